@@ -40,7 +40,7 @@ public:
     /// Changes this application's policy, which starts as accessory. False when the desktop refuses.
     virtual bool setActivationPolicy(ActivationPolicy policy);
 
-signals:
+Q_SIGNALS:
     void launched(const Pellmora::DesktopApplication& application);
     void terminated(const Pellmora::DesktopApplication& application);
     void activated(const Pellmora::DesktopApplication& application);

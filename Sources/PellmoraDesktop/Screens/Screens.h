@@ -51,7 +51,7 @@ public:
     [[nodiscard]] QRectF flipped(const QRectF& frame) const;
     [[nodiscard]] QPointF flipped(QPointF point) const;
 
-signals:
+Q_SIGNALS:
     /// A screen came, went or changed.
     void changed();
     void activeScreenChanged();

@@ -23,10 +23,10 @@ public:
 
     [[nodiscard]] Claim claim();
 
-public slots:
-    Q_SCRIPTABLE void Reopen() { emit reopenRequested(); }
+public Q_SLOTS:
+    Q_SCRIPTABLE void Reopen() { Q_EMIT reopenRequested(); }
 
-signals:
+Q_SIGNALS:
     void reopenRequested();
 
 private:

@@ -18,7 +18,7 @@ public:
     /// Whether the user can see and operate the desktop.
     [[nodiscard]] bool isAvailable() const { return m_active && !m_locked && m_screensAwake && m_machineAwake; }
 
-signals:
+Q_SIGNALS:
     void activeChanged(bool active);
     void lockedChanged(bool locked);
     void screensAwakeChanged(bool awake);

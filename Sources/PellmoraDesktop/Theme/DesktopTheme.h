@@ -15,7 +15,7 @@ public:
     /// Without a compositor, transparent pixels of a window come out black.
     [[nodiscard]] bool hasCompositor() const { return m_hasCompositor; }
 
-signals:
+Q_SIGNALS:
     void changed();
 
 protected:

@@ -63,7 +63,7 @@ public:
     /// The event's code, whether the server or a client sent it.
     [[nodiscard]] static int typeOf(const xcb_generic_event_t& event) { return event.response_type & 0x7F; }
 
-signals:
+Q_SIGNALS:
     /// The event lives only as long as the emission.
     void eventReceived(const xcb_generic_event_t& event);
 
