@@ -58,6 +58,11 @@ UserDefaults::UserDefaults(const QString& domain)
 
 UserDefaults::~UserDefaults() = default;
 
+QString UserDefaults::filePath() const
+{
+    return m_settings->fileName();
+}
+
 QStringList UserDefaults::storedKeys() const
 {
     QStringList keys = m_settings->childKeys();

@@ -48,6 +48,8 @@ public:
     explicit UserDefaults(const QString& domain);
     ~UserDefaults() override;
 
+    [[nodiscard]] QString filePath() const;
+
     [[nodiscard]] QStringList storedKeys() const override;
     void set(const QString& key, const QVariant& value) override;
     void remove(const QString& key) override;

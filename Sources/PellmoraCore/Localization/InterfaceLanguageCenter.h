@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class QFileSystemWatcher;
+
 namespace Pellmora {
 
 /// Publishes the interface language, so that open windows can build their texts anew when it changes.
@@ -16,7 +18,8 @@ public:
 
     [[nodiscard]] InterfaceLanguage language() const { return m_language; }
 
-    /// Follows the system's language settings from now on. A second call does nothing.
+    /// Follows the defaults from now on; the session's languages cannot change under a running program.
+    /// A second call does nothing.
     void start();
     /// Decides the language afresh.
     void refresh();
@@ -25,9 +28,10 @@ Q_SIGNALS:
     void changed();
 
 private:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void watch(const QString& file);
 
     InterfaceLanguage m_language = InterfaceLanguage::current();
+    QFileSystemWatcher* m_watcher = nullptr;
 };
 
 } // namespace Pellmora

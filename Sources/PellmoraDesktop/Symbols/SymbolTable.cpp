@@ -1,10 +1,10 @@
 #include <PellmoraDesktop/Symbols/SymbolTable.h>
 
+#include <PellmoraFoundation/Literals.h>
+
 #include <QStandardPaths>
 
 #include <algorithm>
-
-using namespace Qt::StringLiterals;
 
 namespace Pellmora::SymbolTable {
 
