@@ -38,7 +38,8 @@ QStringList chineseLiterals(QString code)
         uR"re(R"(\w*)\([\s\S]*?\)\1")re"_s, // raw strings
         uR"(\d[\w']*|'(?:[^'\\\n]|\\.)*')"_s, // numbers such as 1'000, and characters such as '"'
         uR"(%1(?:(?:_s)?\s*u?%1)*)"_s.arg(quoted), // a literal, perhaps in several pieces
-    }.join(u'|'));
+    }
+                                              .join(u'|'));
 
     QStringList literals;
     for (const QString& found : matches(token, code.remove(exempt))) {
@@ -56,7 +57,7 @@ bool hasEnglish(const QString& text)
 {
     static const QRegularExpression openEnd(u"：(%@)?$"_s);
     return EnglishCopy::table().contains(text) || EnglishCopy::name(text)
-        || EnglishCopy::isCompositionPrefix(QString(text).remove(openEnd));
+           || EnglishCopy::isCompositionPrefix(QString(text).remove(openEnd));
 }
 
 TEST(EnglishCopy, RowsAreUniqueEnglishAndKeepTheirPlaceholders)

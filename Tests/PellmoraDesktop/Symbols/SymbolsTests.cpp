@@ -1,6 +1,5 @@
 #include <PellmoraDesktop/Symbols/SymbolTable.h>
 #include <PellmoraDesktop/Symbols/Symbols.h>
-
 #include <PellmoraFoundation/Literals.h>
 
 #include <QFile>

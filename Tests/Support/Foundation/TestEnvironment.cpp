@@ -14,8 +14,8 @@ IsolatedEnvironment::IsolatedEnvironment()
     const QByteArray home = QFile::encodeName(m_home.path());
     qputenv("HOME", home);
     qputenv("XDG_RUNTIME_DIR", home);
-    for (const char* name :
-         {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "PELLMORA_LANGUAGE"})
+    for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "DISPLAY",
+                             "WAYLAND_DISPLAY", "LANGUAGE", "PELLMORA_LANGUAGE"})
         qunsetenv(name);
     for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS"})
         qputenv(name, "unix:path=" + home + "/no-bus");
