@@ -44,6 +44,9 @@ public:
 
     virtual ~Accessibility() = default;
 
+    /// The application whose menus the bar shows. On an empty desktop that is a pseudo-application.
+    [[nodiscard]] virtual Element menuBarOwner() const = 0;
+
     /// The holder of an application's status items.
     [[nodiscard]] virtual AccessibilityResult<Element> extrasMenuBar(const Element& application) const = 0;
     /// The holder of the menus at the left, which only the application that owns the menu bar has.
@@ -55,7 +58,7 @@ public:
     [[nodiscard]] virtual AccessibilityResult<QString> identifier(const Element& item) const = 0;
     [[nodiscard]] virtual AccessibilityResult<QString> title(const Element& item) const = 0;
     [[nodiscard]] virtual AccessibilityResult<QString> description(const Element& item) const = 0;
-    /// In points from the top left of the primary screen; for a status item, exactly its window's frame.
+    /// In screen coordinates; for a status item, exactly its window's frame.
     [[nodiscard]] virtual AccessibilityResult<QRectF> frame(const Element& item) const = 0;
 };
 

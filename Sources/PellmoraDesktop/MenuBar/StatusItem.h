@@ -37,7 +37,7 @@ struct StatusItemClick {
     Qt::MouseButton button = Qt::LeftButton;
     /// Command is `Qt::MetaModifier` and Option is `Qt::AltModifier`.
     Qt::KeyboardModifiers modifiers;
-    /// In points from the top left of the primary screen.
+    /// In screen coordinates.
     QPointF location;
 };
 
@@ -59,7 +59,7 @@ public:
     [[nodiscard]] const StatusItemOwner& owner() const { return m_owner; }
     [[nodiscard]] WindowNumber windowNumber() const { return m_window; }
 
-    /// In points from the top left of the primary screen, also when pushed off it; none while the item is not visible.
+    /// In screen coordinates, also when pushed off it; none while the item is not visible.
     [[nodiscard]] std::optional<QRectF> frame() const;
     /// The frame of the screen whose bar the item is on.
     [[nodiscard]] QRectF screenFrame() const;

@@ -23,7 +23,8 @@ inline constexpr int cursor = 2'147'483'630;
 
 } // namespace WindowLayer
 
-/// One window of the menu bar's world. The frame is in points from the top left of the primary screen.
+/// One window of the menu bar's world. Frames, here and throughout the bar, are in screen coordinates: points, with
+/// the origin at the top left.
 struct WindowRow {
     WindowNumber number = 0;
     std::int32_t ownerPID = 0;

@@ -9,7 +9,6 @@ namespace Pellmora {
 namespace {
 
 constexpr double leftMargin = 6;
-constexpr double titlePadding = 10;
 constexpr double minimumNameWidth = 60;
 constexpr double maximumTextWidth = 280;
 

@@ -9,6 +9,8 @@ namespace Pellmora {
 /// The left end of the bar: the name of the application that owns it and, when that is us, our menus.
 class ApplicationMenus {
 public:
+    static constexpr double titlePadding = 10;
+
     struct Title {
         QString text;
         QRectF frame;

@@ -22,7 +22,8 @@ void BarPointer::press(const StatusItemClick& click)
     // What was clicked is what the person saw, and a mirror may look different once it is the active bar.
     const auto placed = itemInSightAt(click.location);
     const QPointer item = placed ? placed->item : nullptr;
-    m_bar.activateScreenAt(click.location);
+    if (const BarScreen* screen = m_bar.screenAt(click.location))
+        m_bar.activateScreen(screen->id);
     m_bar.openMenu().close();
     if (openApplicationMenuAt(click.location) || !item)
         return;

@@ -5,7 +5,6 @@
 namespace Pellmora {
 
 /// What the person's pointer does on the bars: clicks, hovering, scrolling, and dragging an item with Command held.
-/// Points are measured from the top left of the primary screen.
 class BarPointer final : public QObject {
     Q_OBJECT
 

@@ -4,7 +4,7 @@
 
 namespace Pellmora {
 
-/// What the bar needs to know of a screen. Frames are in points from the top left of the primary screen.
+/// What the bar needs to know of a screen.
 struct BarScreen {
     std::uint32_t id = 1;
     QRectF frame;

@@ -29,8 +29,8 @@ std::optional<PlacedItem> firstOf(const std::vector<PlacedItem>& items, Predicat
 
 MenuBar::MenuBar(Defaults& defaults, std::vector<BarScreen> screens, double spacing)
     : m_spacing(spacing)
-    , m_screens(std::move(screens))
-    , m_activeScreen(m_screens.at(0).id)
+    , m_screens(screens.empty() ? std::vector<BarScreen>(1) : std::move(screens))
+    , m_activeScreen(m_screens.front().id)
     , m_row(defaults)
 {
     m_background.setScreens(m_screens);
@@ -87,10 +87,9 @@ const BarScreen& MenuBar::activeScreen() const
     return screen == m_screens.end() ? m_screens.front() : *screen;
 }
 
-void MenuBar::activateScreenAt(QPointF point)
+void MenuBar::activateScreen(std::uint32_t id)
 {
-    const BarScreen* screen = screenAt(point);
-    if (screen && std::exchange(m_activeScreen, screen->id) != screen->id)
+    if (std::exchange(m_activeScreen, id) != id)
         Q_EMIT changed();
 }
 

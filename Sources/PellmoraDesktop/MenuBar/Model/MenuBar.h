@@ -17,7 +17,7 @@ public:
     /// The room between the pictures of two items, half of it inside each.
     static constexpr double defaultSpacing = 16;
 
-    /// The first screen is the primary one; there must be one.
+    /// The first screen is the primary one.
     MenuBar(Defaults& defaults, std::vector<BarScreen> screens, double spacing = defaultSpacing);
     ~MenuBar() override;
 
@@ -35,7 +35,7 @@ public:
     /// An empty list, as seen while a screen is being replaced, changes nothing.
     void setScreens(std::vector<BarScreen> screens);
     [[nodiscard]] const BarScreen& activeScreen() const;
-    void activateScreenAt(QPointF point);
+    void activateScreen(std::uint32_t id);
 
     [[nodiscard]] const StatusItemOwner& owningApplication() const { return m_applicationMenus.owner(); }
     void setOwningApplication(StatusItemOwner application);
