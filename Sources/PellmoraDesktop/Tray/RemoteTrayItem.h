@@ -1,0 +1,55 @@
+#pragma once
+
+#include <PellmoraDesktop/Tray/RefreshLoop.h>
+#include <PellmoraDesktop/Tray/RemoteObject.h>
+#include <PellmoraDesktop/Tray/TrayIcon.h>
+
+namespace Pellmora {
+
+/// Another program's StatusNotifierItem: follows what it says about itself and passes clicks on to it.
+class RemoteTrayItem : public QObject {
+    Q_OBJECT
+
+public:
+    RemoteTrayItem(const QDBusConnection& bus, const TrayAddress& address, Clock& clock);
+
+    /// Without the icon, which `icon()` has ready to draw.
+    [[nodiscard]] const TrayItemProperties& properties() const { return m_properties; }
+    [[nodiscard]] const TrayIcon& icon() const { return m_icon; }
+    [[nodiscard]] std::optional<RemoteObject> menu() const;
+
+    /// False for an item that is nothing but its menu.
+    [[nodiscard]] bool hasActivation() const { return m_offersActivate && !m_properties.isMenu; }
+
+    // Positions are in the screen's pixels.
+    void activate(QPoint position);
+    void secondaryActivate(QPoint position) const;
+    /// Asks the program to pop up a menu of its own.
+    void requestContextMenu(QPoint position) const;
+    void scroll(QPoint angleDelta) const;
+
+Q_SIGNALS:
+    /// The item answered for the first time, or with something new.
+    void changed();
+    void activationRefused();
+
+private Q_SLOTS:
+    void requestRefresh();
+
+private:
+    Task<> start();
+    Task<> refresh();
+    Task<> sendActivation(QPoint position);
+
+    RemoteObject m_remote;
+    Clock& m_clock;
+    TrayItemProperties m_properties;
+    TrayIcon m_icon;
+    bool m_hasAnswered = false;
+    bool m_offersActivate = true;
+    RefreshLoop m_refreshes;
+    TaskHandle m_activation;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora

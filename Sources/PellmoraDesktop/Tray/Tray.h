@@ -1,0 +1,23 @@
+#pragma once
+
+#include <PellmoraDesktop/Tray/HostedTrayItem.h>
+#include <PellmoraDesktop/Tray/StatusNotifierHost.h>
+
+#include <map>
+
+namespace Pellmora {
+
+/// Keeps the tray items of the session's programs on the menu bar, and their owners among the running applications,
+/// for as long as it lives.
+class Tray : public QObject {
+public:
+    explicit Tray(HostedTrayItem::Dependencies dependencies);
+
+private:
+    HostedTrayItem::Dependencies m_dependencies;
+    TrayRegistry m_registry;
+    StatusNotifierHost m_host;
+    std::map<QString, HostedTrayItem> m_items; // By address.
+};
+
+} // namespace Pellmora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <PellmoraDesktop/Tray/RemoteObject.h>
+#include <PellmoraFoundation/Tasks/TaskScope.h>
+
+#include <QDBusServiceWatcher>
+
+#include <list>
+
+namespace Pellmora {
+
+/// A tray item whose program is on the bus.
+struct TrayRegistration {
+    TrayAddress registered; ///< As the item gave it.
+    TrayAddress address; ///< Under the unique name of its connection.
+    std::int32_t processID = 0;
+};
+
+/// The tray items of the session, whichever watcher they registered with. An item is listed once, however often and
+/// under whatever names it registers, until its name leaves the bus.
+class TrayRegistry : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int maximumItemsPerProcess = 64;
+
+    explicit TrayRegistry(const QDBusConnection& bus);
+
+    /// In the order they registered.
+    [[nodiscard]] QList<TrayRegistration> items() const;
+
+    void add(const TrayAddress& registered);
+    void remove(const TrayAddress& registered);
+
+Q_SIGNALS:
+    void added(const Pellmora::TrayRegistration& item);
+    void removed(const Pellmora::TrayRegistration& item);
+
+private:
+    struct Entry {
+        TrayRegistration item;
+        TaskHandle identification;
+
+        [[nodiscard]] bool isListed() const { return item.processID != 0; }
+    };
+
+    Task<> identify(TrayAddress registered);
+    [[nodiscard]] std::list<Entry>::iterator find(const TrayAddress& registered);
+    [[nodiscard]] bool admits(const TrayRegistration& item) const;
+    void removeService(const QString& service);
+
+    RemoteObject m_daemon;
+    QDBusServiceWatcher m_services;
+    std::list<Entry> m_entries;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora
