@@ -41,7 +41,8 @@ struct SampleApplication {
         const auto index = static_cast<std::size_t>(number);
         const Look& look = looks[index % looks.size()];
         const std::size_t round = index / looks.size();
-        const QString name = QString::fromLatin1(look.name) + (round == 0 ? QString() : QStringLiteral(" %1").arg(round + 1));
+        const QString name =
+            QString::fromLatin1(look.name) + (round == 0 ? QString() : QStringLiteral(" %1").arg(round + 1));
         return {.identifier = QStringLiteral("org.example.") + name.toLower().remove(u' '),
                 .name = name,
                 .glyph = QString::fromLatin1(look.glyph),

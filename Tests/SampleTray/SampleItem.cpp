@@ -31,10 +31,13 @@ const QList<SampleItem::Command>& SampleItem::commands()
 {
     using Text = const QString&;
     static const QList<Command> commands{
-        {u"icon GLYPH"_s, [](SampleItem& item, Text name) { item.change(u"IconPixmap"_s, item.glyph(name), u"NewIcon"_s); }},
-        {u"icon-name NAME-OR-PATH"_s, [](SampleItem& item, Text name) { item.change(u"IconName"_s, name, u"NewIcon"_s); }},
+        {u"icon GLYPH"_s,
+         [](SampleItem& item, Text name) { item.change(u"IconPixmap"_s, item.glyph(name), u"NewIcon"_s); }},
+        {u"icon-name NAME-OR-PATH"_s,
+         [](SampleItem& item, Text name) { item.change(u"IconName"_s, name, u"NewIcon"_s); }},
         {u"title TEXT"_s, [](SampleItem& item, Text text) { item.change(u"Title"_s, text, u"NewTitle"_s); }},
-        {u"tool-tip TEXT"_s, [](SampleItem& item, Text text) { item.change(u"ToolTip"_s, toolTip(text, {}), u"NewToolTip"_s); }},
+        {u"tool-tip TEXT"_s,
+         [](SampleItem& item, Text text) { item.change(u"ToolTip"_s, toolTip(text, {}), u"NewToolTip"_s); }},
         {u"status Active|Passive|NeedsAttention"_s, [](SampleItem& item, Text status) { item.setStatus(status); }},
         {u"no-activation"_s, [](SampleItem& item, Text) { item.m_hasActivation = false; }},
         {u"add-entries COUNT"_s, [](SampleItem& item, Text count) { item.addEntries(count.toInt()); }},
@@ -47,8 +50,8 @@ const QList<SampleItem::Command>& SampleItem::commands()
 }
 
 SampleItem::SampleItem(const SampleApplication& application, int index)
-    : PublishedTrayItem(u"/Item%1"_s.arg(index), index == 0 ? u"status"_s : u"status-%1"_s.arg(index + 1), application.name,
-                        u"/Menu%1"_s.arg(index))
+    : PublishedTrayItem(u"/Item%1"_s.arg(index), index == 0 ? u"status"_s : u"status-%1"_s.arg(index + 1),
+                        application.name, u"/Menu%1"_s.arg(index))
     , m_application(application)
     , m_menu(u"/Menu%1"_s.arg(index))
 {

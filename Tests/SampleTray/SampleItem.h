@@ -2,9 +2,10 @@
 
 #include <PellmoraFixture/Publishing/PublishedTrayItem.h>
 #include <PellmoraFixture/Publishing/PublishedTrayMenu.h>
-#include <SampleTray/SampleApplication.h>
 
 #include <QTimer>
+
+#include <SampleTray/SampleApplication.h>
 
 namespace Pellmora {
 

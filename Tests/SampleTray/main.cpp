@@ -1,15 +1,16 @@
 // A light tray program for tests and demonstrations. It needs no display; see --help.
 
 #include <PellmoraFixture/Publishing/SessionBus.h>
-#include <SampleTray/SampleItem.h>
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QSaveFile>
 #include <QSocketNotifier>
 
-#include <list>
+#include <SampleTray/SampleItem.h>
 #include <unistd.h>
+
+#include <list>
 
 using namespace Pellmora;
 using namespace Qt::StringLiterals;
@@ -19,8 +20,10 @@ namespace {
 void writeDesktopEntry(const SampleApplication& sample, const QDir& data, const QString& executable)
 {
     QSaveFile entry(data.filePath(u"applications/%1.desktop"_s.arg(sample.identifier)));
-    const QString text = u"[Desktop Entry]\nType=Application\nName=%1\nExec=\"%2\"\nIcon=/usr/share/bootstrap-icons/svg/%3.svg\n"_s;
-    if (!entry.open(QFile::WriteOnly) || entry.write(text.arg(sample.name, executable, sample.glyph).toUtf8()) < 0 || !entry.commit())
+    const QString text =
+        u"[Desktop Entry]\nType=Application\nName=%1\nExec=\"%2\"\nIcon=/usr/share/bootstrap-icons/svg/%3.svg\n"_s;
+    if (!entry.open(QFile::WriteOnly) || entry.write(text.arg(sample.name, executable, sample.glyph).toUtf8()) < 0
+        || !entry.commit())
         qFatal("Cannot write %s", qPrintable(entry.fileName()));
 }
 
@@ -72,7 +75,8 @@ void obeyStandardInput(std::list<SampleItem>& items)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    const QCommandLineOption install(u"install"_s, u"Run under the sample's own identifier and name, installed in <data-home>."_s, u"data-home"_s);
+    const QCommandLineOption install(
+        u"install"_s, u"Run under the sample's own identifier and name, installed in <data-home>."_s, u"data-home"_s);
     const QCommandLineOption count(u"items"_s, u"Show <count> items."_s, u"count"_s, u"1"_s);
     const QCommandLineOption first(u"do"_s, u"Obey <command> before showing them."_s, u"command"_s);
     QCommandLineParser options;

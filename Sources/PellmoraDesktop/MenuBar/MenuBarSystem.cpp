@@ -1,5 +1,6 @@
-#include <PellmoraDesktop/Applications/RunningApplications.h>
 #include <PellmoraDesktop/MenuBar/MenuBarSystem.h>
+
+#include <PellmoraDesktop/Applications/RunningApplications.h>
 #include <PellmoraDesktop/MenuBar/SystemOwners.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraDesktop/Session/UserSession.h>

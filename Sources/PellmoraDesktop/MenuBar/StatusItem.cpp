@@ -1,5 +1,6 @@
-#include <PellmoraDesktop/MenuBar/Model/MenuBar.h>
 #include <PellmoraDesktop/MenuBar/StatusItem.h>
+
+#include <PellmoraDesktop/MenuBar/Model/MenuBar.h>
 
 #include <QPixmap>
 
@@ -22,7 +23,8 @@ StatusImage StatusImage::fromImage(const QImage& image, bool isTemplate)
 {
     if (image.isNull())
         return {};
-    return {.icon = QPixmap::fromImage(image), .size = image.deviceIndependentSize().toSize(), .isTemplate = isTemplate};
+    return {
+        .icon = QPixmap::fromImage(image), .size = image.deviceIndependentSize().toSize(), .isTemplate = isTemplate};
 }
 
 StatusItem::StatusItem(MenuBar& bar, WindowNumber window, StatusItemOwner owner, double length)

@@ -57,8 +57,8 @@ Task<> RemoteTrayMenu::prepare(int id)
 Task<> RemoteTrayMenu::refresh()
 {
     // Asking for all levels would make a program with a very deep menu send what the bus throws it out for.
-    const QDBusMessage reply
-        = co_await m_remote.call(u"GetLayout"_s, {0, TrayMenuEntry::maximumDepth, QStringList()}, layoutTimeout);
+    const QDBusMessage reply =
+        co_await m_remote.call(u"GetLayout"_s, {0, TrayMenuEntry::maximumDepth, QStringList()}, layoutTimeout);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         Q_EMIT fetchFailed();
         co_return;

@@ -11,8 +11,9 @@ StatusNotifierWatcher::StatusNotifierWatcher(TrayRegistry& registry)
 {
     connect(&registry, &TrayRegistry::added, this,
             [this](const TrayRegistration& item) { Q_EMIT StatusNotifierItemRegistered(item.registered.toString()); });
-    connect(&registry, &TrayRegistry::removed, this,
-            [this](const TrayRegistration& item) { Q_EMIT StatusNotifierItemUnregistered(item.registered.toString()); });
+    connect(&registry, &TrayRegistry::removed, this, [this](const TrayRegistration& item) {
+        Q_EMIT StatusNotifierItemUnregistered(item.registered.toString());
+    });
 }
 
 QStringList StatusNotifierWatcher::registeredItems() const

@@ -67,7 +67,8 @@ QList<QImage> readFromFolder(const QString& folder, const QString& name)
 
     qsizetype filesRead = 0;
     QDirIterator files(folder, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    for (int searched = 0; searched < maximumFilesSearched && filesRead < maximumFilesRead && files.hasNext(); ++searched) {
+    for (int searched = 0; searched < maximumFilesSearched && filesRead < maximumFilesRead && files.hasNext();
+         ++searched) {
         const QFileInfo file = files.nextFileInfo();
         if (file.completeBaseName() == name) {
             images += readFile(file.filePath());

@@ -32,7 +32,8 @@ QIcon iconOf(const TrayMenuEntry& entry, const QWidget& menu)
     const StatusImage themed = TrayIcon::fromTheme(entry.iconName);
     if (themed.isNull())
         return QPixmap::fromImage(entry.icon);
-    return themed.isTemplate ? tinted(themed, menu.palette().color(QPalette::Text), menu.devicePixelRatio()) : themed.icon;
+    return themed.isTemplate ? tinted(themed, menu.palette().color(QPalette::Text), menu.devicePixelRatio())
+                             : themed.icon;
 }
 
 void discard(QAction* action)

@@ -46,7 +46,9 @@ void TrayRegistry::remove(const TrayAddress& registered)
     found->identification.cancel();
     m_entries.erase(found);
 
-    const auto sharesService = [&](const Entry& entry) { return entry.item.registered.service == item.registered.service; };
+    const auto sharesService = [&](const Entry& entry) {
+        return entry.item.registered.service == item.registered.service;
+    };
     if (std::ranges::none_of(m_entries, sharesService))
         m_services.removeWatchedService(item.registered.service);
     if (wasListed)

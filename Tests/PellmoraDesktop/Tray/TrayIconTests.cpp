@@ -47,8 +47,9 @@ TEST_F(TrayIconTest, FindsAFileByPathOrInTheItemsOwnFolderBeforeUsingThePixmap)
 {
     const QString path = write(u"flat.png"_s, square(Qt::red, 512));
     write(u"hicolor/22x22/apps/org.example.nested.png"_s, square(Qt::blue));
-    write(u"drawn-symbolic.svg"_s,
-          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4" fill="#0f0"/></svg>)"_ba);
+    write(
+        u"drawn-symbolic.svg"_s,
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4" fill="#0f0"/></svg>)"_ba);
 
     EXPECT_EQ(colorOf(path), u"#ff0000"_s);
     EXPECT_EQ(colorOf(u"flat"_s), u"#ff0000"_s);
@@ -63,8 +64,9 @@ TEST_F(TrayIconTest, LeavesAloneFilesThatWouldBlockOrExhaustTheReader)
     const QString pipe = folder.filePath(u"pipe.png"_s);
     ASSERT_EQ(mkfifo(qPrintable(pipe), 0600), 0);
 
-    for (const QString& name : {pipe, u"pipe"_s, u"/dev/zero"_s, folder.path(), write(u"vast.png"_s, square(Qt::red, 2000)),
-                                write(u"broken.png"_s, "\x89PNG\r\n\x1a\nrubbish"_ba), write(u"broken.svg"_s, "<svg <"_ba)})
+    for (const QString& name :
+         {pipe, u"pipe"_s, u"/dev/zero"_s, folder.path(), write(u"vast.png"_s, square(Qt::red, 2000)),
+          write(u"broken.png"_s, "\x89PNG\r\n\x1a\nrubbish"_ba), write(u"broken.svg"_s, "<svg <"_ba)})
         EXPECT_EQ(colorOf(name), u"#000000"_s) << qPrintable(name);
 }
 

@@ -61,8 +61,9 @@ TEST(TrayAddress, ReadsEveryFormOfRegistrationAndNothingElse)
 TEST(TrayItemProperties, KeepsOnlyPixmapsWhoseSizeIsTrue)
 {
     const QByteArray pixel = "\x80\x10\x20\x30"_ba;
-    const QVariantList pixmaps{pixmap(2, 2, pixel),      pixmap(1, 1, pixel + pixel), pixmap(-1, -1, pixel),
-                               pixmap(65536, 65536, {}), pixmap(0, 0, {}),            u"text"_s,
+    const QVariantList pixmaps{pixmap(2, 2, pixel),   pixmap(1, 1, pixel + pixel),
+                               pixmap(-1, -1, pixel), pixmap(65536, 65536, {}),
+                               pixmap(0, 0, {}),      u"text"_s,
                                pixmap(1, 1, pixel)};
 
     const auto icon = TrayItemProperties::parse({{u"IconPixmap"_s, pixmaps}}).icon;

@@ -1,4 +1,5 @@
 #include <PellmoraDesktop/MenuBar/Model/ApplicationMenus.h>
+
 #include <PellmoraDesktop/MenuBar/Painting/BarText.h>
 
 #include <QCoreApplication>

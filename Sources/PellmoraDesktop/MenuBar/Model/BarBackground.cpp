@@ -51,8 +51,8 @@ QImage opaquePicture(const BarBackground::Layers& layers, const QRect& region, b
 QColor inkOn(const BarBackground::Layers& layers, bool dark)
 {
     const QRect middleLine(0, int(StatusBar::thickness / 2), std::max(int(layers.width), 1), 1);
-    const QImage average
-        = opaquePicture(layers, middleLine, dark).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage average =
+        opaquePicture(layers, middleLine, dark).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return qGray(average.pixel(0, 0)) < darkestGroundForDarkInk ? lightInk : darkInk;
 }
 

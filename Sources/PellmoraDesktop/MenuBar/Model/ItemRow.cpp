@@ -1,4 +1,5 @@
 #include <PellmoraDesktop/MenuBar/Model/ItemRow.h>
+
 #include <PellmoraFoundation/Defaults.h>
 
 #include <cmath>
@@ -211,7 +212,7 @@ ItemRow::Positions ItemRow::absentItems() const
 {
     const QString prefix = StatusBar::positionKey({});
     Positions positions;
-    for (const QString& key : m_defaults.keys()) {
+    for (const QString& key : m_defaults.storedKeys()) {
         const QString name = key.mid(prefix.size());
         if (!key.startsWith(prefix) || holds(name))
             continue;

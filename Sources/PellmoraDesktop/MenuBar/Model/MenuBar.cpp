@@ -1,4 +1,5 @@
 #include <PellmoraDesktop/MenuBar/Model/MenuBar.h>
+
 #include <PellmoraDesktop/MenuBar/Painting/ItemFace.h>
 #include <PellmoraDesktop/MenuBar/SystemOwners.h>
 
@@ -42,7 +43,8 @@ MenuBar::~MenuBar() = default;
 
 std::unique_ptr<StatusItem> MenuBar::addItem(double length)
 {
-    return addHostedItem({std::int32_t(QCoreApplication::applicationPid()), QCoreApplication::applicationName()}, length);
+    return addHostedItem({std::int32_t(QCoreApplication::applicationPid()), QCoreApplication::applicationName()},
+                         length);
 }
 
 std::unique_ptr<StatusItem> MenuBar::addHostedItem(StatusItemOwner owner, double length)
@@ -101,7 +103,8 @@ void MenuBar::setOwningApplication(StatusItemOwner application)
 
 std::vector<PlacedItem> MenuBar::itemsOn(const BarScreen& screen) const
 {
-    return m_row.layout(screen.barFrame(), screen.id == activeScreen().id ? ItemRow::Bar::active : ItemRow::Bar::mirror);
+    return m_row.layout(screen.barFrame(),
+                        screen.id == activeScreen().id ? ItemRow::Bar::active : ItemRow::Bar::mirror);
 }
 
 std::vector<ApplicationMenus::Title> MenuBar::titlesOn(const BarScreen& screen) const
@@ -127,7 +130,8 @@ const BarScreen* MenuBar::screenAt(QPointF point) const
     // Of two screens that show the same area, the active one answers.
     if (holds(activeScreen().frame, point))
         return &activeScreen();
-    const auto screen = std::ranges::find_if(m_screens, [&](const BarScreen& each) { return holds(each.frame, point); });
+    const auto screen =
+        std::ranges::find_if(m_screens, [&](const BarScreen& each) { return holds(each.frame, point); });
     return screen == m_screens.end() ? nullptr : &*screen;
 }
 

@@ -55,7 +55,8 @@ QString fitted(const QString& text, const QFont& font, double maximumWidth)
         if (character.isSpace())
             character = u' ';
     }
-    return width(line, font) <= maximumWidth ? line : QFontMetricsF(font).elidedText(line, Qt::ElideRight, maximumWidth);
+    return width(line, font) <= maximumWidth ? line
+                                             : QFontMetricsF(font).elidedText(line, Qt::ElideRight, maximumWidth);
 }
 
 void draw(QPainter& painter, QPointF middleLeft, const QString& line)

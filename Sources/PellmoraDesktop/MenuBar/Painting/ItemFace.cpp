@@ -1,6 +1,7 @@
+#include <PellmoraDesktop/MenuBar/Painting/ItemFace.h>
+
 #include <PellmoraDesktop/MenuBar/Painting/BarText.h>
 #include <PellmoraDesktop/MenuBar/Painting/IconPainting.h>
-#include <PellmoraDesktop/MenuBar/Painting/ItemFace.h>
 
 #include <QPainter>
 
@@ -70,7 +71,8 @@ void paint(QPainter& painter, const StatusItem& item, const QRectF& frame, const
     if (!content.title.isEmpty()) {
         painter.setFont(BarText::font());
         painter.setPen(ink);
-        BarText::draw(painter, {imageLeads ? left + content.image.width() + content.gap() : left, middle}, content.title);
+        BarText::draw(painter, {imageLeads ? left + content.image.width() + content.gap() : left, middle},
+                      content.title);
     }
     painter.restore();
 }

@@ -1,5 +1,6 @@
-#include <PellmoraDesktop/MenuBar/Model/MenuBar.h>
 #include <PellmoraDesktop/MenuBar/Services/BarAccessibility.h>
+
+#include <PellmoraDesktop/MenuBar/Model/MenuBar.h>
 
 namespace Pellmora {
 

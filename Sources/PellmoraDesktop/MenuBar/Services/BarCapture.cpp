@@ -1,6 +1,7 @@
+#include <PellmoraDesktop/MenuBar/Services/BarCapture.h>
+
 #include <PellmoraDesktop/MenuBar/Model/MenuBar.h>
 #include <PellmoraDesktop/MenuBar/Painting/ItemFace.h>
-#include <PellmoraDesktop/MenuBar/Services/BarCapture.h>
 
 #include <QPainter>
 

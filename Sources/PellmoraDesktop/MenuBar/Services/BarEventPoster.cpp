@@ -1,6 +1,7 @@
+#include <PellmoraDesktop/MenuBar/Services/BarEventPoster.h>
+
 #include <PellmoraDesktop/Input/EventHub.h>
 #include <PellmoraDesktop/MenuBar/Model/MenuBar.h>
-#include <PellmoraDesktop/MenuBar/Services/BarEventPoster.h>
 
 #include <QCoreApplication>
 

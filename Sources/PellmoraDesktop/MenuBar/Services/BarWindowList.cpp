@@ -1,5 +1,6 @@
-#include <PellmoraDesktop/MenuBar/Model/MenuBar.h>
 #include <PellmoraDesktop/MenuBar/Services/BarWindowList.h>
+
+#include <PellmoraDesktop/MenuBar/Model/MenuBar.h>
 #include <PellmoraDesktop/MenuBar/SystemOwners.h>
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
+#include <PellmoraDesktop/MenuBar/Services/ClockItem.h>
+
 #include <PellmoraDesktop/MenuBar/Model/MenuBar.h>
 #include <PellmoraDesktop/MenuBar/Painting/BarText.h>
-#include <PellmoraDesktop/MenuBar/Services/ClockItem.h>
 #include <PellmoraFoundation/Clock.h>
 
 #include <QDateTime>
@@ -65,7 +66,8 @@ void ClockItem::show(const QDateTime& time)
     const QString text = dayAndTime(time, m_locale);
     m_item->setTitle(text);
     m_item->setLength(steadyWidth(text) + 2 * padding);
-    m_item->setAccessibilityLabel(m_locale.language() == QLocale::Chinese ? QStringLiteral("时钟") : QStringLiteral("Clock"));
+    m_item->setAccessibilityLabel(m_locale.language() == QLocale::Chinese ? QStringLiteral("时钟")
+                                                                          : QStringLiteral("Clock"));
     m_item->setToolTip(m_locale.toString(time.date(), QLocale::LongFormat));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <PellmoraDesktop/MenuBar/StatusItem.h>
-#include <PellmoraFoundation/TaskScope.h>
+#include <PellmoraFoundation/Tasks/TaskScope.h>
 
 #include <QLocale>
 

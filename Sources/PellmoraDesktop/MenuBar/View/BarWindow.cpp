@@ -1,8 +1,9 @@
+#include <PellmoraDesktop/MenuBar/View/BarWindow.h>
+
 #include <PellmoraDesktop/MenuBar/Model/BarPointer.h>
 #include <PellmoraDesktop/MenuBar/Painting/BarText.h>
 #include <PellmoraDesktop/MenuBar/Painting/ItemFace.h>
 #include <PellmoraDesktop/MenuBar/SystemOwners.h>
-#include <PellmoraDesktop/MenuBar/View/BarWindow.h>
 #include <PellmoraDesktop/MenuBar/View/OverhangWindow.h>
 #include <PellmoraDesktop/Theme/DesktopTheme.h>
 
@@ -113,7 +114,8 @@ void BarWindow::showToolTip(QPoint point)
         return;
     }
     // A tool tip guesses whether its text is markup, and this text may come from any program.
-    const QString markup = QStringLiteral("<p style='white-space:pre'>%1</p>").arg(placed->item->toolTip().toHtmlEscaped());
+    const QString markup =
+        QStringLiteral("<p style='white-space:pre'>%1</p>").arg(placed->item->toolTip().toHtmlEscaped());
     const QRect frame = placed->frame.toRect();
     QToolTip::showText({frame.left(), frame.center().y() + 4}, markup, this, frame.translated(-pos()));
 }
@@ -170,7 +172,8 @@ void BarWindow::paintTitles(QPainter& painter, const BarScreen& screen, const QC
         paintHighlight(painter, title.frame, ink, m_bar.openMenu().shows(title.menu) ? pressEmphasis : 0);
         painter.setFont(title.isApplicationName ? BarText::boldFont() : BarText::font());
         painter.setPen(ink);
-        BarText::draw(painter, {title.frame.left() + ApplicationMenus::titlePadding, title.frame.center().y()}, title.text);
+        BarText::draw(painter, {title.frame.left() + ApplicationMenus::titlePadding, title.frame.center().y()},
+                      title.text);
     }
 }
 

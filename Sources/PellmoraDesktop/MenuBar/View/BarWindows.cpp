@@ -1,5 +1,6 @@
-#include <PellmoraDesktop/MenuBar/View/BarWindow.h>
 #include <PellmoraDesktop/MenuBar/View/BarWindows.h>
+
+#include <PellmoraDesktop/MenuBar/View/BarWindow.h>
 #include <PellmoraDesktop/X11/X11Connection.h>
 
 #include <QGuiApplication>

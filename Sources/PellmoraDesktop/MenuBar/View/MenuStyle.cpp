@@ -1,6 +1,7 @@
+#include <PellmoraDesktop/MenuBar/View/MenuStyle.h>
+
 #include <PellmoraDesktop/MenuBar/Painting/BarText.h>
 #include <PellmoraDesktop/MenuBar/Painting/IconPainting.h>
-#include <PellmoraDesktop/MenuBar/View/MenuStyle.h>
 #include <PellmoraDesktop/Theme/DesktopTheme.h>
 
 #include <QApplication>
@@ -100,7 +101,8 @@ void drawEntryText(QPainter& painter, const QStyleOptionMenuItem& entry, const Q
     const QString title = entry.text.section(u'\t', 0, 0);
     painter.setFont(entry.font);
     painter.setPen(colour);
-    painter.drawText(frame, flags, entry.fontMetrics.elidedText(title, Qt::ElideRight, widestText, Qt::TextShowMnemonic));
+    painter.drawText(frame, flags,
+                     entry.fontMetrics.elidedText(title, Qt::ElideRight, widestText, Qt::TextShowMnemonic));
     painter.setOpacity(painter.opacity() * (entry.state & QStyle::State_Selected ? 1 : shortcutOpacity));
     painter.drawText(frame, flags | Qt::AlignRight, entry.text.section(u'\t', 1));
 }
@@ -191,7 +193,8 @@ int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
         // Without a compositor the corners would be black, so they are cut away.
         if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(result); mask && option) {
             const QRect square = option->rect;
-            mask->region = m_hasCompositor ? QRegion(square) : QRegion(panelOutline(square).toFillPolygon().toPolygon());
+            mask->region =
+                m_hasCompositor ? QRegion(square) : QRegion(panelOutline(square).toFillPolygon().toPolygon());
         }
         return true;
     default: return QProxyStyle::styleHint(hint, option, widget, result);
@@ -208,8 +211,8 @@ QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         return {narrowestEntry, separatorHeight};
 
     // The menu itself adds the width of its widest shortcut.
-    const int width = 2 * entryPadding + markColumnOf(*entry) + iconColumnOf(*entry) + std::min(size.width(), widestText)
-                      + trailingGap;
+    const int width = 2 * entryPadding + markColumnOf(*entry) + iconColumnOf(*entry)
+                      + std::min(size.width(), widestText) + trailingGap;
     return {std::max(width, narrowestEntry), entryHeight};
 }
 

@@ -1,14 +1,14 @@
-#include <PellmoraDesktop/MenuBar/StatusBar.h>
 #include <PellmoraDesktop/MenuBar/View/OverhangWindow.h>
+
+#include <PellmoraDesktop/MenuBar/StatusBar.h>
 
 #include <QPainter>
 
 namespace Pellmora {
 
 OverhangWindow::OverhangWindow(const QRectF& barFrame)
-    : QWidget(nullptr,
-              Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus
-                  | Qt::WindowTransparentForInput)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus
+                           | Qt::WindowTransparentForInput)
 {
     setAttribute(Qt::WA_X11NetWmWindowTypeDock);
     setAttribute(Qt::WA_ShowWithoutActivating);

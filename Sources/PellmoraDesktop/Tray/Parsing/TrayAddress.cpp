@@ -12,8 +12,7 @@ constexpr qsizetype maximumPathLength = 512;
 
 bool isBusName(const QString& text)
 {
-    static const QRegularExpression pattern(
-        uR"(\A(:[\w-]+(\.[\w-]+)+|[A-Za-z_-][\w-]*(\.[A-Za-z_-][\w-]*)+)\z)"_s);
+    static const QRegularExpression pattern(uR"(\A(:[\w-]+(\.[\w-]+)+|[A-Za-z_-][\w-]*(\.[A-Za-z_-][\w-]*)+)\z)"_s);
     return text.size() <= maximumNameLength && pattern.match(text).hasMatch();
 }
 
