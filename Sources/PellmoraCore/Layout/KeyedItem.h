@@ -1,5 +1,7 @@
 #pragma once
 
+#include <PellmoraFoundation/Json/Forward.h>
+
 #include <QHashFunctions>
 #include <QString>
 
@@ -10,6 +12,7 @@ struct KeyedItem {
     QString bundleIdentifier;
     QString itemKey;
 
+    void describe(Json::Fields& fields);
     bool operator==(const KeyedItem&) const = default;
 };
 

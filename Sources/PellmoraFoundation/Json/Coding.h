@@ -109,6 +109,21 @@ public:
         });
     }
 
+    /// For an optional whose default is not empty: none is written as null, and only a missing key leaves the field as
+    /// it is. Null and a bad value give none.
+    template <typename T>
+    void nullable(std::string_view key, std::optional<T>& field)
+    {
+        if (!isReading()) {
+            write(m_writer->member(key), field);
+            return;
+        }
+        for (const auto& [name, value] : m_reader->members()) {
+            if (name.toStdString() == key)
+                field = tryRead<T>(value);
+        }
+    }
+
     /// A list that drops the elements it cannot read. A value that is not an array fails the record.
     template <typename List>
     void lossy(std::string_view key, List& field)
