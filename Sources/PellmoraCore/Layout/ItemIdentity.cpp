@@ -1,5 +1,7 @@
 #include <PellmoraCore/Layout/ItemIdentity.h>
 
+#include <PellmoraFoundation/Json/Coding.h>
+
 namespace Pellmora {
 
 bool ItemIdentity::isSameEntry(const ItemIdentity& other) const
@@ -10,6 +12,14 @@ bool ItemIdentity::isSameEntry(const ItemIdentity& other) const
 ItemIdentity ItemIdentity::keyed(std::optional<QString> key) const
 {
     return {logicalID, bundleIdentifier, stableItemIdentifier, std::move(key)};
+}
+
+void ItemIdentity::describe(Json::Fields& fields)
+{
+    fields.required("logicalID", logicalID);
+    fields.required("bundleIdentifier", bundleIdentifier);
+    fields.defaulted("stableItemIdentifier", stableItemIdentifier);
+    fields.defaulted("itemKey", itemKey);
 }
 
 } // namespace Pellmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <PellmoraFoundation/Json/Forward.h>
+
 #include <QString>
 #include <QUuid>
 
@@ -20,6 +22,7 @@ struct ItemIdentity {
     /// A copy with another item key.
     [[nodiscard]] ItemIdentity keyed(std::optional<QString> key) const;
 
+    void describe(Json::Fields& fields);
     bool operator==(const ItemIdentity&) const = default;
 };
 

@@ -185,6 +185,11 @@ Reader Reader::child(const nlohmann::json& value, std::string_view key) const
     return Reader(value, m_path + (m_path.empty() ? "" : ".") + std::string(key));
 }
 
+void Writer::setNull() const
+{
+    *m_value = nullptr;
+}
+
 void Writer::setBoolean(bool value) const
 {
     *m_value = value;

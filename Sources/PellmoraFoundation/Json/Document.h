@@ -70,6 +70,7 @@ public:
     {
     }
 
+    void setNull() const;
     void setBoolean(bool value) const;
     void setInteger(qint64 value) const;
     void setUnsignedInteger(quint64 value) const;

@@ -1,0 +1,37 @@
+#include <PellmoraCore/Configuration/AppPreferences.h>
+
+#include <PellmoraFoundation/Json/Coding.h>
+
+namespace Pellmora {
+
+HotkeyBindings AppPreferences::activeHotkeys() const
+{
+    HotkeyBindings active = hotkeys;
+    std::erase_if(active, [](const auto& binding) { return belongsToShelf(binding.first); });
+    return active;
+}
+
+bool AppPreferences::leavesWayToReveal() const
+{
+    return menuBarIcon.visible || reveal.hasGesture()
+           || std::ranges::any_of(hotkeys, reachesHiddenItems, &HotkeyBindings::value_type::first);
+}
+
+void AppPreferences::describe(Json::Fields& fields)
+{
+    fields.defaulted("appearance", appearance);
+    fields.defaulted("hotkeys", hotkeys);
+    fields.defaulted("onboardingCompleted", onboardingCompleted);
+    fields.defaulted("shelfTourCompleted", shelfTourCompleted);
+    fields.defaulted("reveal", reveal);
+    fields.defaulted("menuBarIcon", menuBarIcon);
+    fields.defaulted("spacing", spacing);
+    fields.defaulted("screens", screens);
+    fields.defaulted("bar", bar);
+    fields.defaulted("menuBarAppearance", menuBarAppearance);
+    fields.defaulted("layoutMode", layoutMode);
+    fields.defaulted("spacerSettingsNeedModifier", spacerSettingsNeedModifier);
+    fields.defaulted("advanced", advanced);
+}
+
+} // namespace Pellmora
