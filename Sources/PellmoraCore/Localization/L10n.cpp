@@ -22,19 +22,6 @@ std::optional<QString> exactRow(QStringView text)
     return english.isNull() ? std::nullopt : std::optional(QString::fromRawData(english.data(), english.size()));
 }
 
-std::optional<QString> composed(QStringView text)
-{
-    const qsizetype colon = text.indexOf(u'：');
-    if (colon < 0 || !EnglishCopy::isCompositionPrefix(text.first(colon)))
-        return std::nullopt;
-
-    const QStringView rest = text.sliced(colon + 1);
-    const QString reason = exactRow(rest).or_else([rest] { return composed(rest); }).value_or(rest.toString());
-    return exactRow(text.first(colon)).transform([&](const QString& prefix) -> QString {
-        return prefix + u": "_s + reason;
-    });
-}
-
 /// What stands in `text` where `pattern` has its placeholders. Each literal piece is taken at its first occurrence.
 std::optional<QStringList> captures(QStringView text, QStringView pattern)
 {
@@ -52,6 +39,33 @@ std::optional<QStringList> captures(QStringView text, QStringView pattern)
         remainder = remainder.sliced(end + piece.size());
     }
     return remainder.isEmpty() ? std::optional(found) : std::nullopt;
+}
+
+/// The one reason that is itself made of two: a failed input release after a gesture that had failed too.
+std::optional<QString> twoFailures(QStringView text)
+{
+    constexpr QStringView pattern = u"%@（此前手势已失败：%@）";
+    return captures(text, pattern).transform([&](QStringList reasons) {
+        for (QString& reason : reasons)
+            reason = exactRow(reason).value_or(reason);
+        return fillList(EnglishCopy::table().value(pattern), reasons);
+    });
+}
+
+std::optional<QString> composed(QStringView text)
+{
+    const qsizetype colon = text.indexOf(u'：');
+    if (colon < 0 || !EnglishCopy::isCompositionPrefix(text.first(colon)))
+        return std::nullopt;
+
+    const QStringView rest = text.sliced(colon + 1);
+    const QString reason = exactRow(rest)
+                               .or_else([rest] { return twoFailures(rest); })
+                               .or_else([rest] { return composed(rest); })
+                               .value_or(rest.toString());
+    return exactRow(text.first(colon)).transform([&](const QString& prefix) -> QString {
+        return prefix + u": "_s + reason;
+    });
 }
 
 /// The English of a text that was filled before it was translated. Of the templates that fit, the longest wins.
