@@ -25,6 +25,9 @@ function(pellmora_add_module name)
 
     add_library(${name} STATIC ${sources})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # A new source file does not make moc run again, but a change to an included script does.
+    file(CONFIGURE OUTPUT SourceList.cmake CONTENT "# ${sources}")
+    include(${CMAKE_CURRENT_BINARY_DIR}/SourceList.cmake)
     pellmora_export_headers(${name} ${name})
     target_link_libraries(${name} PUBLIC ${module_PUBLIC} PRIVATE ${module_PRIVATE})
     target_precompile_headers(${name} PRIVATE ${PELLMORA_COMMON_HEADERS} ${module_PRECOMPILE})
