@@ -6,6 +6,7 @@
 #include <PellmoraDesktop/Session/UserSession.h>
 #include <PellmoraDesktop/Theme/DesktopTheme.h>
 #include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Defaults.h>
 
 #include <cmath>
 
@@ -40,10 +41,9 @@ std::vector<BarScreen> barScreens(const Screens& screens)
 
 } // namespace
 
-MenuBarSystem::MenuBarSystem(const DesktopFacilities& desktop, Clock& clock, Defaults& defaults,
-                             std::optional<double> spacing)
+MenuBarSystem::MenuBarSystem(const DesktopFacilities& desktop, Clock& clock, Defaults& defaults)
     : m_desktop(desktop)
-    , m_bar(defaults, barScreens(desktop.screens), validSpacing(spacing))
+    , m_bar(defaults, barScreens(desktop.screens), validSpacing(defaults.number(StatusBar::spacingKey)))
     , m_clockItem(m_bar, clock)
     , m_poster(m_bar, desktop.events)
 {

@@ -15,12 +15,11 @@ namespace Pellmora {
 /// frontmost application, and the services that read it. On fake facilities it runs without a display.
 class MenuBarSystem final : public QObject {
 public:
-    /// `spacing` is the default "NSStatusItemSpacing" as it was at launch.
-    MenuBarSystem(const DesktopFacilities& desktop, Clock& clock, Defaults& defaults,
-                  std::optional<double> spacing = std::nullopt);
+    MenuBarSystem(const DesktopFacilities& desktop, Clock& clock, Defaults& defaults);
 
     [[nodiscard]] MenuBarFacilities facilities();
     [[nodiscard]] MenuBar& bar() { return m_bar; }
+    [[nodiscard]] const MenuBar& bar() const { return m_bar; }
     [[nodiscard]] ClockItem& clockItem() { return m_clockItem; }
 
 private:

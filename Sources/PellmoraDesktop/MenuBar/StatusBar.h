@@ -14,6 +14,9 @@ public:
     /// The height of the bar and of every item, in points.
     static constexpr double thickness = 28;
 
+    /// The default that holds the room between two items, in points. The bar reads it once, when it starts.
+    static constexpr QLatin1StringView spacingKey{"NSStatusItemSpacing"};
+
     /// The default that remembers where an item stands: roughly points from the right end, so larger is further left.
     [[nodiscard]] static QString positionKey(const QString& autosaveName)
     {
