@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PellmoraCore/Configuration/AdvancedPreferences.h>
 #include <PellmoraCore/Layout/Planning/LayoutAnchor.h>
 
 #include <QList>
@@ -7,10 +8,6 @@
 
 #include <optional>
 #include <variant>
-
-namespace Pellmora {
-enum class HideShownItemsMode;
-}
 
 /// When revealed items would run off the screen or behind the notch, shown items make room for the time of the reveal:
 /// they go to the always-hidden section and come back afterwards. These rules compute the moves; they make none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PellmoraCore/Configuration/BarPreferences.h>
 #include <PellmoraCore/Layout/ItemRegion.h>
 
 #include <QList>
@@ -11,9 +12,6 @@
 #include <optional>
 
 namespace Pellmora {
-
-enum class OptionClickScope;
-struct BarPreferences;
 
 /// The spacing of the secondary bar, the panel below the menu bar that shows hidden items in a row.
 struct SecondaryBarMetrics {

@@ -21,6 +21,11 @@ struct SectionOutcome {
     bool operator==(const SectionOutcome&) const = default;
 };
 
+constexpr auto rawValues(SectionOutcome::Kind)
+{
+    return RawValues{"blocked", "failed", "completed", "busy", "cancelled", "unconfirmed"};
+}
+
 struct SectionResult {
     SectionOutcome outcome{};
     std::optional<SectionVisibility> visibility{}; ///< After the operation, whatever its outcome.

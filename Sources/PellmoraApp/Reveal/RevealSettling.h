@@ -1,0 +1,41 @@
+#pragma once
+
+#include <PellmoraCore/Reveal/ShownItemsSwap.h>
+#include <PellmoraCore/Sections/SectionVisibility.h>
+#include <PellmoraFoundation/Tasks/TaskScope.h>
+#include <PellmoraFoundation/Time.h>
+
+#include <QRectF>
+
+namespace Pellmora {
+
+class AppModel;
+
+/// Makes revealed items reachable: once they are laid out, shown items step aside if there is no room, and the
+/// application menus are covered if the items run into them. Collapsing undoes both.
+class RevealSettling {
+public:
+    explicit RevealSettling(AppModel& model);
+
+    /// A section operation has ended.
+    void sectionsSettled(std::optional<SectionVisibility> visibility);
+
+    /// Moves an item for the swapper, without saving its new place. True when it moved.
+    Task<bool> placeTransiently(QUuid id, ShownItemsSwap::Anchor anchor, RelocationSide side);
+    /// False when the time is up, or at once when moving is refused for a reason that won't pass.
+    Task<bool> waitUntilRelocatable(Duration limit);
+
+private:
+    Task<> revealSettled();
+    Task<> readRevealedPositions();
+    [[nodiscard]] bool isRevealed() const;
+    [[nodiscard]] bool needsRoom() const;
+    [[nodiscard]] QList<QRectF> revealedFrames() const;
+    [[nodiscard]] QList<ShownItemsSwap::Node> swapNodes() const;
+
+    AppModel& m_model;
+    std::optional<SectionVisibility> m_lastVisibility;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora
