@@ -17,7 +17,7 @@ std::optional<QRectF> Screen::notch() const
 bool Screen::contains(QPointF point) const
 {
     return point.x() >= frame.left() && point.x() < frame.right() && point.y() >= frame.top()
-        && point.y() < frame.bottom();
+           && point.y() < frame.bottom();
 }
 
 std::optional<Screen> Screens::primary() const

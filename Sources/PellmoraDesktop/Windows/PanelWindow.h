@@ -49,6 +49,7 @@ public:
     [[nodiscard]] static int levelOf(const QWindow& window);
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void visibilityChanged(bool visible);
     void raiseToLevel();
     void applyShape();

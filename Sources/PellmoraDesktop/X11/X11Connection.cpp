@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QScopedValueRollback>
 
+#include <xcb/xfixes.h>
+
 #include <cstring>
 
 namespace Pellmora {
@@ -38,6 +40,12 @@ X11Connection::X11Connection(xcb_connection_t* xcb, int screenNumber)
     , m_root(rootOf(xcb, screenNumber))
     , m_notifier(xcb_get_file_descriptor(xcb), QSocketNotifier::Read)
 {
+    selectEvents(m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);
+
+    // XFixes serves only the clients that have named their version.
+    if (extension(xcb_xfixes_id))
+        xcb_discard_reply(m_xcb, xcb_xfixes_query_version(m_xcb, XCB_XFIXES_MAJOR_VERSION, 0).sequence);
+
     connect(&m_notifier, &QSocketNotifier::activated, this, [this] { dispatch(xcb_poll_for_event); });
 
     // Waiting for a reply, or flushing, takes events off the socket where the notifier no longer sees them.
@@ -59,6 +67,27 @@ bool X11Connection::succeeded(xcb_void_cookie_t cookie) const
     return !error && !xcb_connection_has_error(m_xcb);
 }
 
+const xcb_query_extension_reply_t* X11Connection::extension(xcb_extension_t& id) const
+{
+    const auto* extension = xcb_get_extension_data(m_xcb, &id);
+    return extension && extension->present ? extension : nullptr;
+}
+
+void X11Connection::selectEvents(xcb_window_t window, std::uint32_t mask) const
+{
+    xcb_change_window_attributes(m_xcb, window, XCB_CW_EVENT_MASK, &mask);
+}
+
+void X11Connection::onRootChange(const QByteArray& property, const QObject* receiver, std::function<void()> changed)
+{
+    connect(this, &X11Connection::eventReceived, receiver,
+            [this, wanted = atom(property), changed = std::move(changed)](const xcb_generic_event_t& event) {
+                const auto* notice = as<xcb_property_notify_event_t>(event, XCB_PROPERTY_NOTIFY);
+                if (notice && notice->window == m_root && notice->atom == wanted)
+                    changed();
+            });
+}
+
 xcb_atom_t X11Connection::atom(const QByteArray& name)
 {
     xcb_atom_t& atom = m_atoms[name];
@@ -75,7 +104,8 @@ QByteArray X11Connection::bytes(xcb_window_t window, const QByteArray& property)
                               xcb_get_property(m_xcb, 0, window, atom(property), XCB_ATOM_ANY, 0, propertyLimit));
     if (!answer)
         return {};
-    return {static_cast<const char*>(xcb_get_property_value(answer.get())), xcb_get_property_value_length(answer.get())};
+    return {static_cast<const char*>(xcb_get_property_value(answer.get())),
+            xcb_get_property_value_length(answer.get())};
 }
 
 QList<std::uint32_t> X11Connection::values(xcb_window_t window, const QByteArray& property)
@@ -98,7 +128,8 @@ void X11Connection::sendToWindowManager(xcb_window_t window, const QByteArray& m
 {
     xcb_client_message_event_t event{
         .response_type = XCB_CLIENT_MESSAGE, .format = 32, .window = window, .type = atom(message)};
-    std::copy_n(arguments.begin(), std::min<qsizetype>(arguments.size(), std::ssize(event.data.data32)), event.data.data32);
+    std::copy_n(arguments.begin(), std::min<qsizetype>(arguments.size(), std::ssize(event.data.data32)),
+                event.data.data32);
     xcb_send_event(m_xcb, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
 }

@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,6 +51,15 @@ public:
     /// Waits for the outcome of a request made with a `_checked` function.
     [[nodiscard]] bool succeeded(xcb_void_cookie_t cookie) const;
 
+    /// Null when the server lacks the extension, whose requests would then close the connection.
+    [[nodiscard]] const xcb_query_extension_reply_t* extension(xcb_extension_t& id) const;
+
+    /// Replaces the events that this connection gets from a window other than the root.
+    void selectEvents(xcb_window_t window, std::uint32_t mask) const;
+
+    /// Calls `changed` after each change of one of the root window's properties, for as long as `receiver` lives.
+    void onRootChange(const QByteArray& property, const QObject* receiver, std::function<void()> changed);
+
     [[nodiscard]] xcb_atom_t atom(const QByteArray& name);
 
     /// A property as bytes, as 32-bit values, or as its first such value. Empty when the property or window is missing.
@@ -62,6 +72,13 @@ public:
 
     /// The event's code, whether the server or a client sent it.
     [[nodiscard]] static int typeOf(const xcb_generic_event_t& event) { return event.response_type & 0x7F; }
+
+    /// The event as its own structure if it has the given code, else null.
+    template <typename Event>
+    [[nodiscard]] static const Event* as(const xcb_generic_event_t& event, int code)
+    {
+        return typeOf(event) == code ? reinterpret_cast<const Event*>(&event) : nullptr;
+    }
 
 Q_SIGNALS:
     /// The event lives only as long as the emission.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <PellmoraDesktop/Session/UserSession.h>
+#include <PellmoraFoundation/Tasks/TaskScope.h>
+
+#include <QVariantMap>
+
+namespace Pellmora {
+
+class X11Connection;
+
+/// The session as logind, the desktop's screen locker and the X server's screen saver report it.
+class LoginSession final : public UserSession {
+    Q_OBJECT
+
+public:
+    explicit LoginSession(X11Connection& x11);
+
+private Q_SLOTS:
+    void prepareForSleep(bool sleeps) { setMachineAwake(!sleeps); }
+    void takeProperties(const QString& interface, const QVariantMap& properties);
+    void takeLockerState(bool active);
+
+private:
+    Task<> followLogind();
+    Task<> followLocker(QString service);
+    void followScreenSaver(X11Connection& x11);
+
+    bool m_lockedHint = false;
+    bool m_lockerActive = false;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora

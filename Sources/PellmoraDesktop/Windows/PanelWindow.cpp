@@ -1,0 +1,172 @@
+#include <PellmoraDesktop/Windows/PanelWindow.h>
+
+#include <PellmoraDesktop/Theme/DesktopTheme.h>
+#include <PellmoraDesktop/X11/X11Connection.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <xcb/shape.h>
+
+namespace Pellmora {
+namespace {
+
+constexpr auto levelProperty = "pellmoraWindowLevel";
+
+/// Qt's own connection, on which requests stay in order with the showing of windows. Null without a display.
+xcb_connection_t* qtConnection()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t focusedWindow(xcb_connection_t* xcb)
+{
+    const XcbPointer<xcb_get_input_focus_reply_t> answer(
+        xcb_get_input_focus_reply(xcb, xcb_get_input_focus(xcb), nullptr));
+    return answer ? answer->focus : XCB_WINDOW_NONE;
+}
+
+/// False when the window is gone or hidden.
+bool focus(xcb_connection_t* xcb, xcb_window_t window)
+{
+    const auto request = xcb_set_input_focus_checked(xcb, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    return !XcbPointer<xcb_generic_error_t>(xcb_request_check(xcb, request));
+}
+
+QRegion pixelsOf(const QPainterPath& shape, double scale)
+{
+    QRegion region;
+    for (const QPolygonF& polygon : shape.toFillPolygons(QTransform::fromScale(scale, scale)))
+        region += QRegion(polygon.toPolygon(), shape.fillRule());
+    return region;
+}
+
+/// Without a region, the shape is the whole window.
+void reshape(xcb_connection_t* xcb, xcb_window_t window, xcb_shape_sk_t kind, const std::optional<QRegion>& region)
+{
+    if (!region) {
+        xcb_shape_mask(xcb, XCB_SHAPE_SO_SET, kind, window, 0, 0, XCB_PIXMAP_NONE);
+        return;
+    }
+    std::vector<xcb_rectangle_t> rectangles;
+    for (const QRect& rectangle : *region)
+        rectangles.emplace_back(rectangle.x(), rectangle.y(), rectangle.width(), rectangle.height());
+    xcb_shape_rectangles(xcb, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0, rectangles.size(),
+                         rectangles.data());
+}
+
+} // namespace
+
+PanelWindow::PanelWindow(QWindow& window, const DesktopTheme& theme, PanelOptions options)
+    : m_window(window)
+    , m_theme(theme)
+    , m_options(options)
+{
+    QSurfaceFormat format = m_window.requestedFormat();
+    format.setAlphaBufferSize(8);
+    m_window.setFormat(format);
+    m_window.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::NoDropShadowWindowHint);
+    m_window.setProperty(levelProperty, m_options.level);
+    m_window.installEventFilter(this);
+
+    connect(&m_window, &QWindow::visibleChanged, this, &PanelWindow::visibilityChanged);
+    connect(&m_window, &QWindow::screenChanged, this, &PanelWindow::applyShape);
+    connect(&m_theme, &DesktopTheme::changed, this, &PanelWindow::applyShape);
+}
+
+void PanelWindow::setShape(const QPainterPath& shape)
+{
+    if (std::exchange(m_shape, shape) != shape)
+        applyShape();
+}
+
+void PanelWindow::setIgnoresMouse(bool ignores)
+{
+    if (std::exchange(m_options.ignoresMouse, ignores) != ignores)
+        applyShape();
+}
+
+void PanelWindow::takeKeyboard()
+{
+    if (!m_window.isVisible())
+        return;
+    xcb_connection_t* xcb = qtConnection();
+    if (!xcb)
+        return m_window.requestActivate();
+    const xcb_window_t lender = focusedWindow(xcb);
+    if (lender != m_window.winId() && focus(xcb, m_window.winId()))
+        m_keyboardLender = lender;
+}
+
+void PanelWindow::returnKeyboard()
+{
+    // If the user has turned to another window meanwhile, the keyboard stays there.
+    const auto lender = std::exchange(m_keyboardLender, std::nullopt);
+    xcb_connection_t* xcb = qtConnection();
+    if (lender && focusedWindow(xcb) == m_window.winId() && !focus(xcb, *lender))
+        focus(xcb, XCB_INPUT_FOCUS_POINTER_ROOT);
+}
+
+int PanelWindow::levelOf(const QWindow& window)
+{
+    if (const QVariant level = window.property(levelProperty); level.isValid())
+        return level.toInt();
+    const bool popsUp = window.type() == Qt::Popup || window.type() == Qt::ToolTip;
+    return popsUp ? WindowLevel::popUpMenu : WindowLevel::normal;
+}
+
+bool PanelWindow::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        applyShape();
+    else if (event->type() == QEvent::Close)
+        returnKeyboard();
+    else if (event->type() == QEvent::MouseButtonPress && m_options.takesKeyboard)
+        takeKeyboard();
+    return false;
+}
+
+void PanelWindow::visibilityChanged(bool visible)
+{
+    if (!visible)
+        return returnKeyboard();
+
+    // Qt announces the change before it maps the window.
+    const auto finishShowing = [this] {
+        raiseToLevel();
+        if (m_options.takesKeyboard)
+            takeKeyboard();
+    };
+    QMetaObject::invokeMethod(this, finishShowing, Qt::QueuedConnection);
+}
+
+void PanelWindow::raiseToLevel()
+{
+    if (!qtConnection())
+        return;
+    QWindowList inFront = QGuiApplication::topLevelWindows();
+    inFront.removeIf([this](const QWindow* other) {
+        return !other->isVisible() || (other != &m_window && levelOf(*other) <= m_options.level);
+    });
+    std::ranges::stable_sort(inFront, {}, [](const QWindow* window) { return levelOf(*window); });
+    for (QWindow* window : std::as_const(inFront))
+        window->raise();
+}
+
+void PanelWindow::applyShape()
+{
+    xcb_connection_t* xcb = qtConnection();
+    if (!xcb || !m_window.handle())
+        return;
+    const auto drawn =
+        m_shape.transform([this](const QPainterPath& shape) { return pixelsOf(shape, m_window.devicePixelRatio()); });
+    reshape(xcb, m_window.winId(), XCB_SHAPE_SK_BOUNDING, m_theme.hasCompositor() ? std::nullopt : drawn);
+    reshape(xcb, m_window.winId(), XCB_SHAPE_SK_INPUT, m_options.ignoresMouse ? QRegion() : drawn);
+    xcb_flush(xcb);
+}
+
+} // namespace Pellmora
+
+#include "moc_PanelWindow.cpp"
