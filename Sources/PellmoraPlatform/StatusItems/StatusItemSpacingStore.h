@@ -1,0 +1,37 @@
+#pragma once
+
+#include <PellmoraFoundation/Error.h>
+
+#include <optional>
+
+namespace Pellmora {
+
+class Defaults;
+
+class StatusItemSpacingError final : public Error {
+public:
+    [[nodiscard]] static StatusItemSpacingError writeFailed();
+
+private:
+    using Error::Error;
+};
+
+/// The room around each status item, in points. The menu bar reads it when it starts.
+class StatusItemSpacingStore {
+public:
+    static constexpr QStringView spacingKey = u"NSStatusItemSpacing";
+    static constexpr QStringView selectionPaddingKey = u"NSStatusItemSelectionPadding";
+
+    explicit StatusItemSpacingStore(Defaults& defaults);
+
+    /// None while the bar uses its own spacing.
+    [[nodiscard]] std::optional<int> current() const;
+
+    /// Stores `points`, or removes the setting. When that can't be saved, the earlier values stay and this throws.
+    void apply(std::optional<int> points);
+
+private:
+    Defaults& m_defaults;
+};
+
+} // namespace Pellmora
