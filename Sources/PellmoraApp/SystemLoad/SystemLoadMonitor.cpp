@@ -1,0 +1,43 @@
+#include <PellmoraApp/SystemLoad/SystemLoadMonitor.h>
+
+namespace Pellmora {
+
+SystemLoadMonitor::SystemLoadMonitor(Clock& clock)
+    : sample([this] { return m_load.sample(); })
+    , m_clock(clock)
+    , m_load(clock)
+{
+}
+
+void SystemLoadMonitor::setEnabled(bool enabled)
+{
+    if (!enabled) {
+        m_sampling = {};
+        setState({});
+    } else if (!m_sampling.isRunning()) {
+        m_sampling = m_tasks.start(keepSampling());
+    }
+}
+
+Task<> SystemLoadMonitor::keepSampling()
+{
+    while (!ThisTask::isCancelled()) {
+        const auto load = co_await sample();
+        if (load && !ThisTask::isCancelled()) {
+            auto state = m_state;
+            state.record(*load, m_clock.now());
+            setState(state);
+        }
+        co_await m_clock.sleep(interval);
+    }
+}
+
+void SystemLoadMonitor::setState(const SystemLoadPause& state)
+{
+    if (std::exchange(m_state, state).paused != state.paused)
+        Q_EMIT changed();
+}
+
+} // namespace Pellmora
+
+#include "moc_SystemLoadMonitor.cpp"

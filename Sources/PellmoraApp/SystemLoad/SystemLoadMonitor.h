@@ -1,0 +1,42 @@
+#pragma once
+
+#include <PellmoraCore/Preferences/SystemLoadPause.h>
+#include <PellmoraFoundation/Tasks/TaskScope.h>
+#include <PellmoraPlatform/SystemLoad/WindowServerLoad.h>
+
+#include <QObject>
+
+namespace Pellmora {
+
+/// Tells when automatic menu bar work should wait because the window server is busy.
+class SystemLoadMonitor final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr auto interval = 10s;
+
+    explicit SystemLoadMonitor(Clock& clock);
+
+    /// One reading of the load, in percent.
+    std::function<Task<std::optional<double>>()> sample;
+
+    [[nodiscard]] bool paused() const { return m_state.paused; }
+
+    /// Starts or stops the sampling. Stopping ends a pause at once.
+    void setEnabled(bool enabled);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Task<> keepSampling();
+    void setState(const SystemLoadPause& state);
+
+    Clock& m_clock;
+    WindowServerLoad m_load;
+    SystemLoadPause m_state;
+    TaskHandle m_sampling;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <PellmoraFoundation/Error.h>
+#include <PellmoraFoundation/Time.h>
+
+#include <QPointF>
+
+#include <functional>
+
+namespace Pellmora {
+
+/// Something the user did with the pointer, anywhere in the session.
+struct MenuBarPointerEvent {
+    enum class Kind { leftDown, rightDown, leftUp, rightUp, moved, scroll };
+
+    Kind kind = Kind::moved;
+    QPointF location{}; ///< In points from the top left of the primary screen.
+    Instant time{};
+    double downward = 0; ///< How far a scroll went; positive when the wheel turns towards the user.
+    bool continuous = true; ///< False for a scroll that counts in lines rather than in points.
+    bool momentum = false; ///< The scroll goes on by itself after the fingers have left.
+    bool commandHeld = false;
+
+    bool operator==(const MenuBarPointerEvent&) const = default;
+};
+
+class PointerMonitorError final : public Error {
+public:
+    [[nodiscard]] static PointerMonitorError tapUnavailable()
+    {
+        return PointerMonitorError(u"系统未允许创建输入监听，菜单栏的点击、滚动和悬停无法识别。"_s);
+    }
+
+private:
+    using Error::Error;
+};
+
+/// Watches the user's pointer without getting in its way. Our own synthetic events are not reported.
+class PointerMonitoring {
+public:
+    virtual ~PointerMonitoring() = default;
+
+    std::function<void(const MenuBarPointerEvent&)> onEvent;
+
+    [[nodiscard]] virtual bool isRunning() const = 0;
+
+    /// Moves are by far the most frequent events, so they are only watched on request. Throws `PointerMonitorError`,
+    /// and is then stopped.
+    virtual void start(bool includingMoves) = 0;
+    virtual void stop() = 0;
+};
+
+} // namespace Pellmora
