@@ -43,7 +43,7 @@ void MenuBarPointerMonitor::start(bool includingMoves)
     const auto types = includingMoves ? buttonsAndWheel | InputEventTypes{mouseMoved} : buttonsAndWheel;
     m_tap = m_events.addTap(types, [this](const InputEvent& event) { report(event); });
     if (!m_tap)
-        throw PointerMonitorError::tapUnavailable();
+        throw EnumeratedError(PointerMonitorError::tapUnavailable);
     m_includesMoves = includingMoves;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <PellmoraFoundation/Error.h>
+#include <PellmoraFoundation/EnumeratedError.h>
 #include <PellmoraFoundation/Time.h>
 
 #include <QPointF>
@@ -24,16 +24,11 @@ struct MenuBarPointerEvent {
     bool operator==(const MenuBarPointerEvent&) const = default;
 };
 
-class PointerMonitorError final : public Error {
-public:
-    [[nodiscard]] static PointerMonitorError tapUnavailable()
-    {
-        return PointerMonitorError(u"系统未允许创建输入监听，菜单栏的点击、滚动和悬停无法识别。"_s);
-    }
-
-private:
-    using Error::Error;
-};
+enum class PointerMonitorError { tapUnavailable };
+constexpr auto rawValues(PointerMonitorError)
+{
+    return RawValues{"系统未允许创建输入监听，菜单栏的点击、滚动和悬停无法识别。"};
+}
 
 /// Watches the user's pointer without getting in its way. Our own synthetic events are not reported.
 class PointerMonitoring {

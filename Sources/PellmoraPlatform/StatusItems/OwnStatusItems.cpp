@@ -4,7 +4,7 @@
 #include <PellmoraFoundation/Clock.h>
 #include <PellmoraFoundation/Defaults.h>
 #include <PellmoraFoundation/Text.h>
-#include <PellmoraPlatform/Discovery/WindowListing.h>
+#include <PellmoraPlatform/Discovery/StatusItemPreferredPosition.h>
 
 #include <QCoreApplication>
 
@@ -14,14 +14,6 @@ namespace {
 
 /// A preferred position measures an item's right side, and an item that is about to be added has no width yet.
 constexpr double typicalItemWidth = 36;
-
-std::optional<double> rightEndOfItems(const WindowListing& windows)
-{
-    std::optional<double> end;
-    for (const auto& window : windows.menuBarWindows(true))
-        end = std::max(end.value_or(window.frame.right()), window.frame.right());
-    return end;
-}
 
 } // namespace
 
@@ -81,7 +73,7 @@ bool OwnStatusItems::remembersPosition(QUuid id) const
 
 void OwnStatusItems::preferPosition(QUuid id, double x)
 {
-    if (const auto end = rightEndOfItems(m_services.windows))
+    if (const auto end = StatusItemPreferredPosition::rightEnd(m_services.windows.menuBarWindows(true), m_services.screens))
         m_services.defaults.set(StatusBar::positionKey(autosaveName(id)), *end - typicalItemWidth - x);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 void showSpacer(StatusItem& item, const PaletteItem::Spacer& spacer)
 {
-    item.setLength(spacer.width);
+    item.setLength(double(spacer.width));
     item.setTitle(spacer.label);
     item.setAccessibilityLabel(spacer.label.isEmpty() ? L10n::translate(u"间隔符"_s) : spacer.label);
 }
@@ -20,7 +20,7 @@ void showSpacer(StatusItem& item, const PaletteItem::Spacer& spacer)
 void showGroup(StatusItem& item, const PaletteItem::Group& group)
 {
     const QString& title = group.title;
-    item.setImage(StatusItemGlyph::menuBarSymbol(Symbols::knownOr(group.symbol, PaletteItem::Group::defaultSymbol)));
+    item.setImage(StatusItemGlyph::menuBarSymbol(Symbols::knownOr(group.symbol, PaletteItem::Group::defaultSymbol.toString())));
     item.setTitle(title);
     item.setAccessibilityLabel(title.isEmpty() ? L10n::translate(u"项目组"_s) : title);
 }

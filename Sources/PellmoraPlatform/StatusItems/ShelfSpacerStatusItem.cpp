@@ -51,7 +51,7 @@ std::optional<MenuBarWindowInfo> ShelfSpacerStatusItem::matchedWindow(const QRec
 Task<> ShelfSpacerStatusItem::show(double width)
 {
     if (!isSpacerWidth(width) || !canShow())
-        throw ShelfSpacerFailure(ShelfSpacerFailure::unavailable);
+        throw EnumeratedError(ShelfSpacerFailure::unavailable);
 
     if (!m_item) {
         m_item = m_services.bar.addItem(width);
@@ -62,7 +62,7 @@ Task<> ShelfSpacerStatusItem::show(double width)
 
     try {
         if (!co_await confirmWindow(m_services.clock, [this] { return listedWindow().has_value(); }))
-            throw ShelfSpacerFailure(ShelfSpacerFailure::windowUnavailable);
+            throw EnumeratedError(ShelfSpacerFailure::windowUnavailable);
     } catch (const Error&) {
         hide();
         throw;

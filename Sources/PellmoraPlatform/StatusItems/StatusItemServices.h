@@ -4,6 +4,7 @@ namespace Pellmora {
 
 class Clock;
 class Defaults;
+class Screens;
 class StatusBar;
 class WindowListing;
 
@@ -11,6 +12,7 @@ class WindowListing;
 struct StatusItemServices {
     StatusBar& bar;
     const WindowListing& windows;
+    const Screens& screens;
     /// The defaults in which the bar remembers where items stand.
     Defaults& defaults;
     Clock& clock;

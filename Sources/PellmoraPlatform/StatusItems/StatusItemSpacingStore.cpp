@@ -16,11 +16,6 @@ void store(Defaults& defaults, QStringView key, const QVariant& value)
 
 } // namespace
 
-StatusItemSpacingError StatusItemSpacingError::writeFailed()
-{
-    return StatusItemSpacingError(u"系统未能保存菜单栏间距。"_s);
-}
-
 StatusItemSpacingStore::StatusItemSpacingStore(Defaults& defaults)
     : m_defaults(defaults)
 {
@@ -46,7 +41,7 @@ void StatusItemSpacingStore::apply(std::optional<int> points)
 
     store(m_defaults, spacingKey, earlierSpacing);
     store(m_defaults, selectionPaddingKey, earlierPadding);
-    throw StatusItemSpacingError::writeFailed();
+    throw EnumeratedError(StatusItemSpacingError::writeFailed);
 }
 
 } // namespace Pellmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <PellmoraFoundation/Error.h>
+#include <PellmoraFoundation/EnumeratedError.h>
 
 #include <optional>
 
@@ -8,13 +8,11 @@ namespace Pellmora {
 
 class Defaults;
 
-class StatusItemSpacingError final : public Error {
-public:
-    [[nodiscard]] static StatusItemSpacingError writeFailed();
-
-private:
-    using Error::Error;
-};
+enum class StatusItemSpacingError { writeFailed };
+constexpr auto rawValues(StatusItemSpacingError)
+{
+    return RawValues{"系统未能保存菜单栏间距。"};
+}
 
 /// The room around each status item, in points. The menu bar reads it when it starts.
 class StatusItemSpacingStore {

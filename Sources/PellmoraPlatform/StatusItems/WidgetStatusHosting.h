@@ -1,6 +1,6 @@
 #pragma once
 
-#include <PellmoraCore/Widgets/Settings/MenuItemSettings.h>
+#include <PellmoraCore/Widgets/NodeSettings.h>
 #include <PellmoraDesktop/MenuBar/StatusItem.h>
 #include <PellmoraPlatform/StatusItems/OwnStatusItems.h>
 

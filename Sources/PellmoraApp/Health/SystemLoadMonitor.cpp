@@ -1,4 +1,4 @@
-#include <PellmoraApp/SystemLoad/SystemLoadMonitor.h>
+#include <PellmoraApp/Health/SystemLoadMonitor.h>
 
 namespace Pellmora {
 
@@ -28,7 +28,7 @@ Task<> SystemLoadMonitor::keepSampling()
             state.record(*load, m_clock.now());
             setState(state);
         }
-        co_await m_clock.sleep(interval);
+        co_await m_clock.sleep(SystemLoadPause::sampleInterval);
     }
 }
 

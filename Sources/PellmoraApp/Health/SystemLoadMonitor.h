@@ -1,8 +1,8 @@
 #pragma once
 
-#include <PellmoraCore/Preferences/SystemLoadPause.h>
+#include <PellmoraCore/Health/SystemLoadPause.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
-#include <PellmoraPlatform/SystemLoad/WindowServerLoad.h>
+#include <PellmoraPlatform/Health/WindowServerLoad.h>
 
 #include <QObject>
 
@@ -13,8 +13,6 @@ class SystemLoadMonitor final : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr auto interval = 10s;
-
     explicit SystemLoadMonitor(Clock& clock);
 
     /// One reading of the load, in percent.

@@ -1,7 +1,7 @@
-#include <PellmoraPlatform/SystemLoad/WindowServerLoad.h>
+#include <PellmoraPlatform/Health/WindowServerLoad.h>
 
 #include <PellmoraDesktop/X11/X11Server.h>
-#include <PellmoraPlatform/SystemLoad/ProcessResourceSampler.h>
+#include <PellmoraPlatform/Health/ProcessResourceSampler.h>
 
 namespace Pellmora {
 
