@@ -73,7 +73,8 @@ QImage blurredShape(const QList<Segment>& shape, const QRect& area, const QColor
 /// The shadow lies around the shape but not under it, where it would muddy a translucent tint.
 void paintShadow(QPainter& painter, const QList<Segment>& shape, const QPainterPath& outline, const QColor& ink)
 {
-    const QRect area = outline.boundingRect().toAlignedRect().adjusted(-shadowReach, -shadowReach, shadowReach, shadowReach);
+    const QRect area =
+        outline.boundingRect().toAlignedRect().adjusted(-shadowReach, -shadowReach, shadowReach, shadowReach);
     QPainterPath around = outline;
     around.addRect(area);
 
@@ -138,7 +139,8 @@ void paint(QPainter& painter, const MenuBarAppearanceStyle& style, const QRectF&
         paintShadow(painter, shape, outline, color(style.shadowColor));
     painter.fillPath(outline, tintOf(style, bar));
     if (style.borderWidth > 0)
-        painter.strokePath(outline, QPen(color(style.borderColor), style.borderWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.strokePath(
+            outline, QPen(color(style.borderColor), style.borderWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.restore();
 }
 

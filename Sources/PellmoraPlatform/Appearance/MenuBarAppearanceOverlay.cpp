@@ -33,11 +33,14 @@ MenuBarAppearanceOverlay::MenuBarAppearanceOverlay(OverlayLayer& layer, const Sc
     , m_clock(clock)
 {
     // Queued, so that the bar has heard of a new screen first. It drops the drawing of one that was gone meanwhile.
-    connect(&screens, &Screens::changed, this, [this] {
-        for (auto& [screen, panel] : m_panels)
-            panel = {};
-        reconcile();
-    }, Qt::QueuedConnection);
+    connect(
+        &screens, &Screens::changed, this,
+        [this] {
+            for (auto& [screen, panel] : m_panels)
+                panel = {};
+            reconcile();
+        },
+        Qt::QueuedConnection);
     connect(&theme, &DesktopTheme::changed, this, [this] { m_tasks.start(reconcileAfter(themeSettleDelay)); });
 }
 

@@ -21,8 +21,8 @@ constexpr float faintestBackdrop = 0.3F;
 bool isMenubarOf(const WindowRow& row, const QRectF& display)
 {
     return row.ownerName == SystemOwners::windowServer.name && row.name == u"Menubar" && !row.frame.isEmpty()
-        && row.frame.height() <= tallestBar && std::abs(row.frame.top() - display.top()) <= topEdgeTolerance
-        && row.frame.intersects(display);
+           && row.frame.height() <= tallestBar && std::abs(row.frame.top() - display.top()) <= topEdgeTolerance
+           && row.frame.intersects(display);
 }
 
 bool isDockBackdrop(const WindowRow& row)

@@ -21,8 +21,8 @@ bool isPlausible(const ItemCaptureRequest& request)
     const QRectF& frame = request.frame;
     const QSizeF largest = MenuBarWindowLocator::maxWindowSize;
     return std::isfinite(frame.x()) && std::isfinite(frame.y()) && frame.width() > 0 && frame.width() <= largest.width()
-        && frame.height() > 0 && frame.height() <= largest.height() && std::isfinite(request.backingScaleFactor)
-        && request.backingScaleFactor > 0;
+           && frame.height() > 0 && frame.height() <= largest.height() && std::isfinite(request.backingScaleFactor)
+           && request.backingScaleFactor > 0;
 }
 
 /// Of two items that claim one window, neither can be believed.

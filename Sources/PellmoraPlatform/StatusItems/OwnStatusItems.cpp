@@ -73,7 +73,8 @@ bool OwnStatusItems::remembersPosition(QUuid id) const
 
 void OwnStatusItems::preferPosition(QUuid id, double x)
 {
-    if (const auto end = StatusItemPreferredPosition::rightEnd(m_services.windows.menuBarWindows(true), m_services.screens))
+    if (const auto end =
+            StatusItemPreferredPosition::rightEnd(m_services.windows.menuBarWindows(true), m_services.screens))
         m_services.defaults.set(StatusBar::positionKey(autosaveName(id)), *end - typicalItemWidth - x);
 }
 

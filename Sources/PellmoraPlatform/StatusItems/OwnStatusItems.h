@@ -39,7 +39,8 @@ public:
     void removeAllBut(const QSet<QUuid>& kept);
 
     [[nodiscard]] bool remembersPosition(QUuid id) const;
-    /// Makes an item that is added next appear near `x`. Does nothing while no status item is on screen to measure from.
+    /// Makes an item that is added next appear near `x`. Does nothing while no status item is on screen to measure
+    /// from.
     void preferPosition(QUuid id, double x);
     void forgetPosition(QUuid id);
 

@@ -20,7 +20,8 @@ void showSpacer(StatusItem& item, const PaletteItem::Spacer& spacer)
 void showGroup(StatusItem& item, const PaletteItem::Group& group)
 {
     const QString& title = group.title;
-    item.setImage(StatusItemGlyph::menuBarSymbol(Symbols::knownOr(group.symbol, PaletteItem::Group::defaultSymbol.toString())));
+    item.setImage(
+        StatusItemGlyph::menuBarSymbol(Symbols::knownOr(group.symbol, PaletteItem::Group::defaultSymbol.toString())));
     item.setTitle(title);
     item.setAccessibilityLabel(title.isEmpty() ? L10n::translate(u"项目组"_s) : title);
 }

@@ -26,7 +26,8 @@ public:
     /// Asked before the spacer is shown.
     std::function<bool()> canShow = [] { return true; };
 
-    /// Shows the spacer and waits for its window. Fails with a `ShelfSpacerFailure`; an unconfirmed spacer is hidden again.
+    /// Shows the spacer and waits for its window. Fails with a `ShelfSpacerFailure`; an unconfirmed spacer is hidden
+    /// again.
     Task<> show(double width);
     void hide();
     /// Takes the spacer off the bar and forgets where it stood.
