@@ -7,7 +7,8 @@ namespace Pellmora {
 HotkeyBindings AppPreferences::activeHotkeys() const
 {
     HotkeyBindings active = hotkeys;
-    std::erase_if(active, [](const auto& binding) { return belongsToShelf(binding.first); });
+    if (!shelf.enabled)
+        std::erase_if(active, [](const auto& binding) { return belongsToShelf(binding.first); });
     return active;
 }
 
@@ -23,6 +24,7 @@ void AppPreferences::describe(Json::Fields& fields)
     fields.defaulted("hotkeys", hotkeys);
     fields.defaulted("onboardingCompleted", onboardingCompleted);
     fields.defaulted("shelfTourCompleted", shelfTourCompleted);
+    fields.defaulted("shelf", shelf);
     fields.defaulted("reveal", reveal);
     fields.defaulted("menuBarIcon", menuBarIcon);
     fields.defaulted("spacing", spacing);
@@ -32,6 +34,9 @@ void AppPreferences::describe(Json::Fields& fields)
     fields.defaulted("layoutMode", layoutMode);
     fields.defaulted("spacerSettingsNeedModifier", spacerSettingsNeedModifier);
     fields.defaulted("advanced", advanced);
+    fields.defaulted("triggers", triggers);
+    fields.defaulted("presets", presets);
+    fields.defaulted("widgets", widgets);
 }
 
 } // namespace Pellmora

@@ -10,6 +10,10 @@
 #include <PellmoraCore/Configuration/RevealPreferences.h>
 #include <PellmoraCore/Configuration/ScreenPreferences.h>
 #include <PellmoraCore/Hotkeys/KeyShortcut.h>
+#include <PellmoraCore/Presets/PresetPreferences.h>
+#include <PellmoraCore/Shelf/ShelfPreferences.h>
+#include <PellmoraCore/Triggers/TriggerPreferences.h>
+#include <PellmoraCore/Widgets/WidgetPreferences.h>
 
 namespace Pellmora {
 
@@ -19,6 +23,7 @@ struct AppPreferences {
     HotkeyBindings hotkeys{};
     bool onboardingCompleted = false;
     bool shelfTourCompleted = false;
+    ShelfPreferences shelf{};
     RevealPreferences reveal{};
     MenuBarIconPreferences menuBarIcon{};
     MenuBarSpacing spacing = MenuBarSpacing::system;
@@ -28,6 +33,9 @@ struct AppPreferences {
     LayoutMode layoutMode = LayoutMode::onDemand;
     bool spacerSettingsNeedModifier = false; ///< A spacer's settings open only on Option-click or right-click.
     AdvancedPreferences advanced{};
+    TriggerPreferences triggers{};
+    PresetPreferences presets{};
+    WidgetPreferences widgets{};
 
     /// The bindings in force: those of the shelf count only while it is switched on.
     [[nodiscard]] HotkeyBindings activeHotkeys() const;

@@ -3,6 +3,15 @@
 #include <PellmoraFoundation/Json/Coding.h>
 
 namespace Pellmora {
+namespace {
+
+bool holdsNewerSchema(const Json::Reader& archive)
+{
+    return archive.requiredMember("configuration").requiredMember("schemaVersion").integer()
+           > Configuration::currentSchemaVersion;
+}
+
+} // namespace
 
 SettingsArchive::Failure::Failure(Kind kind)
     : Error(kind == Kind::newerVersion ? u"这份设置来自更新版本的 Pellmora，请先更新再导入。"_s
@@ -23,7 +32,7 @@ SettingsArchive SettingsArchive::decode(QByteArrayView bytes)
         const Json::Reader archive = document.reader();
         if (archive.requiredMember("format").text() != formatName)
             throw Failure(Failure::Kind::notSettings);
-        if (archive.requiredMember("version").integer() > currentVersion)
+        if (archive.requiredMember("version").integer() > currentVersion || holdsNewerSchema(archive))
             throw Failure(Failure::Kind::newerVersion);
         return Json::read<SettingsArchive>(archive);
     } catch (const Json::DecodingError&) {

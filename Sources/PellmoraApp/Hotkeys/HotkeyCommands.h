@@ -1,0 +1,57 @@
+#pragma once
+
+#include <PellmoraCore/Hotkeys/KeyShortcut.h>
+#include <PellmoraFoundation/Tasks/TaskScope.h>
+
+#include <QStringList>
+
+namespace Pellmora {
+
+class AppModel;
+class GlobalHotkeyService;
+
+/// The global shortcuts as the program uses them: registering those in force, changing one, and what each of them does.
+class HotkeyCommands {
+public:
+    HotkeyCommands(AppModel& model, GlobalHotkeyService& service);
+
+    /// Registers the shortcuts in force. It may be called again, to retry those that failed.
+    void start();
+    void stop();
+    [[nodiscard]] bool hotkeysStarted() const { return m_started; }
+
+    /// Follows a configuration that was read again.
+    void refresh();
+
+    /// Runs `save` between the two phases of moving to other bindings, so that neither happens if the new combinations
+    /// are taken or the save throws. Once the save is done nothing throws, and `hotkeyError` holds what went wrong.
+    /// True unless that happened.
+    bool changeAround(const HotkeyBindings& from, const HotkeyBindings& to, const std::function<void()>& save);
+
+    [[nodiscard]] const std::optional<QString>& hotkeyError() const { return m_error; }
+    [[nodiscard]] const QStringList& hotkeyCleanupErrors() const { return m_cleanupErrors; }
+    [[nodiscard]] QString hotkeyStatus(HotkeyAction action) const;
+
+    /// Binds or unbinds an action. Returns the sentence of a refusal.
+    std::optional<QString> setShortcut(const std::optional<KeyShortcut>& shortcut, HotkeyAction action);
+
+    /// No shortcut acts while one is being recorded, nor afterwards until its keys are released.
+    void setShortcutRecording(bool isRecording);
+
+private:
+    void refreshStatus(std::optional<QString> failure = {});
+    Task<> resumeWhenInputIsIdle();
+    void perform(HotkeyAction action);
+    void toggleHidden();
+
+    AppModel& m_model;
+    GlobalHotkeyService& m_service;
+    bool m_started = false;
+    bool m_recording = false;
+    std::optional<QString> m_error;
+    QStringList m_cleanupErrors;
+    TaskHandle m_resume;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <PellmoraDesktop/MenuBar/MenuBarFacilities.h>
+#include <PellmoraDesktop/Session/DesktopFacilities.h>
+
+#include <QString>
+
+namespace Pellmora {
+
+class Clock;
+class Defaults;
+class GlobalHotkeyBackend;
+class InactiveMenuBarHiding;
+class LoginItemControlling;
+class PowerSourceMonitor;
+
+/// Everything through which the central model touches the world. It owns nothing: `LiveServices` holds the real things,
+/// and tests hold fakes.
+struct AppDependencies {
+    Clock& clock;
+    Defaults& defaults;
+    DesktopFacilities desktop;
+    MenuBarFacilities menuBar;
+    QString supportFolder;
+    GlobalHotkeyBackend& hotkeyBackend;
+    LoginItemControlling& loginItem;
+    InactiveMenuBarHiding& inactiveHiding;
+    PowerSourceMonitor* powerSource = nullptr;
+
+    /// False for an inert model, which neither starts up the menu bar nor watches or arranges it by itself.
+    bool createsBoundariesOnLaunch = true;
+};
+
+} // namespace Pellmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+namespace Pellmora {
+
+class AppModel;
+
+/// Whether the machine runs on its battery. The power source is watched only while something depends on it.
+class PowerState : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PowerState(AppModel& model);
+
+    [[nodiscard]] bool onBattery() const { return m_onBattery; }
+
+    /// The factor for every polling interval: 2 while saving energy on battery, else 1.
+    [[nodiscard]] double pollingScale() const;
+
+    /// Starts or stops watching, after the need for it may have changed.
+    void updatePowerSource();
+
+Q_SIGNALS:
+    void pollingScaleChanged(double scale);
+
+private:
+    void setOnBattery(bool onBattery);
+
+    AppModel& m_model;
+    bool m_onBattery = false;
+};
+
+} // namespace Pellmora

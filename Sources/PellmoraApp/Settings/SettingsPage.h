@@ -1,0 +1,15 @@
+#pragma once
+
+#include <PellmoraFoundation/Enumeration.h>
+
+namespace Pellmora {
+
+/// The pages of the settings window, in the order of its sidebar. `varnook` is the shelf's.
+enum class SettingsPage { general, layout, appearance, hotkeys, presets, triggers, widgets, varnook, advanced, about };
+constexpr auto rawValues(SettingsPage)
+{
+    return RawValues{"general",  "layout",  "appearance", "hotkeys",  "presets",
+                     "triggers", "widgets", "varnook",    "advanced", "about"};
+}
+
+} // namespace Pellmora
