@@ -1,15 +1,11 @@
 #pragma once
 
-#include <PellmoraDesktop/Applications/DesktopApplication.h>
 #include <PellmoraDesktop/Tray/RemoteTrayItem.h>
-
-#include <memory>
+#include <PellmoraDesktop/Tray/TrayPresence.h>
 
 namespace Pellmora {
 
 class RemoteTrayMenu;
-class RunningApplications;
-class StatusBar;
 class TrayMenu;
 struct TrayMenuEntry;
 struct TrayRegistration;
@@ -18,20 +14,13 @@ struct TrayRegistration;
 /// program's actions and menu.
 class HostedTrayItem : public QObject {
 public:
-    struct Dependencies {
-        QDBusConnection bus;
-        StatusBar& bar;
-        RunningApplications& applications;
-        Clock& clock;
-    };
-
-    HostedTrayItem(const TrayRegistration& registration, Dependencies dependencies);
+    HostedTrayItem(const QDBusConnection& bus, const TrayRegistration& registration, TrayDependencies dependencies);
     ~HostedTrayItem() override;
 
 private:
     void enterBar();
     void update();
-    [[nodiscard]] StatusImage image() const;
+    [[nodiscard]] StatusItem& item() const { return m_presence->item(); }
 
     [[nodiscard]] bool wantsMenu(Qt::MouseButton button) const;
     void press(const StatusItemClick& click);
@@ -42,11 +31,10 @@ private:
     void abandonMenu();
     void discardMenu();
 
-    Dependencies m_dependencies;
+    TrayDependencies m_dependencies;
     std::int32_t m_processID;
     RemoteTrayItem m_remote;
-    DesktopApplication m_application;
-    std::unique_ptr<StatusItem> m_item;
+    std::optional<TrayPresence> m_presence;
 
     // Set while the menu is expected or open.
     TrayMenu* m_menu = nullptr;

@@ -2,14 +2,11 @@
 
 namespace Pellmora {
 
-Tray::Tray(HostedTrayItem::Dependencies dependencies)
-    : m_dependencies(std::move(dependencies))
-    , m_registry(m_dependencies.bus)
-    , m_host(m_dependencies.bus, m_registry)
+Tray::Tray(const QDBusConnection& bus, TrayDependencies dependencies)
+    : m_registry(bus)
+    , m_host(bus, m_registry)
 {
-    connect(&m_registry, &TrayRegistry::added, this, [this](const TrayRegistration& item) {
-        m_items.try_emplace(item.address.toString(), item, m_dependencies);
-    });
+    connect(&m_registry, &TrayRegistry::added, this, [this, bus, dependencies](const TrayRegistration& item) { m_items.try_emplace(item.address.toString(), bus, item, dependencies); });
     connect(&m_registry, &TrayRegistry::removed, this,
             [this](const TrayRegistration& item) { m_items.erase(item.address.toString()); });
 }

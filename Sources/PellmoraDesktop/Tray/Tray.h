@@ -11,10 +11,9 @@ namespace Pellmora {
 /// for as long as it lives.
 class Tray : public QObject {
 public:
-    explicit Tray(HostedTrayItem::Dependencies dependencies);
+    Tray(const QDBusConnection& bus, TrayDependencies dependencies);
 
 private:
-    HostedTrayItem::Dependencies m_dependencies;
     TrayRegistry m_registry;
     StatusNotifierHost m_host;
     std::map<QString, HostedTrayItem> m_items; // By address.

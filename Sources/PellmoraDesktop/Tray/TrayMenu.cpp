@@ -3,7 +3,6 @@
 #include <PellmoraDesktop/Tray/TrayIcon.h>
 
 #include <QActionGroup>
-#include <QPainter>
 #include <QScreen>
 
 namespace Pellmora {
@@ -16,24 +15,13 @@ std::pair<int, int> keyOf(const TrayMenuEntry& entry)
     return {entry.id, std::to_underlying(entry.kind)};
 }
 
-QIcon tinted(const StatusImage& image, const QColor& color, qreal scale)
+QIcon iconOf(const TrayMenuEntry& entry)
 {
-    QPixmap pixmap = image.icon.pixmap(image.size, scale);
-    if (!pixmap.isNull()) {
-        QPainter painter(&pixmap);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(pixmap.rect(), color);
-    }
-    return pixmap;
-}
-
-QIcon iconOf(const TrayMenuEntry& entry, const QWidget& menu)
-{
-    const StatusImage themed = TrayIcon::fromTheme(entry.iconName);
+    StatusImage themed = TrayIcon::fromTheme(entry.iconName);
     if (themed.isNull())
         return QPixmap::fromImage(entry.icon);
-    return themed.isTemplate ? tinted(themed, menu.palette().color(QPalette::Text), menu.devicePixelRatio())
-                             : themed.icon;
+    themed.icon.setIsMask(themed.isTemplate);
+    return themed.icon;
 }
 
 void discard(QAction* action)
@@ -134,7 +122,7 @@ void TrayMenu::apply(const TrayMenuEntry& entry, QAction& action) const
     action.setText(entry.label);
     action.setEnabled(entry.enabled);
     action.setChecked(entry.checked);
-    action.setIcon(iconOf(entry, *this));
+    action.setIcon(iconOf(entry));
     if (auto* submenu = qobject_cast<TrayMenu*>(action.menu<QMenu*>()))
         submenu->setEntries(entry.children);
 }

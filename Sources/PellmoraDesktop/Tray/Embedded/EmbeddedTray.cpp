@@ -1,0 +1,101 @@
+#include <PellmoraDesktop/Tray/Embedded/EmbeddedTray.h>
+
+#include <xcb/composite.h>
+#include <xcb/damage.h>
+#include <xcb/xfixes.h>
+
+namespace Pellmora {
+namespace {
+
+constexpr std::uint32_t requestDock = 0;
+constexpr std::size_t maximumItems = 64;
+
+std::optional<xcb_visualid_t> translucentVisual(const X11Connection& x11)
+{
+    auto screens = xcb_setup_roots_iterator(xcb_get_setup(x11.xcb()));
+    while (screens.data->root != x11.root())
+        xcb_screen_next(&screens);
+    for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem > 0; xcb_depth_next(&depths)) {
+        if (depths.data->depth == 32 && depths.data->visuals_len > 0)
+            return xcb_depth_visuals(depths.data)->visual_id;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+EmbeddedTray::EmbeddedTray(X11Connection& x11, TrayDependencies dependencies)
+    : m_x11(x11)
+    , m_dependencies(dependencies)
+    , m_selection(x11.atom("_NET_SYSTEM_TRAY_S" + QByteArray::number(x11.screenNumber())))
+{
+    if (serverCanEmbed() && !isTaken())
+        claim();
+}
+
+EmbeddedTray::~EmbeddedTray()
+{
+    resign();
+}
+
+bool EmbeddedTray::serverCanEmbed() const
+{
+    xcb_connection_t* xcb = m_x11.xcb();
+    return m_x11.extension(xcb_composite_id) && m_x11.extension(xcb_damage_id) && m_x11.extension(xcb_xfixes_id)
+           && m_x11.reply(xcb_composite_query_version_reply, xcb_composite_query_version(xcb, 0, 4))
+           && m_x11.reply(xcb_damage_query_version_reply, xcb_damage_query_version(xcb, 1, 1))
+           && m_x11.reply(xcb_xfixes_query_version_reply, xcb_xfixes_query_version(xcb, XCB_XFIXES_MAJOR_VERSION, 0));
+}
+
+bool EmbeddedTray::isTaken() const
+{
+    const auto answer = m_x11.reply(xcb_get_selection_owner_reply, xcb_get_selection_owner(m_x11.xcb(), m_selection));
+    return !answer || answer->owner != XCB_NONE;
+}
+
+void EmbeddedTray::claim()
+{
+    xcb_connection_t* xcb = m_x11.xcb();
+    m_owner = xcb_generate_id(xcb);
+    xcb_create_window(xcb, 0, m_owner, m_x11.root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    if (const auto visual = translucentVisual(m_x11))
+        xcb_change_property(xcb, XCB_PROP_MODE_REPLACE, m_owner, m_x11.atom("_NET_SYSTEM_TRAY_VISUAL"), XCB_ATOM_VISUALID, 32, 1, &*visual);
+    xcb_set_selection_owner(xcb, m_owner, m_selection, XCB_CURRENT_TIME);
+    connect(&m_x11, &X11Connection::eventReceived, this, &EmbeddedTray::handle);
+
+    const xcb_client_message_event_t announcement{.response_type = XCB_CLIENT_MESSAGE,
+                                                  .format = 32,
+                                                  .window = m_x11.root(),
+                                                  .type = m_x11.atom("MANAGER"),
+                                                  .data = {.data32 = {XCB_CURRENT_TIME, m_selection, m_owner}}};
+    xcb_send_event(xcb, 0, m_x11.root(), XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&announcement));
+}
+
+void EmbeddedTray::resign()
+{
+    m_items.clear();
+    if (m_owner != XCB_NONE)
+        xcb_destroy_window(m_x11.xcb(), std::exchange(m_owner, XCB_NONE));
+}
+
+void EmbeddedTray::handle(const xcb_generic_event_t& event)
+{
+    const auto* message = X11Connection::as<xcb_client_message_event_t>(event, XCB_CLIENT_MESSAGE);
+    if (message && message->type == m_x11.atom("_NET_SYSTEM_TRAY_OPCODE") && message->data.data32[1] == requestDock)
+        dock(message->data.data32[2]);
+
+    const auto* replaced = X11Connection::as<xcb_selection_clear_event_t>(event, XCB_SELECTION_CLEAR);
+    if (replaced && replaced->owner == m_owner)
+        resign();
+}
+
+void EmbeddedTray::dock(xcb_window_t window)
+{
+    const auto processID = static_cast<std::int32_t>(m_x11.value(window, "_NET_WM_PID").value_or(0));
+    if (processID <= 0 || m_items.contains(window) || m_items.size() >= maximumItems)
+        return;
+    const EmbeddedTrayItem& item = m_items.try_emplace(window, m_x11, window, processID, m_dependencies).first->second;
+    connect(&item.window(), &EmbeddedWindow::left, this, [this, window] { m_items.erase(window); });
+}
+
+} // namespace Pellmora

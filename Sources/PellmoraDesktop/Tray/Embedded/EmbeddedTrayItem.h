@@ -1,0 +1,27 @@
+#pragma once
+
+#include <PellmoraDesktop/Tray/Embedded/EmbeddedWindow.h>
+#include <PellmoraDesktop/Tray/RefreshLoop.h>
+#include <PellmoraDesktop/Tray/TrayPresence.h>
+
+namespace Pellmora {
+
+/// The status item that stands for an embedded window. The program opens its menu itself.
+class EmbeddedTrayItem final : public QObject {
+public:
+    EmbeddedTrayItem(X11Connection& x11, xcb_window_t window, std::int32_t processID, const TrayDependencies& dependencies);
+
+    [[nodiscard]] const EmbeddedWindow& window() const { return m_window; }
+
+private:
+    Task<> refresh();
+    void click(Qt::MouseButton button);
+    void scroll(QPoint angleDelta);
+    [[nodiscard]] QPoint menuPosition() const;
+
+    EmbeddedWindow m_window;
+    TrayPresence m_presence;
+    RefreshLoop m_refreshes;
+};
+
+} // namespace Pellmora

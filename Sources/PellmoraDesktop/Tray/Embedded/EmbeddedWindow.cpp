@@ -1,0 +1,131 @@
+#include <PellmoraDesktop/Tray/Embedded/EmbeddedWindow.h>
+
+#include <xcb/composite.h>
+#include <xcb/damage.h>
+#include <xcb/xfixes.h>
+
+namespace Pellmora {
+namespace {
+
+constexpr std::int16_t outOfSight = -1000;
+
+/// The message that tells a window where it has been put.
+constexpr std::uint32_t embeddedNotify = 0;
+
+} // namespace
+
+EmbeddedWindow::EmbeddedWindow(X11Connection& x11, xcb_window_t window, std::uint16_t side)
+    : m_x11(x11)
+    , m_xcb(x11.xcb())
+    , m_window(window)
+    , m_holder(xcb_generate_id(m_xcb))
+    , m_damage(xcb_generate_id(m_xcb))
+    , m_side(side)
+{
+    connect(&x11, &X11Connection::eventReceived, this, &EmbeddedWindow::handle);
+
+    const std::uint32_t overridesRedirect = true;
+    const std::array attributes{overridesRedirect, std::uint32_t{XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT}};
+    xcb_create_window(m_xcb, XCB_COPY_FROM_PARENT, m_holder, x11.root(), outOfSight, outOfSight, side, side, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
+                      attributes.data());
+    xcb_map_window(m_xcb, m_holder);
+
+    if (x11.succeeded(xcb_reparent_window_checked(m_xcb, window, m_holder, 0, 0))) {
+        embed();
+    } else {
+        m_hasLeft = true;
+        QMetaObject::invokeMethod(this, &EmbeddedWindow::left, Qt::QueuedConnection);
+    }
+}
+
+EmbeddedWindow::~EmbeddedWindow()
+{
+    xcb_damage_destroy(m_xcb, m_damage);
+    xcb_composite_unredirect_window(m_xcb, m_window, XCB_COMPOSITE_REDIRECT_MANUAL);
+    xcb_change_save_set(m_xcb, XCB_SET_MODE_DELETE, m_window);
+    if (!m_hasLeft) {
+        xcb_unmap_window(m_xcb, m_window);
+        xcb_reparent_window(m_xcb, m_window, m_x11.root(), 0, 0);
+    }
+    xcb_destroy_window(m_xcb, m_holder);
+}
+
+void EmbeddedWindow::embed()
+{
+    // Should we crash, the window survives, and without turning up on the desktop.
+    xcb_xfixes_change_save_set(m_xcb, XCB_XFIXES_SAVE_SET_MODE_INSERT, XCB_XFIXES_SAVE_SET_TARGET_ROOT,
+                               XCB_XFIXES_SAVE_SET_MAPPING_UNMAP, m_window);
+    // A redirected window keeps its pixels wherever it lies.
+    xcb_composite_redirect_window(m_xcb, m_window, XCB_COMPOSITE_REDIRECT_MANUAL);
+    xcb_damage_create(m_xcb, m_damage, m_window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    const std::array<std::uint32_t, 2> size{m_side, m_side};
+    xcb_configure_window(m_xcb, m_window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size.data());
+
+    const xcb_client_message_event_t message{.response_type = XCB_CLIENT_MESSAGE,
+                                             .format = 32,
+                                             .window = m_window,
+                                             .type = m_x11.atom("_XEMBED"),
+                                             .data = {.data32 = {XCB_CURRENT_TIME, embeddedNotify, 0, m_holder, 0}}};
+    xcb_send_event(m_xcb, 0, m_window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_map_window(m_xcb, m_window);
+}
+
+QImage EmbeddedWindow::picture()
+{
+    xcb_damage_subtract(m_xcb, m_damage, XCB_NONE, XCB_NONE);
+    const xcb_pixmap_t pixmap = xcb_generate_id(m_xcb);
+    xcb_composite_name_window_pixmap(m_xcb, m_window, pixmap);
+    const auto pixels = m_x11.reply(xcb_get_image_reply,
+                                    xcb_get_image(m_xcb, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, 0, 0, m_side, m_side, ~0U));
+    xcb_free_pixmap(m_xcb, pixmap);
+
+    constexpr int bytesPerPixel = 4;
+    if (!pixels || xcb_get_image_data_length(pixels.get()) != m_side * m_side * bytesPerPixel)
+        return {};
+    QImage image(xcb_get_image_data(pixels.get()), m_side, m_side, QImage::Format_ARGB32_Premultiplied);
+    if (pixels->depth != 32) { // The byte that would be the opacity is undefined.
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), m_side * m_side))
+            pixel |= qRgb(0, 0, 0);
+    }
+    return image.copy();
+}
+
+void EmbeddedWindow::click(std::uint8_t button, QPoint position)
+{
+    const auto middle = static_cast<std::int16_t>(m_side / 2);
+    for (const std::uint8_t type : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
+        const xcb_button_press_event_t event{.response_type = type,
+                                             .detail = button,
+                                             .root = m_x11.root(),
+                                             .event = m_window,
+                                             .root_x = static_cast<std::int16_t>(position.x()),
+                                             .root_y = static_cast<std::int16_t>(position.y()),
+                                             .event_x = middle,
+                                             .event_y = middle,
+                                             .same_screen = true};
+        xcb_send_event(m_xcb, 0, m_window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    }
+}
+
+void EmbeddedWindow::handle(const xcb_generic_event_t& event)
+{
+    const int damageNotify = m_x11.extension(xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
+    const auto* damaged = X11Connection::as<xcb_damage_notify_event_t>(event, damageNotify);
+    if (damaged && damaged->damage == m_damage)
+        Q_EMIT drew();
+
+    const auto* wantsMapping = X11Connection::as<xcb_map_request_event_t>(event, XCB_MAP_REQUEST);
+    if (wantsMapping && wantsMapping->window == m_window)
+        xcb_map_window(m_xcb, m_window);
+
+    const auto* destroyed = X11Connection::as<xcb_destroy_notify_event_t>(event, XCB_DESTROY_NOTIFY);
+    const auto* reparented = X11Connection::as<xcb_reparent_notify_event_t>(event, XCB_REPARENT_NOTIFY);
+    const bool hasLeft = (destroyed && destroyed->window == m_window) || (reparented && reparented->event == m_holder && reparented->parent != m_holder);
+    if (hasLeft && !std::exchange(m_hasLeft, true))
+        Q_EMIT left();
+}
+
+} // namespace Pellmora
+
+#include "moc_EmbeddedWindow.cpp"

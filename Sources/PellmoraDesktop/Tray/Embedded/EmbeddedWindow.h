@@ -1,0 +1,44 @@
+#pragma once
+
+#include <PellmoraDesktop/X11/X11Connection.h>
+
+#include <QImage>
+
+namespace Pellmora {
+
+/// Holds another program's tray window out of sight, where it goes on drawing. Items are not windows of their own, so
+/// the bar shows pictures of it and sends it the clicks. The window is given back when this is destroyed.
+class EmbeddedWindow final : public QObject {
+    Q_OBJECT
+
+public:
+    /// The window becomes a square of `side` pixels.
+    EmbeddedWindow(X11Connection& x11, xcb_window_t window, std::uint16_t side);
+    ~EmbeddedWindow() override;
+
+    /// Null while the window has nothing to show.
+    [[nodiscard]] QImage picture();
+
+    /// `button` is X's number for it, and `position` the place on the screen, in pixels, where it seems to happen.
+    void click(std::uint8_t button, QPoint position);
+
+Q_SIGNALS:
+    /// Comes once, and again only after the next `picture()`.
+    void drew();
+    /// The program destroyed the window or took it back.
+    void left();
+
+private:
+    void embed();
+    void handle(const xcb_generic_event_t& event);
+
+    X11Connection& m_x11;
+    xcb_connection_t* m_xcb;
+    xcb_window_t m_window;
+    xcb_window_t m_holder;
+    std::uint32_t m_damage;
+    std::uint16_t m_side;
+    bool m_hasLeft = false;
+};
+
+} // namespace Pellmora
