@@ -16,7 +16,8 @@ namespace {
 /// The session's own conventions, unless they are of another language than the interface.
 QLocale clockLocale()
 {
-    const auto language = InterfaceLanguage::current() == InterfaceLanguage::chinese ? QLocale::Chinese : QLocale::English;
+    const auto language =
+        InterfaceLanguage::current() == InterfaceLanguage::chinese ? QLocale::Chinese : QLocale::English;
     return QLocale::system().language() == language ? QLocale::system() : QLocale(language);
 }
 

@@ -39,7 +39,8 @@ struct Desktop::Members {
 
 void Desktop::requireDisplay()
 {
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> probe(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> probe(xcb_connect(nullptr, nullptr),
+                                                                             xcb_disconnect);
     if (xcb_connection_has_error(probe.get()))
         throw DesktopUnavailableError(noDisplay);
 }

@@ -12,7 +12,8 @@ constexpr int rootMenu = 0;
 
 } // namespace
 
-HostedTrayItem::HostedTrayItem(const QDBusConnection& bus, const TrayRegistration& registration, TrayDependencies dependencies)
+HostedTrayItem::HostedTrayItem(const QDBusConnection& bus, const TrayRegistration& registration,
+                               TrayDependencies dependencies)
     : m_dependencies(std::move(dependencies))
     , m_processID(registration.processID)
     , m_remote(bus, registration.address, m_dependencies.clock)

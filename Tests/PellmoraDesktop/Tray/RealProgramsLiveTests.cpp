@@ -3,11 +3,15 @@
 #include <Support/Foundation/Await.h>
 #include <Support/Foundation/Paths.h>
 #include <Support/Live/LiveDesktop.h>
+#include <Support/Live/ScreenPixels.h>
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
-
+#include <sys/sem.h>
+#include <sys/shm.h>
 
 namespace Pellmora {
 namespace {
@@ -19,9 +23,29 @@ QString script(const QString& name)
     return sourcePath(u"Tests/PellmoraDesktop/Tray/Programs/"_s + name);
 }
 
+/// Flameshot and qlipper look for a copy of themselves in shared memory that is named after a temporary file. They must
+/// find neither another test's copy nor what a killed one left behind.
+class LoneProgram : private QTemporaryDir, public ChildProcess {
+public:
+    explicit LoneProgram(const QString& program)
+        : ChildProcess(program, {}, {{u"TMPDIR"_s, path()}})
+    {
+    }
+
+    ~LoneProgram()
+    {
+        for (const QFileInfo& file : QDir(path()).entryInfoList({u"qipc_*"_s})) {
+            const key_t key = ftok(qPrintable(file.filePath()), 'Q');
+            shmctl(shmget(key, 0, 0), IPC_RMID, nullptr);
+            semctl(semget(key, 0, 0), 0, IPC_RMID);
+        }
+    }
+};
+
 std::int32_t watcherProcess()
 {
-    return std::int32_t(QDBusConnection::sessionBus().interface()->servicePid(u"org.kde.StatusNotifierWatcher"_s).value());
+    return std::int32_t(
+        QDBusConnection::sessionBus().interface()->servicePid(u"org.kde.StatusNotifierWatcher"_s).value());
 }
 
 bool weBecomeTheWatcher()
@@ -49,10 +73,12 @@ protected:
         startIndicator();
     }
 
+    std::array<const ChildProcess*, 3> all() const { return {&*flameshot, &*qlipper, &*indicator}; }
+
     bool allAppear()
     {
         const auto appears = [&](const ChildProcess* program) { return live.itemsOf(*program).size() == 1; };
-        return eventually([&] { return std::ranges::all_of(std::array{&*flameshot, &*qlipper, &*indicator}, appears); });
+        return eventually([&] { return std::ranges::all_of(all(), appears); });
     }
 
     bool orderBecomes(const QStringList& order)
@@ -61,8 +87,8 @@ protected:
     }
 
     LiveDesktop live;
-    std::optional<ChildProcess> flameshot;
-    std::optional<ChildProcess> qlipper;
+    std::optional<LoneProgram> flameshot;
+    std::optional<LoneProgram> qlipper;
     std::optional<ChildProcess> indicator;
 };
 
@@ -70,7 +96,8 @@ TEST_F(RealProgramsTest, TheirMenusOpenAndAChoiceReachesThem)
 {
     startAll();
     ASSERT_TRUE(allAppear());
-    EXPECT_THAT(live.order(), testing::UnorderedElementsAre(u"org.flameshot.Flameshot"_s, u"qlipper"_s, u"indicator.py"_s));
+    EXPECT_THAT(live.order(),
+                testing::UnorderedElementsAre(u"org.flameshot.Flameshot"_s, u"qlipper"_s, u"indicator.py"_s));
 
     const QImage unread = live.pictureOf(*indicator);
     live.click(*indicator);
@@ -78,7 +105,7 @@ TEST_F(RealProgramsTest, TheirMenusOpenAndAChoiceReachesThem)
     EXPECT_TRUE(indicator->waitForOutput(u"chose Mark as Read"_s));
     EXPECT_TRUE(eventually([&] { return live.pictureOf(*indicator) != unread; }));
 
-    for (const ChildProcess* program : {&*flameshot, &*qlipper, &*indicator}) {
+    for (const ChildProcess* program : all()) {
         live.click(*program, RealInput::Button::right);
         live.choose(u"Quit"_s);
         EXPECT_TRUE(eventually([&] { return !program->isRunning() && live.itemsOf(*program).empty(); }));
@@ -97,7 +124,14 @@ TEST_F(RealProgramsTest, TheyAppearWhenTheyStartedBeforeUs)
     live.start();
     ASSERT_TRUE(allAppear());
 
-    flameshot.reset();
+    // Flameshot draws its menu itself now, and the last entry quits.
+    const QPoint belowItem = live.itemOf(*flameshot).frame.bottomLeft().toPoint() + QPoint(10, 10);
+    const QColor wallpaper = ScreenPixels::colorAt(belowItem);
+    live.click(*flameshot, RealInput::Button::right);
+    ASSERT_TRUE(eventually([&] { return ScreenPixels::colorAt(belowItem) != wallpaper; }));
+    RealInput::key(u"Up Return"_s);
+    EXPECT_EQ(flameshot->waitForExit(), 0);
+
     qlipper.reset();
     indicator.reset();
     EXPECT_TRUE(orderBecomes({}));
@@ -107,7 +141,7 @@ TEST_F(RealProgramsTest, ASuperDragReordersThemAndTheOrderSurvivesARestartOfEith
 {
     startAll();
     ASSERT_TRUE(allAppear());
-    std::array programs{&*flameshot, &*qlipper, &*indicator};
+    auto programs = all();
     std::ranges::sort(programs, {}, [&](const ChildProcess* program) { return live.itemOf(*program).frame.left(); });
     QStringList order = live.order();
 

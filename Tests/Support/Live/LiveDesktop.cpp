@@ -54,7 +54,9 @@ void LiveDesktop::start()
 std::vector<WindowRow> LiveDesktop::itemsOf(const ChildProcess& program) const
 {
     auto rows = menuBar().windows.rows({});
-    std::erase_if(rows, [&](const WindowRow& row) { return row.layer != WindowLayer::status || row.ownerPID != program.processID(); });
+    std::erase_if(rows, [&](const WindowRow& row) {
+        return row.layer != WindowLayer::status || row.ownerPID != program.processID();
+    });
     return rows;
 }
 
@@ -74,7 +76,8 @@ QStringList LiveDesktop::order() const
     const RunningApplications& applications = facilities().applications;
     QStringList identifiers;
     for (const WindowRow& row : menuBar().windows.rows({})) {
-        const bool isHosted = row.ownerPID != applications.own().processID && row.ownerPID != SystemOwners::controlCenter.processID;
+        const bool isHosted =
+            row.ownerPID != applications.own().processID && row.ownerPID != SystemOwners::controlCenter.processID;
         if (row.layer == WindowLayer::status && isHosted)
             identifiers.append(applications.find(row.ownerPID).value().bundleIdentifier);
     }

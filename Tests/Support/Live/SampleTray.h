@@ -1,7 +1,8 @@
 #pragma once
 
-#include <SampleTray/SampleApplication.h>
 #include <Support/Live/ChildProcess.h>
+
+#include <SampleTray/SampleApplication.h>
 
 namespace Pellmora::Testing {
 

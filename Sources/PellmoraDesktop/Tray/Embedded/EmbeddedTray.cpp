@@ -57,9 +57,11 @@ void EmbeddedTray::claim()
 {
     xcb_connection_t* xcb = m_x11.xcb();
     m_owner = xcb_generate_id(xcb);
-    xcb_create_window(xcb, 0, m_owner, m_x11.root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_create_window(xcb, 0, m_owner, m_x11.root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                      0, nullptr);
     if (const auto visual = translucentVisual(m_x11))
-        xcb_change_property(xcb, XCB_PROP_MODE_REPLACE, m_owner, m_x11.atom("_NET_SYSTEM_TRAY_VISUAL"), XCB_ATOM_VISUALID, 32, 1, &*visual);
+        xcb_change_property(xcb, XCB_PROP_MODE_REPLACE, m_owner, m_x11.atom("_NET_SYSTEM_TRAY_VISUAL"),
+                            XCB_ATOM_VISUALID, 32, 1, &*visual);
     xcb_set_selection_owner(xcb, m_owner, m_selection, XCB_CURRENT_TIME);
     connect(&m_x11, &X11Connection::eventReceived, this, &EmbeddedTray::handle);
 

@@ -38,7 +38,8 @@ EmbeddedTrayItem::EmbeddedTrayItem(X11Connection& x11, xcb_window_t window, std:
 
     connect(&m_window, &EmbeddedWindow::drew, this, [this] { m_refreshes.request(); });
     // Only after the release can the program take the pointer for a menu.
-    connect(&m_presence.item(), &StatusItem::released, this, [this](const StatusItemClick& each) { click(each.button); });
+    connect(&m_presence.item(), &StatusItem::released, this,
+            [this](const StatusItemClick& each) { click(each.button); });
     connect(&m_presence.item(), &StatusItem::scrolled, this, &EmbeddedTrayItem::scroll);
 }
 

@@ -9,7 +9,8 @@ namespace Pellmora {
 /// The status item that stands for an embedded window. The program opens its menu itself.
 class EmbeddedTrayItem final : public QObject {
 public:
-    EmbeddedTrayItem(X11Connection& x11, xcb_window_t window, std::int32_t processID, const TrayDependencies& dependencies);
+    EmbeddedTrayItem(X11Connection& x11, xcb_window_t window, std::int32_t processID,
+                     const TrayDependencies& dependencies);
 
     [[nodiscard]] const EmbeddedWindow& window() const { return m_window; }
 

@@ -25,7 +25,8 @@ EmbeddedWindow::EmbeddedWindow(X11Connection& x11, xcb_window_t window, std::uin
     connect(&x11, &X11Connection::eventReceived, this, &EmbeddedWindow::handle);
 
     const std::uint32_t overridesRedirect = true;
-    const std::array attributes{overridesRedirect, std::uint32_t{XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT}};
+    const std::array attributes{
+        overridesRedirect, std::uint32_t{XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT}};
     xcb_create_window(m_xcb, XCB_COPY_FROM_PARENT, m_holder, x11.root(), outOfSight, outOfSight, side, side, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
                       attributes.data());
@@ -121,7 +122,8 @@ void EmbeddedWindow::handle(const xcb_generic_event_t& event)
 
     const auto* destroyed = X11Connection::as<xcb_destroy_notify_event_t>(event, XCB_DESTROY_NOTIFY);
     const auto* reparented = X11Connection::as<xcb_reparent_notify_event_t>(event, XCB_REPARENT_NOTIFY);
-    const bool hasLeft = (destroyed && destroyed->window == m_window) || (reparented && reparented->event == m_holder && reparented->parent != m_holder);
+    const bool hasLeft = (destroyed && destroyed->window == m_window)
+                         || (reparented && reparented->event == m_holder && reparented->parent != m_holder);
     if (hasLeft && !std::exchange(m_hasLeft, true))
         Q_EMIT left();
 }

@@ -25,12 +25,22 @@ public:
 private:
     QVariant container(const QDBusArgument& argument)
     {
-        switch (argument.currentType()) {
-        case QDBusArgument::ArrayType: argument.beginArray(); return elements(argument);
-        case QDBusArgument::StructureType: argument.beginStructure(); return elements(argument);
-        case QDBusArgument::MapType: argument.beginMap(); return entries(argument);
-        default: return {};
+        // Every `begin` needs its `end`, or the argument never lets go of the message.
+        QVariant contents;
+        if (argument.currentType() == QDBusArgument::ArrayType) {
+            argument.beginArray();
+            contents = elements(argument);
+            argument.endArray();
+        } else if (argument.currentType() == QDBusArgument::StructureType) {
+            argument.beginStructure();
+            contents = elements(argument);
+            argument.endStructure();
+        } else if (argument.currentType() == QDBusArgument::MapType) {
+            argument.beginMap();
+            contents = entries(argument);
+            argument.endMap();
         }
+        return contents;
     }
 
     QVariantList elements(const QDBusArgument& argument)
