@@ -18,7 +18,8 @@ const char* __lsan_default_options()
 const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n"
-           "leak:libdbus-1\n";
+           "leak:libdbus-1\n"
+           "leak:QSGTexture::QSGTexture\n";
 }
 }
 #pragma GCC visibility pop

@@ -52,7 +52,7 @@ void InterfaceLanguage::overrideCurrent(InterfaceLanguage language)
 
 QStringList InterfaceLanguage::preferredLanguages()
 {
-    static const QString forced = qEnvironmentVariable("PELLMORA_LANGUAGE").trimmed();
+    const QString forced = qEnvironmentVariable("PELLMORA_LANGUAGE").trimmed();
     if (!forced.isEmpty())
         return {forced};
 

@@ -1,0 +1,24 @@
+#include <PellmoraApp/Design/ApplicationIcon.h>
+
+#include <PellmoraFoundation/Literals.h>
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace Pellmora {
+
+QImage applicationIcon(int pixels)
+{
+    QImage icon(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    if (icon.isNull())
+        return icon;
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    QSvgRenderer(QCoreApplication::applicationDirPath()
+                 + u"/../share/icons/hicolor/scalable/apps/io.kestu.pellmora.svg"_s)
+        .render(&painter);
+    return icon;
+}
+
+} // namespace Pellmora

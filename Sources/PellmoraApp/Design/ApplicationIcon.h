@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+
+namespace Pellmora {
+
+/// The application's icon with its standard margin, on a square of that many pixels.
+[[nodiscard]] QImage applicationIcon(int pixels);
+
+} // namespace Pellmora

@@ -1,0 +1,20 @@
+// The round handle of a switch or a slider.
+import QtQuick
+import Pellmora
+
+Rectangle {
+    property int size: 16
+    property bool pressed
+
+    width: size
+    height: size
+    radius: size / 2
+    color: pressed ? "#ececee" : "white"
+
+    Shadow {
+        visible: enabled
+        blur: 3
+        offset: 1
+        color: "#50000000"
+    }
+}

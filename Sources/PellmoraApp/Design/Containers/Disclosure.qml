@@ -1,0 +1,50 @@
+// A heading that folds its content away.
+import QtQuick
+import QtQuick.Layouts
+import Pellmora
+
+ColumnLayout {
+    id: disclosure
+
+    default property alias content: body.data
+    property string title
+    property bool expanded
+
+    spacing: 8
+    Layout.fillWidth: true
+    Layout.fillHeight: false
+
+    PlainButton {
+        objectName: `${disclosure.objectName}.toggle`
+        title: disclosure.title
+        onClicked: disclosure.expanded = !disclosure.expanded
+        Keys.onLeftPressed: disclosure.expanded = false
+        Keys.onRightPressed: disclosure.expanded = true
+        Accessible.checkable: true
+        Accessible.checked: disclosure.expanded
+
+        contentItem: RowLayout {
+            spacing: 6
+
+            SymbolIcon {
+                name: "chevron.right"
+                size: 10
+                bold: true
+                color: Theme.secondary
+                rotation: disclosure.expanded ? 90 : 0
+
+                Behavior on rotation { Ease {} }
+            }
+            Label {
+                text: disclosure.title
+                Accessible.ignored: true
+            }
+        }
+    }
+    ColumnLayout {
+        id: body
+
+        visible: disclosure.expanded
+        spacing: 8
+    }
+}

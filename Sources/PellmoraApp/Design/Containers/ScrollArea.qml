@@ -1,0 +1,63 @@
+// A column that scrolls, and follows the keyboard focus. Its implicit height is its content's.
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Pellmora
+
+Flickable {
+    id: area
+
+    default property alias content: column.data
+    property alias spacing: column.spacing
+    property real padding
+    property real horizontalPadding: padding
+    // The column is centred once it is this wide.
+    property real maximumContentWidth: Infinity
+    readonly property Item focusedItem: Window.activeFocusItem
+
+    function reveal(item) {
+        const clearance = 8
+        const frame = item.mapToItem(area, 0, 0, item.width, item.height)
+        if (frame.height > height)
+            return
+        wheel.scrollBy(Math.min(0, frame.top - clearance) || Math.max(0, frame.bottom + clearance - height))
+    }
+
+    function holds(item) {
+        return item !== null && (item === column || holds(item.parent))
+    }
+
+    implicitWidth: column.implicitWidth + 2 * horizontalPadding
+    implicitHeight: contentHeight
+    contentWidth: width
+    contentHeight: column.height + 2 * padding
+    interactive: false
+    clip: true
+
+    onContentHeightChanged: wheel.scrollBy(0)
+    onHeightChanged: wheel.scrollBy(0)
+    onFocusedItemChanged: {
+        if (holds(focusedItem) && [Qt.TabFocusReason, Qt.BacktabFocusReason, undefined].includes(focusedItem.focusReason))
+            reveal(focusedItem)
+    }
+    Keys.onPressed: event => {
+        const direction = event.key === Qt.Key_PageDown ? 1 : event.key === Qt.Key_PageUp ? -1 : 0
+        event.accepted = direction !== 0
+        wheel.scrollBy(direction * height * 0.9)
+    }
+    T.ScrollBar.vertical: ScrollBar {}
+
+    ColumnLayout {
+        id: column
+
+        x: Math.round((area.width - width) / 2)
+        y: area.padding
+        width: Math.min(area.width - 2 * area.horizontalPadding, area.maximumContentWidth)
+        spacing: 8
+    }
+    WheelScroller {
+        id: wheel
+
+        view: area
+    }
+}

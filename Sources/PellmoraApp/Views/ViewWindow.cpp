@@ -1,0 +1,88 @@
+#include <PellmoraApp/Views/ViewWindow.h>
+
+#include <PellmoraApp/Design/ApplicationIcon.h>
+#include <PellmoraFoundation/Literals.h>
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QShortcut>
+
+namespace Pellmora {
+
+namespace {
+
+constexpr int iconPixels = 128;
+
+} // namespace
+
+ViewWindow::ViewWindow(ViewEngine& engine, const View& view, const ViewWindowOptions& options)
+    : ViewHost(engine)
+{
+    setTitle(options.title);
+    window().setIcon(QPixmap::fromImage(applicationIcon(iconPixels)));
+    applyBackground();
+    QQmlProperty(&theme(), u"window"_s).connectNotifySignal(this, SLOT(applyBackground()));
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), &window(), &window(), &QWindow::close);
+
+    load(view);
+    connect(&window(), &QWindow::widthChanged, &root(), &QQuickItem::setWidth);
+    connect(&window(), &QWindow::heightChanged, &root(), &QQuickItem::setHeight);
+
+    const QSize size = options.size.isValid() ? options.size : settledSize();
+    root().setSize(size);
+    if (options.minimumSize.isValid()) {
+        window().setMinimumSize(options.minimumSize);
+        window().resize(size);
+    } else if (options.size.isValid()) {
+        fixSize(size);
+    } else {
+        followViewSize();
+    }
+}
+
+void ViewWindow::present()
+{
+    if (!std::exchange(m_placed, true))
+        centre();
+    window().setWindowStates(window().windowStates() & ~Qt::WindowMinimized);
+    window().setVisible(true);
+    window().raise();
+    window().requestActivate();
+}
+
+void ViewWindow::applyBackground()
+{
+    quickWindow().setColor(theme().property("window").value<QColor>());
+}
+
+void ViewWindow::followViewSize()
+{
+    const auto fit = [this] { fixSize(settledSize()); };
+    connect(&root(), &QQuickItem::implicitWidthChanged, this, fit, Qt::QueuedConnection);
+    connect(&root(), &QQuickItem::implicitHeightChanged, this, fit, Qt::QueuedConnection);
+    fit();
+}
+
+void ViewWindow::fixSize(QSize size)
+{
+    window().setMinimumSize(size);
+    window().setMaximumSize(size);
+    window().resize(size);
+}
+
+void ViewWindow::centre()
+{
+    const QScreen* underPointer = QGuiApplication::screenAt(QCursor::pos());
+    const QRect area = (underPointer ? underPointer : window().screen())->availableGeometry();
+    const QSize room = (area.size() - window().size()).expandedTo({0, 0});
+    // A little above the middle looks centred.
+    window().setPosition(area.topLeft() + QPoint(room.width() / 2, room.height() * 2 / 5));
+}
+
+} // namespace Pellmora
+
+#include "moc_ViewWindow.cpp"

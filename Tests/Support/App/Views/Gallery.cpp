@@ -1,0 +1,95 @@
+#include <Support/App/Views/Gallery.h>
+
+#include <PellmoraApp/Views/ViewEngine.h>
+#include <PellmoraApp/Views/ViewHost.h>
+#include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
+#include <PellmoraFoundation/Literals.h>
+#include <Support/Foundation/Paths.h>
+
+#include <QDir>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace Pellmora::Testing::Gallery {
+
+namespace {
+
+constexpr const char* languageVariable = "PELLMORA_LANGUAGE";
+
+void speak(const ViewHost& host, const QByteArray& language)
+{
+    if (language.isEmpty())
+        qunsetenv(languageVariable);
+    else
+        qputenv(languageVariable, language);
+    host.engine().languages().refresh();
+}
+
+void expectEnglish(const ViewDriver& view, const QStringList& userTexts)
+{
+    static const QRegularExpression chinese(uR"([\x{4e00}-\x{9fff}])"_s);
+    for (const QString& text : view.allTexts()) {
+        QString ours = text;
+        for (const QString& userText : userTexts)
+            ours.remove(userText);
+        EXPECT_FALSE(ours.contains(chinese)) << "Not translated: " << text.toStdString();
+    }
+}
+
+void save(const QImage& picture, const QString& name)
+{
+    constexpr int quickCompression = 80;
+    const QString path = buildPath(u"gallery/%1.png"_s.arg(name));
+    QDir().mkpath(QFileInfo(path).path());
+    EXPECT_TRUE(picture.save(path, nullptr, quickCompression)) << path.toStdString();
+}
+
+QImage contactSheet(const QList<QImage>& pictures)
+{
+    constexpr int gap = 12;
+    QSize cell;
+    for (const QImage& picture : pictures)
+        cell = cell.expandedTo(picture.size() + QSize(gap, gap));
+
+    QImage sheet(cell * 2 + QSize(gap, gap), QImage::Format_RGB32);
+    sheet.fill(QColor(0x8090a0));
+    QPainter painter(&sheet);
+    for (int index = 0; const QImage& picture : pictures) {
+        const QPoint corner(gap + index % 2 * cell.width(), gap + index / 2 * cell.height());
+        painter.drawImage(QRect(corner, picture.size()), picture);
+        ++index;
+    }
+    return sheet;
+}
+
+} // namespace
+
+void capture(const ViewDriver& view, const QString& name, const QStringList& userTexts)
+{
+    SCOPED_TRACE(name.toStdString());
+    const QmlWarningGuard warnings;
+    ViewHost& host = view.host();
+    const ViewAppearance appearance = host.appearance();
+    const QByteArray forcedLanguage = qgetenv(languageVariable);
+
+    QList<QImage> pictures;
+    for (const QString& language : {u"en"_s, u"zh"_s}) {
+        speak(host, language.toLatin1());
+        for (const bool dark : {false, true}) {
+            host.setAppearance(dark ? ViewAppearance::dark : ViewAppearance::light);
+            pictures.append(view.picture());
+            save(pictures.last(), u"variants/%1-%2-%3"_s.arg(name, language, dark ? u"dark" : u"light"));
+        }
+        if (language == u"en")
+            expectEnglish(view, userTexts);
+    }
+    save(contactSheet(pictures), name);
+
+    host.setAppearance(appearance);
+    speak(host, forcedLanguage);
+    view.settle();
+}
+
+} // namespace Pellmora::Testing::Gallery
