@@ -175,13 +175,13 @@ SessionBindingResolution SessionBindingModel::resolve(const ItemIdentity& identi
     return resolveRegistered(identity, registered);
 }
 
-QList<SessionBindingResolution> SessionBindingModel::resolve(const QList<LayoutEntry>& entries) const
+QList<SessionBindingResolution> SessionBindingModel::resolve(const std::vector<LayoutEntry>& entries) const
 {
     QList<ItemIdentity> registered;
     for (const LayoutEntry& entry : entries)
         registered.append(entry.identity);
     if (!validRegistered(registered))
-        return QList<SessionBindingResolution>(entries.size(), Unavailable{Issue::invalidRegisteredIdentities});
+        return QList<SessionBindingResolution>(registered.size(), Unavailable{Issue::invalidRegisteredIdentities});
 
     QList<SessionBindingResolution> resolutions;
     for (const ItemIdentity& identity : std::as_const(registered))

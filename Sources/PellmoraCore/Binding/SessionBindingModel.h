@@ -89,7 +89,7 @@ public:
 
     [[nodiscard]] SessionBindingResolution resolve(const ItemIdentity& identity,
                                                    const QList<ItemIdentity>& registered) const;
-    [[nodiscard]] QList<SessionBindingResolution> resolve(const QList<LayoutEntry>& entries) const;
+    [[nodiscard]] QList<SessionBindingResolution> resolve(const std::vector<LayoutEntry>& entries) const;
     /// The items that the user may link the entry to.
     [[nodiscard]] QList<ObservedItem> suggestions(const ItemIdentity& identity,
                                                   const QList<ItemIdentity>& registered) const;
