@@ -52,9 +52,10 @@ QString destinationDirectory()
 bool needsMove(const QString& bundlePath, const QString& home)
 {
     const QString path = resolved(bundlePath) + u'/';
-    const QStringList settled{home + folderName, home + "/.local"_L1, u"/usr"_s,  u"/opt"_s,
+    const QStringList settled{home + folderName, home + "/.local"_L1, u"/usr"_s, u"/opt"_s,
                               u"/app"_s,         u"/nix"_s,           u"/snap"_s};
-    return std::ranges::none_of(settled, [&](const QString& folder) { return path.startsWith(resolved(folder) + u'/'); });
+    return std::ranges::none_of(settled,
+                                [&](const QString& folder) { return path.startsWith(resolved(folder) + u'/'); });
 }
 
 Moved move(const QString& bundlePath, const QString& directory)
@@ -79,7 +80,8 @@ void relaunch(const QString& bundlePath, std::int32_t processID)
 {
     // The path travels as an argument, never as part of the script.
     const auto script = uR"(while kill -0 "$1" 2>/dev/null; do sleep 0.2; done; exec "$2")"_s;
-    const QStringList arguments{u"-c"_s, script, u"sh"_s, QString::number(processID), Bundle{bundlePath}.executablePath()};
+    const QStringList arguments{u"-c"_s, script, u"sh"_s, QString::number(processID),
+                                Bundle{bundlePath}.executablePath()};
     if (!QProcess::startDetached(u"/bin/sh"_s, arguments, QDir::rootPath()))
         throw Error(u"没能安排 Pellmora 重新打开。"_s);
 }

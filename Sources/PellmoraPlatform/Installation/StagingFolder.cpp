@@ -5,8 +5,9 @@
 
 #include <QDir>
 
-#include <cstdio>
 #include <fcntl.h>
+
+#include <cstdio>
 
 namespace Pellmora {
 

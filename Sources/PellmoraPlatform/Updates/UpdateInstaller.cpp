@@ -22,7 +22,8 @@ bool isSigned(const QByteArray& message, const QByteArray& signature, const QByt
         EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytesOf(publicKey), publicKey.size()), EVP_PKEY_free);
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> check(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     return key && check && EVP_DigestVerifyInit(check.get(), nullptr, nullptr, nullptr, key.get()) == 1
-        && EVP_DigestVerify(check.get(), bytesOf(signature), signature.size(), bytesOf(message), message.size()) == 1;
+           && EVP_DigestVerify(check.get(), bytesOf(signature), signature.size(), bytesOf(message), message.size())
+                  == 1;
 }
 
 bool unpack(const QByteArray& archive, const QString& folder)

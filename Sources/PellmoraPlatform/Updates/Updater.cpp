@@ -115,7 +115,8 @@ Task<> Updater::check(Initiator initiator)
     try {
         const QString installed = L10n::format(u"现在的版本是 %@。"_s, installedVersion());
         if (const auto item = co_await findUpdate()) {
-            userIsWaiting = co_await m_dialogs.offer(L10n::format(u"Pellmora %@ 已经发布。"_s, item->version), installed);
+            userIsWaiting =
+                co_await m_dialogs.offer(L10n::format(u"Pellmora %@ 已经发布。"_s, item->version), installed);
             if (userIsWaiting)
                 co_await install(*item);
         } else if (userIsWaiting) {

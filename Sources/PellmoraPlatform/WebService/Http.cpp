@@ -13,7 +13,7 @@ namespace {
 bool transportFailed(const QNetworkReply& reply, bool hasStatus)
 {
     return reply.error() != QNetworkReply::NoError
-        && (!hasStatus || reply.error() < QNetworkReply::ContentAccessDenied);
+           && (!hasStatus || reply.error() < QNetworkReply::ContentAccessDenied);
 }
 
 Response responseOf(QNetworkReply& reply)
