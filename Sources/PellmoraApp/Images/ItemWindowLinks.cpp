@@ -53,8 +53,10 @@ ItemWindowLinks::ItemWindowLinks(const Clock& clock)
 void ItemWindowLinks::noteItemWindowMoves(const QList<MenuBarWindowInfo>& listed)
 {
     const auto before = std::exchange(m_itemWindowFrames, framesOf(itemWindowsAmong(listed)));
-    if (!before.isEmpty() && before != m_itemWindowFrames)
+    if (!before.isEmpty() && before != m_itemWindowFrames) {
         m_changedAt = m_clock.wallTime();
+        m_scannedSinceChange = false;
+    }
 }
 
 QSet<WindowNumber> ItemWindowLinks::relink(const QList<DiscoveredItem>& items, const QList<MenuBarWindowInfo>& listed)
@@ -111,9 +113,9 @@ ItemWindowLinks::Pairing ItemWindowLinks::withoutTakeovers(Pairing resolved, con
 
 bool ItemWindowLinks::hasFreshFrame(const DiscoveredItem& item) const
 {
-    // Wall time counts whole milliseconds, and a scan that follows the noting of a move often ends within the same one.
-    const std::chrono::milliseconds age(item.observedAt.msecsTo(m_clock.wallTime()));
-    return age <= frameLifetime && (!m_changedAt || item.observedAt >= *m_changedAt);
+    if (std::chrono::milliseconds(item.observedAt.msecsTo(m_clock.wallTime())) > frameLifetime)
+        return false;
+    return !m_changedAt || item.observedAt > *m_changedAt || (item.observedAt == *m_changedAt && m_scannedSinceChange);
 }
 
 ItemWindowLinks::Pairing ItemWindowLinks::pairByPosition(const QList<DiscoveredItem>& items,

@@ -27,6 +27,8 @@ public:
 
     /// Notes whether item windows have moved since the last listing, which outdates every frame observed before now.
     void noteItemWindowMoves(const QList<MenuBarWindowInfo>& listed);
+    /// A scan that begins now is later than every noted move, though the clock may not tell them apart.
+    void noteScan() { m_scannedSinceChange = true; }
 
     /// Links the items anew. Returns the item windows that are left over, if some item is left without a window.
     QSet<WindowNumber> relink(const QList<DiscoveredItem>& items, const QList<MenuBarWindowInfo>& listed);
@@ -62,6 +64,7 @@ private:
     QHash<WindowNumber, QRectF> m_windowFrames;
     QHash<WindowNumber, QRectF> m_itemWindowFrames;
     std::optional<QDateTime> m_changedAt;
+    bool m_scannedSinceChange = false;
 };
 
 } // namespace Pellmora

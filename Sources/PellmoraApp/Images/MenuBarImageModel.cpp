@@ -58,8 +58,10 @@ void MenuBarImageModel::refreshLivePositions()
 
 void MenuBarImageModel::recordItemWindowMoves()
 {
-    if (!preview)
-        m_links.noteItemWindowMoves(m_windows.menuBarWindows(false));
+    if (preview)
+        return;
+    m_links.noteItemWindowMoves(m_windows.menuBarWindows(false));
+    m_links.noteScan();
 }
 
 QHash<QUuid, ItemPicture> MenuBarImageModel::freshImages(const QList<DiscoveredItem>& items) const

@@ -1,26 +1,14 @@
 #include <PellmoraDesktop/Applications/ProcessIdentity.h>
 
 #include <PellmoraDesktop/Applications/KeyFile.h>
+#include <PellmoraDesktop/Applications/ProcessFiles.h>
 #include <PellmoraFoundation/Text.h>
 
 #include <QFile>
 #include <QRegularExpression>
 
-#include <unistd.h>
-
 namespace Pellmora::ProcessIdentity {
 namespace {
-
-QString processPath(std::int32_t processID, const QString& name)
-{
-    return u"/proc/%1/%2"_s.arg(processID).arg(name);
-}
-
-QString contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 QString baseName(const QString& path)
 {
@@ -51,8 +39,8 @@ std::optional<QString> scriptAmong(const QStringList& arguments)
 /// A process may rewrite its first argument at will, so the executable takes its place where it can be read.
 QStringList commandOf(std::int32_t processID)
 {
-    QStringList command = contentsOf(processPath(processID, u"cmdline"_s)).split(QChar::Null, Qt::SkipEmptyParts);
-    const QString executable = QFile::symLinkTarget(processPath(processID, u"exe"_s)).remove(" (deleted)"_L1);
+    QStringList command = ProcessFiles::contents(ProcessFiles::path(processID, u"cmdline"_s)).split(QChar::Null, Qt::SkipEmptyParts);
+    const QString executable = QFile::symLinkTarget(ProcessFiles::path(processID, u"exe"_s)).remove(" (deleted)"_L1);
     if (!executable.isEmpty())
         command = QStringList{executable} + command.mid(1);
     return command;
@@ -60,7 +48,7 @@ QStringList commandOf(std::int32_t processID)
 
 QString programOf(std::int32_t processID)
 {
-    const QString sandboxed = KeyFile(processPath(processID, u"root/.flatpak-info"_s), "Application").text("name");
+    const QString sandboxed = KeyFile(ProcessFiles::path(processID, u"root/.flatpak-info"_s), "Application").text("name");
     return sandboxed.isEmpty() ? programName(commandOf(processID)) : sandboxed;
 }
 
@@ -68,18 +56,16 @@ QString programOf(std::int32_t processID)
 std::optional<double> bootTime()
 {
     static const auto seconds =
-        Text::parseNumber(QRegularExpression(uR"(\nbtime (\d+))"_s).match(contentsOf(u"/proc/stat"_s)).captured(1));
+        Text::parseNumber(QRegularExpression(uR"(\nbtime (\d+))"_s).match(ProcessFiles::contents(u"/proc/stat"_s)).captured(1));
     return seconds;
 }
 
 std::optional<double> startTime(std::int32_t processID)
 {
-    constexpr int startFieldAfterName = 20;
-    const QString afterName = contentsOf(processPath(processID, u"stat"_s)).section(u')', -1);
-    const auto ticks = Text::parseNumber(afterName.section(u' ', startFieldAfterName, startFieldAfterName));
-    if (!ticks || !bootTime())
+    const auto statistics = ProcessFiles::statistics(processID);
+    if (!statistics || !bootTime())
         return std::nullopt;
-    return *bootTime() + *ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return *bootTime() + double(statistics->startTicks) / double(ProcessFiles::ticksPerSecond());
 }
 
 /// Several entries may start one program, such as an application and a shortcut to one of its pages.

@@ -1,17 +1,20 @@
 #include <PellmoraPlatform/StatusItems/StatusItemSpacingStore.h>
 
+#include <PellmoraDesktop/MenuBar/StatusBar.h>
 #include <PellmoraFoundation/Defaults.h>
 
 namespace Pellmora {
 
 namespace {
 
-void store(Defaults& defaults, QStringView key, const QVariant& value)
+constexpr QLatin1StringView selectionPaddingKey{"NSStatusItemSelectionPadding"};
+
+void store(Defaults& defaults, const QString& key, const QVariant& value)
 {
     if (value.isValid())
-        defaults.set(key.toString(), value);
+        defaults.set(key, value);
     else
-        defaults.remove(key.toString());
+        defaults.remove(key);
 }
 
 } // namespace
@@ -24,22 +27,22 @@ StatusItemSpacingStore::StatusItemSpacingStore(Defaults& defaults)
 std::optional<int> StatusItemSpacingStore::current() const
 {
     bool isNumber = false;
-    const int points = m_defaults.value(spacingKey.toString()).toInt(&isNumber);
+    const int points = m_defaults.value(StatusBar::spacingKey).toInt(&isNumber);
     return isNumber ? std::optional(points) : std::nullopt;
 }
 
 void StatusItemSpacingStore::apply(std::optional<int> points)
 {
-    const auto earlierSpacing = m_defaults.value(spacingKey.toString());
-    const auto earlierPadding = m_defaults.value(selectionPaddingKey.toString());
+    const auto earlierSpacing = m_defaults.value(StatusBar::spacingKey);
+    const auto earlierPadding = m_defaults.value(selectionPaddingKey);
 
     const auto value = points ? QVariant(*points) : QVariant();
-    store(m_defaults, spacingKey, value);
+    store(m_defaults, StatusBar::spacingKey, value);
     store(m_defaults, selectionPaddingKey, value);
     if (m_defaults.synchronize())
         return;
 
-    store(m_defaults, spacingKey, earlierSpacing);
+    store(m_defaults, StatusBar::spacingKey, earlierSpacing);
     store(m_defaults, selectionPaddingKey, earlierPadding);
     throw EnumeratedError(StatusItemSpacingError::writeFailed);
 }

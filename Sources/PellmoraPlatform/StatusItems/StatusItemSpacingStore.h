@@ -17,9 +17,6 @@ constexpr auto rawValues(StatusItemSpacingError)
 /// The room around each status item, in points. The menu bar reads it when it starts.
 class StatusItemSpacingStore {
 public:
-    static constexpr QStringView spacingKey = u"NSStatusItemSpacing";
-    static constexpr QStringView selectionPaddingKey = u"NSStatusItemSelectionPadding";
-
     explicit StatusItemSpacingStore(Defaults& defaults);
 
     /// None while the bar uses its own spacing.
