@@ -39,7 +39,8 @@ std::optional<QString> scriptAmong(const QStringList& arguments)
 /// A process may rewrite its first argument at will, so the executable takes its place where it can be read.
 QStringList commandOf(std::int32_t processID)
 {
-    QStringList command = ProcessFiles::contents(ProcessFiles::path(processID, u"cmdline"_s)).split(QChar::Null, Qt::SkipEmptyParts);
+    QStringList command =
+        ProcessFiles::contents(ProcessFiles::path(processID, u"cmdline"_s)).split(QChar::Null, Qt::SkipEmptyParts);
     const QString executable = QFile::symLinkTarget(ProcessFiles::path(processID, u"exe"_s)).remove(" (deleted)"_L1);
     if (!executable.isEmpty())
         command = QStringList{executable} + command.mid(1);
@@ -48,15 +49,16 @@ QStringList commandOf(std::int32_t processID)
 
 QString programOf(std::int32_t processID)
 {
-    const QString sandboxed = KeyFile(ProcessFiles::path(processID, u"root/.flatpak-info"_s), "Application").text("name");
+    const QString sandboxed =
+        KeyFile(ProcessFiles::path(processID, u"root/.flatpak-info"_s), "Application").text("name");
     return sandboxed.isEmpty() ? programName(commandOf(processID)) : sandboxed;
 }
 
 /// Read once: the kernel's answer shifts when the clock is set, and launch tokens must not.
 std::optional<double> bootTime()
 {
-    static const auto seconds =
-        Text::parseNumber(QRegularExpression(uR"(\nbtime (\d+))"_s).match(ProcessFiles::contents(u"/proc/stat"_s)).captured(1));
+    static const auto seconds = Text::parseNumber(
+        QRegularExpression(uR"(\nbtime (\d+))"_s).match(ProcessFiles::contents(u"/proc/stat"_s)).captured(1));
     return seconds;
 }
 

@@ -39,7 +39,8 @@ TEST(MenuBarImages, RealProgramsHaveTheirOwnPicturesOnScreenAndOff)
 
     ASSERT_TRUE(eventually([&] { return bothArePictured() && hashes().first != hashes().second; }));
     const auto onScreen = hashes();
-    EXPECT_TRUE(eventually([&] { return qAbs(ScreenPixels::colorAt({720, 14}).value() - model.backdrop()->value()) < 8; }));
+    EXPECT_TRUE(
+        eventually([&] { return qAbs(ScreenPixels::colorAt({720, 14}).value() - model.backdrop()->value()) < 8; }));
 
     live.defaults.set(StatusBar::positionKey(u"Wide"_s), 0);
     const auto wide = live.menuBar().statusBar.addItem(10'000);

@@ -76,7 +76,8 @@ protected:
     MenuBarRig rig;
     StatusItem& mail = rig.add(u"org.example.app"_s, u"mail"_s);
     StatusItem& chat = rig.add(u"org.example.app"_s, u"chat"_s);
-    MenuBarDiscovery discovery{rig.facilities().accessibility, rig.desktop.applications, rig.desktop.permissions, rig.clock};
+    MenuBarDiscovery discovery{rig.facilities().accessibility, rig.desktop.applications, rig.desktop.permissions,
+                               rig.clock};
     MenuBarImageModel model{rig.facilities(), rig.desktop.facilities(), rig.clock};
     QList<DiscoveredItem> items;
     int changes = 0;

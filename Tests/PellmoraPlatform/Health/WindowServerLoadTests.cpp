@@ -39,7 +39,9 @@ TEST(WindowServerLoad, IsTheShareOfTimeUsedSinceARecentReadingOfTheSameServer)
 
 TEST(ProcessResourceSampler, SeesAProcessWorkAndGrow)
 {
-    const auto sampleOurs = [] { return ProcessResourceSampler::sample(std::int32_t(QCoreApplication::applicationPid())).value(); };
+    const auto sampleOurs = [] {
+        return ProcessResourceSampler::sample(std::int32_t(QCoreApplication::applicationPid())).value();
+    };
     const auto before = sampleOurs();
     const QByteArray ballast(32 << 20, 'x');
 

@@ -59,7 +59,8 @@ protected:
 
 class ImageServiceTest : public CaptureTest {
 protected:
-    [[nodiscard]] static ItemCaptureRequest request(WindowNumber window, QRectF frame = {0, 0, 24, 24}, double scale = 1)
+    [[nodiscard]] static ItemCaptureRequest request(WindowNumber window, QRectF frame = {0, 0, 24, 24},
+                                                    double scale = 1)
     {
         return {QUuid::createUuid(), window, frame, scale};
     }
@@ -76,9 +77,9 @@ protected:
 
 TEST_F(ImageServiceTest, ImplausibleAndAmbiguousRequestsAreNotCaptured)
 {
-    const auto pictures = service.images({item, request(2), request(2), request(3, {0, 0, 401, 24}),
-                                          request(4, {0, 0, 24, 61}), request(5, {}), request(6, {qInf(), 0, 24, 24}),
-                                          request(7, {0, 0, 24, 24}, 0)});
+    const auto pictures =
+        service.images({item, request(2), request(2), request(3, {0, 0, 401, 24}), request(4, {0, 0, 24, 61}),
+                        request(5, {}), request(6, {qInf(), 0, 24, 24}), request(7, {0, 0, 24, 24}, 0)});
     EXPECT_EQ(pictures.keys(), QList{item.id});
     EXPECT_EQ(capturer.captures, 1);
 
@@ -144,7 +145,8 @@ TEST_F(ImageServiceTest, FourPicturesAreKeptWhileTheWindowIsAskedForAndThePermis
 TEST(ImageContent, TheHashFollowsTheContentButNotItsSize)
 {
     EXPECT_EQ(ImageContent::contentHash(filled(Qt::red, {1, 1}))->size(), 32);
-    EXPECT_EQ(ImageContent::contentHash(filled(Qt::red, {64, 24})), ImageContent::contentHash(filled(Qt::red, {128, 48})));
+    EXPECT_EQ(ImageContent::contentHash(filled(Qt::red, {64, 24})),
+              ImageContent::contentHash(filled(Qt::red, {128, 48})));
     EXPECT_NE(ImageContent::contentHash(filled(Qt::red)), ImageContent::contentHash(filled(Qt::blue)));
     EXPECT_FALSE(ImageContent::contentHash({}));
 }

@@ -134,10 +134,8 @@ TEST_F(WidgetHostTest, TheLayoutChoosesWhatShows)
         bool showsImage;
         QString title;
     } cases[] = {
-        {textRight, symbol, true, u"12"_s},
-        {iconOnly, symbol, true, {}},
-        {textOnly, symbol, false, u"12"_s},
-        {iconOnly, StatusItemGlyph::menuBarSymbol({}), false, u" "_s},
+        {textRight, symbol, true, u"12"_s}, {iconOnly, symbol, true, {}},
+        {textOnly, symbol, false, u"12"_s}, {iconOnly, StatusItemGlyph::menuBarSymbol({}), false, u" "_s},
         {textLeft, symbol, true, u"12"_s},
     };
     for (const auto& [layout, image, showsImage, title] : cases) {
