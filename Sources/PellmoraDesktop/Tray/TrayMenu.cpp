@@ -17,7 +17,10 @@ std::pair<int, int> keyOf(const TrayMenuEntry& entry)
 
 QIcon iconOf(const TrayMenuEntry& entry)
 {
-    StatusImage themed = TrayIcon::fromTheme(entry.iconName);
+    // A symbolic icon takes the colour of its text, and so suits the menu better than a coloured one.
+    StatusImage themed = TrayIcon::fromTheme(entry.iconName + QLatin1StringView("-symbolic"));
+    if (themed.isNull())
+        themed = TrayIcon::fromTheme(entry.iconName);
     if (themed.isNull())
         return QPixmap::fromImage(entry.icon);
     themed.icon.setIsMask(themed.isTemplate);

@@ -57,12 +57,14 @@ TEST_F(TrayTest, ClicksAndChoicesReachTheProgramOnce)
 {
     live.click(sample);
     live.click(sample, Button::middle);
+    RealInput::scroll(1);
     live.click(sample, Button::right);
     live.choose(u"Refresh"_s);
     live.choose(u"Daily"_s);
 
     EXPECT_TRUE(sample.waitForOutput(u"clicked Daily"_s));
-    EXPECT_THAT(sample.output().toStdString(), testing::StartsWith("Activate\nSecondaryActivate\nopened menu\n"));
+    EXPECT_THAT(sample.output().toStdString(),
+                testing::StartsWith("Activate\nSecondaryActivate\nScroll 120 vertical\nopened menu\n"));
     EXPECT_FALSE(live.isMenuOpen());
 }
 

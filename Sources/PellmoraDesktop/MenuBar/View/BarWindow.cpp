@@ -7,6 +7,7 @@
 #include <PellmoraDesktop/MenuBar/View/OverhangWindow.h>
 #include <PellmoraDesktop/Theme/DesktopTheme.h>
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +25,7 @@ constexpr double mirrorOpacity = 0.55;
 constexpr double highlightInset = 3;
 constexpr double highlightRadius = 6;
 constexpr double notchRadius = 9;
+constexpr int toolTipGap = 4;
 
 StatusItemClick clickOf(const QMouseEvent& event)
 {
@@ -38,6 +40,17 @@ void paintHighlight(QPainter& painter, const QRectF& frame, QColor ink, float em
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     painter.drawRoundedRect(frame.adjusted(1, highlightInset, -1, -highlightInset), highlightRadius, highlightRadius);
+}
+
+/// Qt places a tool tip by the size of the cursor, which at some scales is on top of the bar.
+void centreToolTipBelow(const QRect& item, const QRect& bar)
+{
+    for (QWidget* tip : QApplication::topLevelWidgets()) {
+        if (tip->windowType() == Qt::ToolTip) {
+            const int left = std::min(item.center().x() - tip->width() / 2, bar.right() - toolTipGap - tip->width());
+            tip->move(std::max(left, bar.left()), bar.bottom() + 1 + toolTipGap);
+        }
+    }
 }
 
 void paintNotch(QPainter& painter, const QRectF& notch)
@@ -117,7 +130,8 @@ void BarWindow::showToolTip(QPoint point)
     const QString markup =
         QStringLiteral("<p style='white-space:pre'>%1</p>").arg(placed->item->toolTip().toHtmlEscaped());
     const QRect frame = placed->frame.toRect();
-    QToolTip::showText({frame.left(), frame.center().y() + 4}, markup, this, frame.translated(-pos()));
+    QToolTip::showText(point, markup, this, frame.translated(-pos()));
+    centreToolTipBelow(frame, geometry());
 }
 
 void BarWindow::mousePressEvent(QMouseEvent* event)

@@ -11,17 +11,21 @@
 #include <QStyleOption>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace Pellmora {
 
 namespace {
 
 constexpr int panelMargin = 5;
 constexpr double panelRadius = 9;
+constexpr double toolTipRadius = 6;
 constexpr double selectionRadius = 5;
 constexpr int entryHeight = 24;
 constexpr int separatorHeight = 11;
 constexpr int entryPadding = 9;
 constexpr int markColumn = 18;
+constexpr double markCentre = 5;
 constexpr int iconSize = 16;
 constexpr int iconColumn = iconSize + 7;
 constexpr int trailingGap = 24;
@@ -67,14 +71,21 @@ bool isMenu(const QWidget* widget)
     return qobject_cast<const QMenu*>(widget) != nullptr;
 }
 
-int markColumnOf(const QStyleOptionMenuItem& entry)
-{
-    return entry.menuHasCheckableItems ? markColumn : 0;
-}
+/// What stands before the texts of a menu. Marks and icons share a column unless one entry needs both.
+struct LeadingColumns {
+    double markCentre = 0;
+    int iconLeft = 0;
+    int width = 0;
+};
 
-int iconColumnOf(const QStyleOptionMenuItem& entry)
+LeadingColumns leadingColumns(const QStyleOptionMenuItem& entry, const QWidget& menu)
 {
-    return entry.maxIconWidth > 0 ? iconColumn : 0;
+    const auto needsBoth = [](const QAction* action) { return action->isCheckable() && !action->icon().isNull(); };
+    if (entry.maxIconWidth == 0)
+        return {.markCentre = markCentre, .width = entry.menuHasCheckableItems ? markColumn : 0};
+    if (entry.menuHasCheckableItems && std::ranges::any_of(menu.actions(), needsBoth))
+        return {.markCentre = markCentre, .iconLeft = markColumn, .width = markColumn + iconColumn};
+    return {.markCentre = iconSize / 2.0, .width = iconColumn};
 }
 
 /// Draws a line through points that are measured from `centre`.
@@ -107,11 +118,34 @@ void drawEntryText(QPainter& painter, const QStyleOptionMenuItem& entry, const Q
     painter.drawText(frame, flags | Qt::AlignRight, entry.text.section(u'\t', 1));
 }
 
-QPainterPath panelOutline(const QRectF& frame, double inset = 0)
+/// Qt puts a submenu's edge level with the entry that opened it, where its first entry should be.
+void alignWithParentEntry(QMenu& submenu)
+{
+    for (QObject* holder : submenu.menuAction()->associatedObjects()) {
+        const auto* parent = qobject_cast<QMenu*>(holder);
+        if (parent && parent->isVisible()
+            && submenu.y() == parent->y() + parent->actionGeometry(submenu.menuAction()).top())
+            submenu.move(submenu.x(), submenu.y() - panelMargin);
+    }
+}
+
+QPainterPath panelOutline(const QRectF& frame, double radius, double inset = 0)
 {
     QPainterPath path;
-    path.addRoundedRect(frame.adjusted(inset, inset, -inset, -inset), panelRadius - inset, panelRadius - inset);
+    path.addRoundedRect(frame.adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
     return path;
+}
+
+/// The pixels that lie mostly inside the outline.
+QRegion panelRegion(const QRect& frame, double radius)
+{
+    QRegion region(frame.adjusted(0, int(radius), 0, -int(radius)));
+    for (int row = 0; row < int(radius); ++row) {
+        const double height = radius - row - 0.5;
+        const int inset = qRound(radius - std::sqrt(radius * radius - height * height));
+        region += frame.adjusted(inset, row, -inset, -row);
+    }
+    return region;
 }
 
 } // namespace
@@ -142,11 +176,20 @@ void MenuStyle::follow(const DesktopTheme& theme)
 void MenuStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
-    if (isMenu(widget)) {
+    if (isMenu(widget) || widget->windowType() == Qt::ToolTip)
         widget->setAttribute(Qt::WA_TranslucentBackground);
+    if (isMenu(widget)) {
         // The click that closes a menu would open it again if it landed on the menu's item.
         widget->setAttribute(Qt::WA_NoMouseReplay);
+        widget->installEventFilter(this);
     }
+}
+
+bool MenuStyle::eventFilter(QObject* watched, QEvent* event)
+{
+    if (auto* menu = qobject_cast<QMenu*>(watched); menu && event->type() == QEvent::Show && !event->spontaneous())
+        alignWithParentEntry(*menu);
+    return QProxyStyle::eventFilter(watched, event);
 }
 
 QPalette MenuStyle::standardPalette() const
@@ -190,11 +233,11 @@ int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
     case SH_Menu_AllowActiveAndDisabled:
     case SH_Menu_SupportsSections: return false;
     case SH_Menu_Mask:
+    case SH_ToolTip_Mask:
         // Without a compositor the corners would be black, so they are cut away.
         if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(result); mask && option) {
-            const QRect square = option->rect;
-            mask->region =
-                m_hasCompositor ? QRegion(square) : QRegion(panelOutline(square).toFillPolygon().toPolygon());
+            const double radius = hint == SH_Menu_Mask ? panelRadius : toolTipRadius;
+            mask->region = m_hasCompositor ? QRegion(option->rect) : panelRegion(option->rect, radius);
         }
         return true;
     default: return QProxyStyle::styleHint(hint, option, widget, result);
@@ -211,30 +254,33 @@ QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         return {narrowestEntry, separatorHeight};
 
     // The menu itself adds the width of its widest shortcut.
-    const int width = 2 * entryPadding + markColumnOf(*entry) + iconColumnOf(*entry)
-                      + std::min(size.width(), widestText) + trailingGap;
+    const int width =
+        2 * entryPadding + leadingColumns(*entry, *widget).width + std::min(size.width(), widestText) + trailingGap;
     return {std::max(width, narrowestEntry), entryHeight};
 }
 
 void MenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const
 {
-    const Colours& colours = coloursFor(m_dark);
-    if (element == PE_PanelMenu && isMenu(widget)) {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        if (m_hasCompositor)
-            painter->fillPath(panelOutline(option->rect), colours.border);
-        else
-            painter->fillRect(option->rect, colours.border);
-        painter->fillPath(panelOutline(option->rect, 1), colours.panel);
-        painter->restore();
-    } else if (element == PE_PanelTipLabel) {
-        painter->fillRect(option->rect, colours.border);
-        painter->fillRect(option->rect.adjusted(1, 1, -1, -1), colours.panel);
-    } else {
+    if (element == PE_PanelMenu && isMenu(widget))
+        drawPanel(*painter, option->rect, panelRadius);
+    else if (element == PE_PanelTipLabel)
+        drawPanel(*painter, option->rect, toolTipRadius);
+    else
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
+}
+
+void MenuStyle::drawPanel(QPainter& painter, const QRect& frame, double radius) const
+{
+    const Colours& colours = coloursFor(m_dark);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_hasCompositor)
+        painter.fillPath(panelOutline(frame, radius), colours.border);
+    else
+        painter.fillRect(frame, colours.border);
+    painter.fillPath(panelOutline(frame, radius, 1), colours.panel);
+    painter.restore();
 }
 
 void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -248,7 +294,7 @@ void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (const auto* entry = qstyleoption_cast<const QStyleOptionMenuItem*>(option); entry && element == CE_MenuItem) {
-        drawEntry(*entry, *painter);
+        drawEntry(*entry, *painter, *widget);
     } else if (element == CE_MenuScroller) {
         const double tip = option->state & State_DownArrow ? 2 : -2;
         drawStroke(*painter, QRectF(option->rect).center(), QPolygonF({{-4, -tip}, {0, tip}, {4, -tip}}),
@@ -257,7 +303,7 @@ void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, 
     painter->restore();
 }
 
-void MenuStyle::drawEntry(const QStyleOptionMenuItem& entry, QPainter& painter) const
+void MenuStyle::drawEntry(const QStyleOptionMenuItem& entry, QPainter& painter, const QWidget& menu) const
 {
     const Colours& colours = coloursFor(m_dark);
     QRect content = entry.rect.adjusted(entryPadding, 0, -entryPadding, 0);
@@ -277,13 +323,13 @@ void MenuStyle::drawEntry(const QStyleOptionMenuItem& entry, QPainter& painter) 
     }
     painter.setOpacity(enabled ? 1 : disabledOpacity);
 
+    const LeadingColumns columns = leadingColumns(entry, menu);
     if (entry.checked)
-        drawMark(painter, {content.left() + 5.0, middle}, entry.checkType, ink);
-    content.adjust(markColumnOf(entry), 0, 0, 0);
-
-    paintIcon(painter, entry.icon, QRectF(content.left(), middle - iconSize / 2.0, iconSize, iconSize),
+        drawMark(painter, {content.left() + columns.markCentre, middle}, entry.checkType, ink);
+    paintIcon(painter, entry.icon,
+              QRectF(content.left() + columns.iconLeft, middle - iconSize / 2.0, iconSize, iconSize),
               entry.icon.isMask() ? std::optional(ink) : std::nullopt);
-    content.adjust(iconColumnOf(entry), 0, 0, 0);
+    content.adjust(columns.width, 0, 0, 0);
 
     if (entry.menuItemType == QStyleOptionMenuItem::SubMenu)
         drawStroke(painter, {content.right() - 2.0, middle}, QPolygonF({{-2, -4}, {2, 0}, {-2, 4}}), ink);

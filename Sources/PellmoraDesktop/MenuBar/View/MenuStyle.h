@@ -28,11 +28,15 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     MenuStyle();
 
     void follow(const DesktopTheme& theme);
-    void drawEntry(const QStyleOptionMenuItem& entry, QPainter& painter) const;
+    void drawEntry(const QStyleOptionMenuItem& entry, QPainter& painter, const QWidget& menu) const;
+    void drawPanel(QPainter& painter, const QRect& frame, double radius) const;
 
     bool m_dark = false;
     bool m_hasCompositor = false;
