@@ -25,13 +25,21 @@ struct Content {
     [[nodiscard]] double width() const { return image.width() + gap() + titleWidth; }
 };
 
+/// An item of a fixed length shortens its title rather than cutting off both of its ends.
+double roomForTitle(const StatusItem& item, QSize image)
+{
+    if (item.length() < 0)
+        return widestTitle;
+    return std::max(item.length() - (image.isEmpty() ? 0 : image.width() + imageTitleGap), 0.0);
+}
+
 Content contentOf(const StatusItem& item)
 {
     Content content;
     if (const StatusImage& image = item.image(); !image.isNull() && !image.size.isEmpty())
         content.image = image.size.scaled(image.size.boundedTo(largestImage), Qt::KeepAspectRatio);
     if (!item.title().isEmpty()) {
-        content.title = BarText::fitted(item.title(), BarText::font(), widestTitle);
+        content.title = BarText::fitted(item.title(), BarText::font(), roomForTitle(item, content.image));
         content.titleWidth = BarText::width(content.title, BarText::font());
     }
     return content;
