@@ -3,6 +3,7 @@
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraFoundation/Files.h>
 #include <PellmoraFoundation/Json/Coding.h>
+#include <PellmoraPlatform/Identity/BuildIdentity.h>
 
 #include <QSysInfo>
 
@@ -10,6 +11,7 @@ namespace Pellmora {
 
 void ProbeReport::write(const QString& supportFolder) const
 {
+    const auto build = BuildIdentity::current();
     Json::Document document;
     Json::Fields fields(document.writer());
     const auto put = [&](std::string_view key, auto value) { fields.required(key, value); };
@@ -21,6 +23,8 @@ void ProbeReport::write(const QString& supportFolder) const
     put("permissionRevoked", snapshot.permissionRevoked);
     put("eventPostingTrusted", eventPostingTrusted);
     put("eventListeningTrusted", eventListeningTrusted);
+    put("codeHash", build.codeHash);
+    put("signature", build.signature);
     put("inspectedProcesses", snapshot.applicationsInspected);
     put("observedItems", snapshot.items.size());
     put("itemsWithUniqueIdentifierCandidate",

@@ -1,26 +1,24 @@
 #include <PellmoraPlatform/Discovery/ApplicationMenuBar.h>
 
-#include <PellmoraDesktop/Applications/RunningApplications.h>
 #include <PellmoraPlatform/Discovery/AXGeometry.h>
 
 #include <algorithm>
 
 namespace Pellmora {
 
-ApplicationMenuBar::ApplicationMenuBar(const Accessibility& accessibility, const RunningApplications& applications)
+ApplicationMenuBar::ApplicationMenuBar(const Accessibility& accessibility)
     : m_accessibility(accessibility)
-    , m_applications(applications)
 {
 }
 
-std::optional<std::int32_t> ApplicationMenuBar::ownerProcessID() const
+std::int32_t ApplicationMenuBar::ownerProcessID() const
 {
-    return m_applications.menuBarOwner().transform([](const DesktopApplication& owner) { return owner.processID; });
+    return m_accessibility.menuBarOwner().processID;
 }
 
 std::optional<double> ApplicationMenuBar::ownerRightEdge(const QRectF& screen) const
 {
-    return ownerProcessID().and_then([&](std::int32_t owner) { return rightEdge(owner, screen); });
+    return rightEdge(ownerProcessID(), screen);
 }
 
 std::optional<double> ApplicationMenuBar::rightEdge(std::int32_t processID, const QRectF& screen) const

@@ -5,9 +5,9 @@
 
 namespace Pellmora {
 
-MenuBarGeometryProbe::MenuBarGeometryProbe(const Screens& screens, ApplicationMenuBar applicationMenus)
+MenuBarGeometryProbe::MenuBarGeometryProbe(const Screens& screens, const Accessibility& accessibility)
     : m_screens(screens)
-    , m_applicationMenus(applicationMenus)
+    , m_applicationMenus(accessibility)
 {
 }
 

@@ -11,7 +11,7 @@ class WindowListing;
 /// Measures the menu bar of the screen under a point, in points from the top left of the primary screen.
 class MenuBarGeometryProbe {
 public:
-    MenuBarGeometryProbe(const Screens& screens, ApplicationMenuBar applicationMenus);
+    MenuBarGeometryProbe(const Screens& screens, const Accessibility& accessibility);
 
     /// The same frame, given with its origin at the bottom left as panels are placed.
     [[nodiscard]] QRectF serverFrame(const QRectF& frame) const;
