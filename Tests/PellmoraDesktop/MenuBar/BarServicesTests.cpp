@@ -1,4 +1,3 @@
-#include <PellmoraDesktop/MenuBar/SystemOwners.h>
 #include <Support/Desktop/MenuBarRig.h>
 
 #include <QMenu>
@@ -94,6 +93,18 @@ TEST_F(BarServicesTest, ItemsFollowTheActiveScreenAndLeaveUnderAFullScreenWindow
     rig.desktop.screens.setActiveSpace({.isFullScreen = true});
     EXPECT_LE(rowOf(item).value().frame.bottom(), 0);
     EXPECT_FALSE(rowOf(item, {.onScreenOnly = true}));
+}
+
+TEST_F(BarServicesTest, TheFrontmostApplicationsNameStandsAtTheLeft)
+{
+    rig.desktop.applications.launch(77, u"org.example.editor"_s, u"Ed"_s);
+    rig.desktop.applications.setFrontmost(77);
+
+    const auto menus = bar.accessibility.menuBar(bar.accessibility.menuBarOwner());
+    const AccessibilityElement name = bar.accessibility.children(menus.value()).value().at(0);
+    EXPECT_EQ(name.processID, 77);
+    EXPECT_EQ(bar.accessibility.title(name), u"Ed"_s);
+    EXPECT_GE(bar.accessibility.frame(name).value().width(), 60);
 }
 
 TEST_F(BarServicesTest, TemplateImagesStandOutOnTheThemeAndOnAnOverlay)
