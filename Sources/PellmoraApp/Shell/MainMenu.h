@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMenu>
+
+#include <functional>
+
+namespace Pellmora {
+
+class StatusBar;
+
+/// The menus that the bar shows while Pellmora is the application in front, in the language of the moment.
+/// Their key equivalents work in all of our windows.
+class MainMenu final : public QObject {
+public:
+    struct Commands {
+        std::function<void()> showAbout;
+        std::function<void()> checkForUpdates; ///< Empty when there is no updater.
+        std::function<void()> showFeedback;
+        std::function<void()> showSettings;
+        std::function<void()> quit;
+    };
+
+    MainMenu(StatusBar& bar, const Commands& commands);
+
+private:
+    void fillApplicationMenu(const Commands& commands);
+    void fillEditMenu();
+    void fillWindowMenu();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QMenu m_application;
+    QMenu m_edit;
+    QMenu m_window;
+};
+
+} // namespace Pellmora
