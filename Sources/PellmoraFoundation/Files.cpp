@@ -105,6 +105,12 @@ void Files::writeAtomically(const QString& path, QByteArrayView contents, unsign
     syncFolder(folder);
 }
 
+void Files::remove(const QString& path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        failWithErrno(path);
+}
+
 void Files::createFolders(const QString& path, unsigned mode)
 {
     const QFileInfo folder(path);

@@ -31,6 +31,9 @@ inline constexpr unsigned privateFolderMode = 0700;
 /// The contents are never readable under a wider mode than `mode`.
 void writeAtomically(const QString& path, QByteArrayView contents, unsigned mode = privateFileMode);
 
+/// A file that does not exist counts as removed.
+void remove(const QString& path);
+
 /// Creates the folder and its missing parents with `mode`. Existing folders stay as they are.
 void createFolders(const QString& path, unsigned mode = privateFolderMode);
 

@@ -5,6 +5,7 @@
 namespace Pellmora {
 
 class AppModel;
+struct SettingsArchive;
 
 /// Exports all settings to an archive file and imports them from one. The hub's messages tell how it went.
 class SettingsTransfer {
@@ -17,6 +18,7 @@ public:
     bool importSettings(const QString& path);
 
 private:
+    bool takeIn(SettingsArchive archive);
     bool fail(const QString& sentence);
 
     AppModel& m_model;

@@ -13,7 +13,8 @@ class GlobalHotkeyService;
 /// The global shortcuts as the program uses them: registering those in force, changing one, and what each of them does.
 class HotkeyCommands {
 public:
-    HotkeyCommands(AppModel& model, GlobalHotkeyService& service);
+    explicit HotkeyCommands(AppModel& model);
+    ~HotkeyCommands();
 
     /// Registers the shortcuts in force. It may be called again, to retry those that failed.
     void start();

@@ -9,7 +9,8 @@ namespace Pellmora {
 
 class Clock;
 class Defaults;
-class GlobalHotkeyBackend;
+class DockPresence;
+class GlobalHotkeyService;
 class InactiveMenuBarHiding;
 class LoginItemControlling;
 class PowerSourceMonitor;
@@ -22,10 +23,12 @@ struct AppDependencies {
     DesktopFacilities desktop;
     MenuBarFacilities menuBar;
     QString supportFolder;
-    GlobalHotkeyBackend& hotkeyBackend;
+    DockPresence& dockPresence;
+    GlobalHotkeyService& hotkeyService;
     LoginItemControlling& loginItem;
     InactiveMenuBarHiding& inactiveHiding;
     PowerSourceMonitor* powerSource = nullptr;
+    int systemMajorVersion = 26;
 
     /// False for an inert model, which neither starts up the menu bar nor watches or arranges it by itself.
     bool createsBoundariesOnLaunch = true;

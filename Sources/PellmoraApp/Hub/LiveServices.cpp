@@ -1,0 +1,58 @@
+#include <PellmoraApp/Hub/LiveServices.h>
+
+#include <PellmoraCore/Identity/ProductIdentifiers.h>
+#include <PellmoraDesktop/Desktop.h>
+#include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Defaults.h>
+#include <PellmoraPlatform/Hotkeys/GlobalHotkeyService.h>
+#include <PellmoraPlatform/Hotkeys/X11GlobalHotkeyBackend.h>
+#include <PellmoraPlatform/Installation/MainAppLoginItem.h>
+#include <PellmoraPlatform/Power/PowerSourceMonitor.h>
+#include <PellmoraPlatform/Presence/DockPresence.h>
+#include <PellmoraPlatform/Sections/InactiveMenuBarDecoy.h>
+
+#include <QStandardPaths>
+
+namespace Pellmora {
+
+struct LiveServices::Members {
+    SystemClock clock;
+    UserDefaults defaults{ProductIdentifiers::application};
+    Desktop desktop{clock, defaults};
+    DockPresence dockPresence{desktop.facilities().applications};
+    GlobalHotkeyService hotkeyService{std::make_unique<X11GlobalHotkeyBackend>(desktop.x11())};
+    MainAppLoginItem loginItem{desktop.facilities().launcher};
+    InactiveMenuBarDecoy inactiveHiding{desktop.menuBar().statusBar, defaults, clock};
+    PowerSourceMonitor powerSource{clock};
+};
+
+LiveServices::LiveServices()
+    : m_members(std::make_unique<Members>())
+{
+}
+
+LiveServices::~LiveServices() = default;
+
+AppDependencies LiveServices::dependencies() const
+{
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return {
+        .clock = m_members->clock,
+        .defaults = m_members->defaults,
+        .desktop = m_members->desktop.facilities(),
+        .menuBar = m_members->desktop.menuBar(),
+        .supportFolder = dataFolder + u'/' + ProductIdentifiers::application,
+        .dockPresence = m_members->dockPresence,
+        .hotkeyService = m_members->hotkeyService,
+        .loginItem = m_members->loginItem,
+        .inactiveHiding = m_members->inactiveHiding,
+        .powerSource = &m_members->powerSource,
+    };
+}
+
+Desktop& LiveServices::desktop() const
+{
+    return m_members->desktop;
+}
+
+} // namespace Pellmora

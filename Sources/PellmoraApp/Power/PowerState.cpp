@@ -1,0 +1,41 @@
+#include <PellmoraApp/Power/PowerState.h>
+
+#include <PellmoraApp/Hub/AppDependencies.h>
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraPlatform/Power/PowerSourceMonitor.h>
+
+namespace Pellmora {
+
+PowerState::PowerState(AppModel& model)
+    : m_model(model)
+{
+    if (const PowerSourceMonitor* monitor = model.dependencies().powerSource)
+        connect(monitor, &PowerSourceMonitor::onBatteryChanged, this, &PowerState::setOnBattery);
+}
+
+double PowerState::pollingScale() const
+{
+    return m_model.appliedPreferences().advanced.pollingScale(m_onBattery);
+}
+
+void PowerState::updatePowerSource()
+{
+    PowerSourceMonitor* monitor = m_model.dependencies().powerSource;
+    const bool isNeeded = m_model.appliedPreferences().advanced.reducesEnergyOnBattery;
+    if (monitor && isNeeded)
+        monitor->start();
+    else if (monitor)
+        monitor->stop();
+    setOnBattery(monitor && isNeeded && monitor->onBattery());
+}
+
+void PowerState::setOnBattery(bool onBattery)
+{
+    if (std::exchange(m_onBattery, onBattery) != onBattery)
+        m_model.announceChange();
+    Q_EMIT pollingScaleChanged(pollingScale());
+}
+
+} // namespace Pellmora
+
+#include "moc_PowerState.cpp"

@@ -1,0 +1,3 @@
+#include <PellmoraApp/Settings/SettingsNavigation.h>
+
+#include "moc_SettingsNavigation.cpp"

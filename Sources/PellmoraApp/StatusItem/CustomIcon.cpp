@@ -1,0 +1,116 @@
+#include <PellmoraApp/StatusItem/CustomIcon.h>
+
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraFoundation/Files.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+
+namespace Pellmora {
+namespace {
+
+constexpr int pixelsPerPoint = 2;
+constexpr QSize canvasPixels = QSize(18, 18) * pixelsPerPoint;
+constexpr QSize picturePixels = QSize(16, 16) * pixelsPerPoint;
+
+QImage readPicture(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+} // namespace
+
+CustomIcon::CustomIcon(AppModel& model)
+    : m_model(model)
+{
+    // Earlier versions left this behind.
+    QFile::remove(model.supportFolder() + u"/menu-bar-icon-draft.png"_s);
+}
+
+QString CustomIcon::path() const
+{
+    return m_model.supportFolder() + u"/menu-bar-icon.png"_s;
+}
+
+const QImage& CustomIcon::image() const
+{
+    if (!m_image) {
+        m_image = readPicture(path());
+        m_image->setDevicePixelRatio(pixelsPerPoint);
+    }
+    return *m_image;
+}
+
+void CustomIcon::choose(const QString& picturePath)
+{
+    if (m_model.isPreview() || m_model.editingBlocked())
+        return;
+
+    const std::optional<QByteArray> icon = storableImage(readPicture(picturePath));
+    if (!icon)
+        return m_model.setErrorMessage(L10n::translate(u"无法读取这张图片，请换一张 PNG、JPEG 或 PDF 图片。"_s));
+
+    std::optional<QByteArray> previous;
+    try {
+        previous = read();
+        write(icon);
+    } catch (const FileError& error) {
+        return m_model.setErrorMessage(L10n::format(u"图片未能保存：%@"_s, L10n::error(error)));
+    }
+
+    if (!m_model.editPreferences(
+            [](AppPreferences& preferences) { preferences.menuBarIcon.style = MenuBarIconStyle::custom; }))
+        restore(previous);
+}
+
+std::optional<QByteArray> CustomIcon::read() const
+{
+    return Files::read(path());
+}
+
+void CustomIcon::write(const std::optional<QByteArray>& contents)
+{
+    if (contents)
+        Files::writeAtomically(path(), *contents);
+    else
+        Files::remove(path());
+
+    m_image.reset();
+    ++m_revision;
+    m_model.announceChange();
+}
+
+void CustomIcon::restore(const std::optional<QByteArray>& contents)
+{
+    try {
+        write(contents);
+    } catch (const FileError& error) {
+        m_model.setErrorMessage(L10n::format(u"图片未能恢复：%@"_s, L10n::error(error)));
+    }
+}
+
+std::optional<QByteArray> CustomIcon::storableImage(const QImage& picture)
+{
+    if (picture.isNull())
+        return std::nullopt;
+
+    const QSize ownPixels = (picture.deviceIndependentSize() * pixelsPerPoint).toSize();
+    const QSize fitted = ownPixels.scaled(picturePixels.boundedTo(ownPixels), Qt::KeepAspectRatio).expandedTo({1, 1});
+    const QSize margin = (canvasPixels - fitted) / 2;
+
+    QImage canvas(canvasPixels, QImage::Format_RGBA8888);
+    canvas.fill(Qt::transparent);
+    QPainter(&canvas).drawImage(QRect({margin.width(), margin.height()}, fitted),
+                                picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+
+    QBuffer png;
+    return canvas.save(&png, "PNG") ? std::optional(png.data()) : std::nullopt;
+}
+
+} // namespace Pellmora

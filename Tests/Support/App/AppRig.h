@@ -1,0 +1,61 @@
+#pragma once
+
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraPlatform/Hotkeys/GlobalHotkeyService.h>
+#include <PellmoraPlatform/Presence/DockPresence.h>
+#include <PellmoraPlatform/Sections/InactiveMenuBarHiding.h>
+#include <Support/Desktop/MenuBarRig.h>
+#include <Support/Platform/FakeServices.h>
+
+#include <QTemporaryDir>
+
+namespace Pellmora::Testing {
+
+/// A whole `AppModel` over the real menu bar without a display, with fake services, a manual clock and a support folder
+/// of its own. Set the scene with `bar` and `store`, then `launch`.
+class AppRig {
+public:
+    AppRig();
+    ~AppRig();
+
+    /// Builds the model, in place of any earlier one. Nothing runs yet.
+    AppModel& launch();
+
+    /// Launches, then does what the shell does: starts the shortcuts and the gestures, creates the boundaries and
+    /// reads the menu bar. Time passes until the start-up is over and the saved layout is applied.
+    AppModel& start();
+
+    [[nodiscard]] AppModel& model() const { return *m_model; }
+
+    /// Lets time pass until the condition holds. False if it still doesn't after `limit`.
+    [[nodiscard]] bool advanceUntil(const std::function<bool()>& condition, Duration limit = 120s);
+
+    /// Lets time pass until no operation and no read of the menu bar is running.
+    void finishOperations();
+
+    /// The configuration file, behind the model's back.
+    [[nodiscard]] QString configurationPath() const;
+    [[nodiscard]] std::optional<Configuration> stored() const;
+    void store(const Configuration& configuration) const;
+
+    /// A saved entry for the item that `bar.add(bundleIdentifier, identifier)` makes.
+    [[nodiscard]] static LayoutEntry entry(const QString& bundleIdentifier, const QString& identifier,
+                                           ItemRegion region);
+
+    MenuBarRig bar;
+    FakeHotkeyBackend& hotkeyBackend; ///< `hotkeyBackend.press(shortcut)` plays the user.
+    DockPresence dockPresence{bar.desktop.applications};
+    FakeLoginItem loginItem;
+    NoInactiveMenuBarHiding inactiveHiding;
+    bool createsBoundariesOnLaunch = true;
+    int systemMajorVersion = 26;
+
+private:
+    explicit AppRig(std::unique_ptr<FakeHotkeyBackend> backend);
+
+    GlobalHotkeyService m_hotkeyService;
+    QTemporaryDir m_folder;
+    std::unique_ptr<AppModel> m_model;
+};
+
+} // namespace Pellmora::Testing
