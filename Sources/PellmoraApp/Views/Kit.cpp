@@ -29,7 +29,7 @@ QFont makeFont(const QString& family, int size, int weight)
 class Spring {
 public:
     explicit Spring(qreal damping)
-        : m_damping(std::clamp(damping, 0.2, 0.999))
+        : m_damping(std::clamp(damping, 0.35, 0.999))
     {
     }
 
@@ -64,7 +64,7 @@ QFont Kit::font(int size, int weight)
 
 QFont Kit::monospacedFont(int size)
 {
-    return makeFont(u"monospace"_s, size, QFont::Normal);
+    return makeFont(u"DejaVu Sans Mono"_s, size, QFont::Normal);
 }
 
 QString Kit::translate(const QString& text)
@@ -84,7 +84,8 @@ int Kit::springDuration(qreal response, qreal damping)
 
 QEasingCurve Kit::springCurve(qreal damping)
 {
-    constexpr int segments = 16;
+    // No more: with an eleventh, Qt 6.4 writes past the end of an array.
+    constexpr int segments = 10;
     const Spring spring(damping);
     const qreal step = spring.timeToRest() / segments;
 

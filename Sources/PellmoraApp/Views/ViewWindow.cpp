@@ -9,7 +9,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QShortcut>
 
 namespace Pellmora {
 
@@ -26,7 +25,7 @@ ViewWindow::ViewWindow(ViewEngine& engine, const View& view, const ViewWindowOpt
     window().setIcon(QPixmap::fromImage(applicationIcon(iconPixels)));
     applyBackground();
     QQmlProperty(&theme(), u"window"_s).connectNotifySignal(this, SLOT(applyBackground()));
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), &window(), &window(), &QWindow::close);
+    quickWindow().contentItem()->installEventFilter(this);
 
     load(view);
     connect(&window(), &QWindow::widthChanged, &root(), &QQuickItem::setWidth);
@@ -52,6 +51,19 @@ void ViewWindow::present()
     window().setVisible(true);
     window().raise();
     window().requestActivate();
+}
+
+bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched->isWindowType())
+        return ViewHost::eventFilter(watched, event);
+
+    // A key gets as far as the outermost item only if no control took it.
+    const bool closes = event->type() == QEvent::KeyPress
+                        && static_cast<QKeyEvent*>(event)->keyCombination() == (Qt::CTRL | Qt::Key_W);
+    if (closes)
+        close();
+    return closes;
 }
 
 void ViewWindow::applyBackground()

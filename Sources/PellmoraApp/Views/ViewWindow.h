@@ -26,6 +26,7 @@ public:
     void present();
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     Q_SLOT void applyBackground();
     void followViewSize();
     void fixSize(QSize size);

@@ -14,7 +14,6 @@ namespace Pellmora {
 namespace {
 
 using namespace Testing;
-using testing::Contains;
 
 class Kit : public testing::Test {
 protected:
@@ -202,6 +201,42 @@ TEST_F(Kit, APageScrollsWithTheWheelAndFollowsTheKeyboard)
     EXPECT_EQ(view.property(u"stage"_s, "contentY"), 0);
     view.tabTo(u"open.alert"_s);
     EXPECT_LT(view.item(u"open.alert"_s).mapToScene({}).y(), 240);
+}
+
+TEST_F(Kit, OnlyTheFrontmostSheetTakesReturnAndEscape)
+{
+    const ViewDriver view = stage.open(sample(u"SheetSample"_s));
+    view.type(u"Work"_s);
+    view.press(Qt::Key_Return);
+    EXPECT_EQ(value(view, "saved"), u"Work"_s) << "The field must commit before the sheet accepts";
+
+    view.click(u"ask"_s);
+    ASSERT_TRUE(view.has(u"question.cancel"_s));
+    view.press(Qt::Key_Escape);
+    EXPECT_FALSE(view.has(u"question.cancel"_s));
+    EXPECT_EQ(value(view, "editing"), true);
+    view.press(Qt::Key_Escape);
+    EXPECT_FALSE(view.has(u"name"_s));
+}
+
+TEST_F(Kit, TheWheelScrollsTheInnermostViewThatHasMoreToShow)
+{
+    const ViewDriver view = stage.open(sample(u"SheetSample"_s));
+    view.scroll(u"list"_s, 1);
+    EXPECT_EQ(view.property(u"list"_s, "contentY"), 64);
+    EXPECT_EQ(view.property(u"outer"_s, "contentY"), 0);
+    view.scroll(u"note"_s, 1);
+    EXPECT_EQ(view.property(u"outer"_s, "contentY"), 64);
+
+    const double oneLine = view.item(u"note"_s).height();
+    view.click(u"note"_s);
+    for (int line = 0; line < 6; ++line) {
+        view.type(u"line"_s);
+        view.press(Qt::Key_Return);
+    }
+    EXPECT_THAT(view.item(u"note"_s).height(), testing::AllOf(testing::Gt(2 * oneLine), testing::Lt(3 * oneLine)));
+    view.scroll(u"note"_s, -1);
+    Gallery::capture(view, u"kit-sheet"_s);
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include <Support/Foundation/Paths.h>
 
 #include <QAbstractItemModelTester>
+#include <QQmlProperty>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
@@ -18,7 +20,6 @@ namespace Pellmora {
 namespace {
 
 using namespace Testing;
-using testing::Contains;
 
 QVariantList lettered(const QString& letters)
 {
@@ -72,6 +73,18 @@ TEST_F(Views, TextsOfTheViewAndOfItsPresenterFollowTheLanguage)
     EXPECT_THAT(view.texts(), testing::IsSupersetOf({u"通用"_s, u"还有 3 个"_s}));
     qunsetenv("PELLMORA_LANGUAGE");
     stage.languages.refresh();
+}
+
+TEST_F(Views, AViewHearsOnlyOfTheFieldsThatChanged)
+{
+    open();
+    QObject* state = presenter.property("state").value<QObject*>();
+    const QSignalSpy heading(state, QQmlProperty(state, u"heading"_s).property().notifySignal());
+    const QSignalSpy rows(state, QQmlProperty(state, u"rows"_s).property().notifySignal());
+    presenter.show(u"abc"_s);
+    presenter.show(u"ab"_s);
+    EXPECT_EQ(heading.size(), 0);
+    EXPECT_EQ(rows.size(), 1);
 }
 
 TEST_F(Views, AWindowFollowsTheDesktopUnlessItHasAnAppearanceOfItsOwn)

@@ -41,6 +41,7 @@ RangeControl {
         x: Math.round(slider.fraction * (slider.width - width))
         anchors.verticalCenter: parent.verticalCenter
         size: 18
+        border.color: Theme.dark ? color : "#d6d6d9"
         pressed: slider.pressed
 
         FocusRing { visible: slider.visualFocus }

@@ -29,8 +29,7 @@ ColumnLayout {
         objectName: "symbolPicker.grid"
         implicitWidth: 286
         implicitHeight: 226
-        leftMargin: 20
-        cellWidth: 40
+        cellWidth: 46
         cellHeight: 40
         clip: true
         interactive: false

@@ -13,6 +13,8 @@ Flickable {
     property real horizontalPadding: padding
     // The column is centred once it is this wide.
     property real maximumContentWidth: Infinity
+    // What the scroll bar needs beyond the padding, while there is one.
+    property real gutter
     readonly property Item focusedItem: Window.activeFocusItem
 
     function reveal(item) {
@@ -21,6 +23,11 @@ Flickable {
         if (frame.height > height)
             return
         wheel.scrollBy(Math.min(0, frame.top - clearance) || Math.max(0, frame.bottom + clearance - height))
+    }
+
+    function adjust() {
+        gutter = contentHeight > height + 1 ? Math.max(0, 16 - horizontalPadding) : 0
+        wheel.scrollBy(0)
     }
 
     function holds(item) {
@@ -34,8 +41,8 @@ Flickable {
     interactive: false
     clip: true
 
-    onContentHeightChanged: wheel.scrollBy(0)
-    onHeightChanged: wheel.scrollBy(0)
+    onContentHeightChanged: Qt.callLater(adjust)
+    onHeightChanged: Qt.callLater(adjust)
     onFocusedItemChanged: {
         if (holds(focusedItem) && [Qt.TabFocusReason, Qt.BacktabFocusReason, undefined].includes(focusedItem.focusReason))
             reveal(focusedItem)
@@ -50,9 +57,9 @@ Flickable {
     ColumnLayout {
         id: column
 
-        x: Math.round((area.width - width) / 2)
+        x: Math.round((area.width - area.gutter - width) / 2)
         y: area.padding
-        width: Math.min(area.width - 2 * area.horizontalPadding, area.maximumContentWidth)
+        width: Math.min(area.width - area.gutter - 2 * area.horizontalPadding, area.maximumContentWidth)
         spacing: 8
     }
     WheelScroller {

@@ -9,7 +9,7 @@ T.ScrollBar {
     implicitWidth: 12
     implicitHeight: 12
     padding: hovered || pressed ? 2 : 3
-    minimumSize: 0.08
+    minimumSize: Math.min(0.5, 28 / Math.max(width, height))
     visible: size > 0 && size < 0.999
     hoverEnabled: true
 
