@@ -59,8 +59,8 @@ bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
         return ViewHost::eventFilter(watched, event);
 
     // A key gets as far as the outermost item only if no control took it.
-    const bool closes = event->type() == QEvent::KeyPress
-                        && static_cast<QKeyEvent*>(event)->keyCombination() == (Qt::CTRL | Qt::Key_W);
+    const bool closes =
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->keyCombination() == (Qt::CTRL | Qt::Key_W);
     if (closes)
         close();
     return closes;

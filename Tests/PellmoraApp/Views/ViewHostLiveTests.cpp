@@ -83,7 +83,8 @@ TEST(ViewPanelLive, PointsAtItsAnchorTakesTheKeyboardAndGrowsWithItsView)
 
         view.type(u"many words that no single line of this panel could ever hold"_s);
         EXPECT_TRUE(eventually([&] { return panel.frame().height() > first.height(); }));
-        EXPECT_TRUE(eventually([&] { return panel.window().geometry() == panel.frame() + (QMargins() + panel.margin()); }));
+        EXPECT_TRUE(
+            eventually([&] { return panel.window().geometry() == panel.frame() + (QMargins() + panel.margin()); }));
 
         view.moveTo({});
         view.moveTo(view.pointIn(u"disabled"_s));
