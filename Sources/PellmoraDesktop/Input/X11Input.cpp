@@ -139,7 +139,7 @@ bool X11Input::setSwallowsLeftClicks(bool swallows)
 {
     if (swallows == m_swallowsLeftClicks)
         return true;
-    const auto request = swallows ? xcb_grab_button_checked(m_x11.xcb(), 0, m_x11.root(), XCB_EVENT_MASK_BUTTON_PRESS,
+    const auto request = swallows ? xcb_grab_button_checked(m_x11.xcb(), 0, m_x11.root(), XCB_EVENT_MASK_BUTTON_RELEASE,
                                                             XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_WINDOW_NONE,
                                                             XCB_CURSOR_NONE, left, XCB_MOD_MASK_ANY)
                                   : xcb_ungrab_button_checked(m_x11.xcb(), left, m_x11.root(), XCB_MOD_MASK_ANY);
@@ -155,6 +155,11 @@ void X11Input::handle(const xcb_generic_event_t& event)
     const int code = X11Connection::typeOf(event);
     if (code == XCB_GE_GENERIC) {
         handleRaw(reinterpret_cast<const xcb_ge_generic_event_t&>(event));
+    } else if (code == XCB_BUTTON_RELEASE) {
+        // While our grab holds a swallowed click, the server sends us this in place of the raw event.
+        const auto& release = reinterpret_cast<const xcb_button_release_event_t&>(event);
+        if (release.event == m_x11.root())
+            handleButton(release.detail, false);
     } else if (code == XCB_MAPPING_NOTIFY) {
         readMappings();
     } else if (code == m_keyboardEventCode) {
@@ -178,7 +183,10 @@ void X11Input::handleRaw(const xcb_ge_generic_event_t& event)
             report(event.event_type == XCB_INPUT_RAW_KEY_PRESS ? keyDown : keyUp);
         break;
     case XCB_INPUT_RAW_BUTTON_PRESS:
-    case XCB_INPUT_RAW_BUTTON_RELEASE: handleButton(raw.detail, event.event_type == XCB_INPUT_RAW_BUTTON_PRESS); break;
+    case XCB_INPUT_RAW_BUTTON_RELEASE:
+        handleButton(m_buttonMap.value(qsizetype(raw.detail) - 1, disabled),
+                     event.event_type == XCB_INPUT_RAW_BUTTON_PRESS);
+        break;
     case XCB_INPUT_RAW_MOTION:
         if (movesPointer(raw))
             handleMove();
@@ -187,7 +195,7 @@ void X11Input::handleRaw(const xcb_ge_generic_event_t& event)
     }
 }
 
-void X11Input::handleButton(std::uint32_t physicalButton, bool isPress)
+void X11Input::handleButton(std::uint8_t logicalButton, bool isPress)
 {
     const auto change = [&](MouseButton button, InputEventType down, InputEventType up) {
         m_buttons.setFlag(button, isPress);
@@ -198,7 +206,7 @@ void X11Input::handleButton(std::uint32_t physicalButton, bool isPress)
             report(scrollWheel, lines);
     };
 
-    switch (m_buttonMap.value(qsizetype(physicalButton) - 1, disabled)) {
+    switch (logicalButton) {
     case disabled: return;
     case left: return change(MouseButton::left, leftMouseDown, leftMouseUp);
     case right: return change(MouseButton::right, rightMouseDown, rightMouseUp);

@@ -34,7 +34,7 @@ private:
 
     void handle(const xcb_generic_event_t& event);
     void handleRaw(const xcb_ge_generic_event_t& event);
-    void handleButton(std::uint32_t physicalButton, bool isPress);
+    void handleButton(std::uint8_t logicalButton, bool isPress);
     void handleMove();
     void handleModifiers(KeyModifiers modifiers);
     void report(InputEventType type, double scrollLines = 0);

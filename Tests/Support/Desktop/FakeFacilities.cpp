@@ -54,7 +54,7 @@ DesktopApplication FakeRunningApplications::application(std::int32_t processID, 
     return {.processID = processID,
             .bundleIdentifier = bundleIdentifier,
             .name = name.isEmpty() ? bundleIdentifier : name,
-            .launchToken = u"pid:%1"_s.arg(processID)};
+            .launchToken = u"launch-%1"_s.arg(processID)};
 }
 
 DesktopApplication FakeRunningApplications::launch(std::int32_t processID, const QString& bundleIdentifier,
