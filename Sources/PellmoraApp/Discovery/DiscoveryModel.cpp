@@ -174,6 +174,12 @@ void DiscoveryModel::updateEnvironment(const Applications& applications)
     announce();
 }
 
+void DiscoveryModel::recheckEnvironment()
+{
+    m_state.trusted = m_desktop.permissions.isGranted(Permission::accessibility);
+    updateEnvironment(RunningApplication::current(m_desktop.applications));
+}
+
 void DiscoveryModel::openFixture()
 {
     const QString path = QCoreApplication::applicationDirPath() + u'/' + ProductIdentifiers::fixture;

@@ -87,6 +87,8 @@ public:
     [[nodiscard]] const std::optional<QDateTime>& environmentCheckedAt() const { return m_state.environmentCheckedAt; }
     void updateEnvironment(const Applications& applications);
 
+    /// Looks again at the running applications and at the accessibility permission, without reading the menu bar.
+    void recheckEnvironment();
     void openFixture();
 
     // What the model asks and tells its owner. An empty function means no objection.

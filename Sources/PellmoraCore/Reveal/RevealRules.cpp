@@ -20,12 +20,15 @@ bool isClearOfMenus(double x, const MenuBarGeometry& geometry, double clearance)
 
 } // namespace
 
+bool RevealRules::isInBar(QPointF point, const QRectF& bar)
+{
+    return spansX(bar, point.x()) && point.y() >= bar.top() && point.y() < bar.bottom();
+}
+
 MenuBarSpot RevealRules::spot(QPointF point, const MenuBarGeometry& geometry)
 {
     const double x = point.x();
-    const bool isInBar =
-        spansX(geometry.bar, x) && point.y() >= geometry.bar.top() && point.y() < geometry.bar.bottom();
-    if (!isInBar)
+    if (!isInBar(point, geometry.bar))
         return MenuBarSpot::outside;
     if (geometry.notch && spansX(*geometry.notch, x))
         return MenuBarSpot::notch;

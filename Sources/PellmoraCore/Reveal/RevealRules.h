@@ -11,6 +11,8 @@ inline constexpr double scrollClearance = 10;
 inline constexpr double hoverClearance = 20;
 inline constexpr double minimumApplicationMenuWidth = 60;
 
+/// The right and bottom edges belong to whatever lies beyond them.
+[[nodiscard]] bool isInBar(QPointF point, const QRectF& bar);
 [[nodiscard]] MenuBarSpot spot(QPointF point, const MenuBarGeometry& geometry);
 [[nodiscard]] bool allowsScroll(QPointF point, const MenuBarGeometry& geometry);
 [[nodiscard]] bool allowsHover(QPointF point, const MenuBarGeometry& geometry);

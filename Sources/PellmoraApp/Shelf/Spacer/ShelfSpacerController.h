@@ -84,6 +84,7 @@ private:
     [[nodiscard]] bool isAttemptCurrent() const { return m_requested == m_zoneInFlight; }
     void changeZone(std::optional<QRectF> zone);
     void begin();
+    void endAttempt();
     void schedulePoll();
     void cancelAttempt();
     void cleanupIfSafe(Moment moment = Moment::anyTime);
@@ -95,7 +96,6 @@ private:
     std::optional<QRectF> m_zoneInFlight;
     std::optional<Signature> m_lastSignature; ///< As the last completed attempt left things.
     bool m_ownsItem = false;
-    bool m_removeWhenIdle = false;
     bool m_cleanupPending = false;
     Instant m_retryAfter = Instant::min();
     Clock::Alarm m_scheduled;

@@ -1,0 +1,79 @@
+#include <PellmoraApp/Discovery/MenuBarReindexer.h>
+
+namespace Pellmora {
+
+MenuBarReindexer::MenuBarReindexer(std::function<Signature()> signature, Clock& clock, Duration interval,
+                                   Duration settle)
+    : m_signature(std::move(signature))
+    , m_clock(clock)
+    , m_interval(interval)
+    , m_settle(settle)
+{
+}
+
+void MenuBarReindexer::start()
+{
+    if (!m_watch.isRunning())
+        m_watch = m_tasks.start(watch());
+}
+
+void MenuBarReindexer::stop()
+{
+    m_watch = {};
+    setReading(false);
+}
+
+Task<> MenuBarReindexer::watch()
+{
+    std::optional<Signature> reference;
+    while (true) {
+        co_await wait(m_interval);
+        if (held())
+            continue;
+        if (!eligible())
+            reference.reset();
+        else if (const Signature sample = m_signature(); !reference)
+            reference = sample;
+        else if (sample != *reference)
+            reference = co_await reindex(sample);
+    }
+}
+
+Task<MenuBarReindexer::Signature> MenuBarReindexer::reindex(Signature sample)
+{
+    setReading(true);
+    sample = co_await settled(sample);
+    if (read)
+        co_await read();
+    ThisTask::throwIfCancelled();
+    setReading(false);
+    if (onFinished)
+        onFinished();
+    co_return sample;
+}
+
+Task<MenuBarReindexer::Signature> MenuBarReindexer::settled(Signature candidate)
+{
+    for (int samples = 0; samples < maximumSettleSamples; ++samples) {
+        co_await wait(m_settle);
+        const Signature previous = std::exchange(candidate, m_signature());
+        if (candidate == previous)
+            break;
+    }
+    co_return candidate;
+}
+
+Task<> MenuBarReindexer::wait(Duration base)
+{
+    return m_clock.sleep(std::chrono::round<Duration>(base * pace()));
+}
+
+void MenuBarReindexer::setReading(bool reading)
+{
+    if (std::exchange(m_reading, reading) != reading)
+        Q_EMIT changed();
+}
+
+} // namespace Pellmora
+
+#include "moc_MenuBarReindexer.cpp"
