@@ -1,0 +1,45 @@
+#pragma once
+
+#include <PellmoraFoundation/Literals.h>
+#include <PellmoraFoundation/Tasks/TaskScope.h>
+#include <PellmoraFoundation/Time.h>
+
+namespace Pellmora {
+
+class AppModel;
+
+/// Brings the menu bar into its managed state after launch: creates the boundaries, collapses the sections and has the
+/// saved layout applied once. Each step may be asked for at any time, and acts only when it is due.
+class MenuBarStartup {
+public:
+    static constexpr auto boundaryRetryDelay = 60s;
+    static constexpr int maximumRereads = 5;
+    static constexpr auto rereadInterval = 2s;
+
+    explicit MenuBarStartup(AppModel& model);
+
+    void createBoundariesIfNeeded();
+    void arrangeAtLaunchIfReady();
+    /// Reads the menu bar again, because the last read was incomplete.
+    void scheduleLaunchReread();
+
+    /// The first arrangement has been scheduled.
+    [[nodiscard]] bool arrangedAtLaunch() const { return m_arrangedAtLaunch; }
+
+private:
+    Task<> createBoundaries();
+    Task<> collapseAtLaunch();
+    Task<> reread();
+    [[nodiscard]] bool actsOnMenuBar() const;
+    [[nodiscard]] bool owesFirstArrangement() const;
+
+    AppModel& m_model;
+    bool m_creatingBoundaries = false;
+    Instant m_boundaryRetryAfter = Instant::min();
+    bool m_arrangedAtLaunch = false;
+    int m_rereadsLeft = maximumRereads;
+    TaskHandle m_reread;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <PellmoraApp/Binding/ItemPresentation.h>
+#include <PellmoraApp/Layout/LayoutBoard.h>
+
+namespace Pellmora {
+
+class AppModel;
+struct LayoutHistorySnapshot;
+
+/// What the layout editor reads of the saved layout and does to it. Entries are named by their logical ids. While
+/// editing is blocked, an edit does nothing and says nothing.
+class LayoutEditing {
+public:
+    explicit LayoutEditing(AppModel& model);
+
+    [[nodiscard]] const std::vector<LayoutEntry>& entries() const;
+    [[nodiscard]] LayoutBoard::Tiles boardTiles() const;
+    [[nodiscard]] ItemPresentation presentation(const LayoutEntry& entry) const;
+    [[nodiscard]] QString identityStatus(const LayoutEntry& entry) const;
+    [[nodiscard]] QString configurationSummary() const;
+
+    [[nodiscard]] std::optional<QUuid> selectedID() const { return m_selectedID; }
+    void setSelectedID(std::optional<QUuid> id);
+    [[nodiscard]] std::optional<LayoutEntry> selectedEntry() const;
+
+    /// Selects the entry, too.
+    void move(QUuid id, ItemRegion region, std::optional<QUuid> before = std::nullopt);
+    [[nodiscard]] bool canShift(std::ptrdiff_t offset) const;
+    void shiftSelection(std::ptrdiff_t offset);
+    void removeSelection();
+
+    /// Brings an earlier layout back and arranges the menu bar by it. The layout that it replaces joins the history.
+    bool restore(const LayoutHistorySnapshot& snapshot);
+
+private:
+    [[nodiscard]] std::optional<LayoutEntry> find(const QUuid& id) const;
+    [[nodiscard]] std::optional<std::vector<LayoutEntry>> shifted(std::ptrdiff_t offset) const;
+    bool commit(std::vector<LayoutEntry> entries);
+
+    AppModel& m_model;
+    std::optional<QUuid> m_selectedID;
+};
+
+} // namespace Pellmora
