@@ -19,6 +19,7 @@ const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n"
            "leak:libdbus-1\n"
+           "leak:g_malloc0\n" // GIO, when libsecret first describes its interfaces; no caller shows in the trace.
            "leak:QSGTexture::QSGTexture\n";
 }
 }

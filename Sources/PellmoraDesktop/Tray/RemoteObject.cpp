@@ -13,6 +13,9 @@ constexpr auto propertiesInterface = "org.freedesktop.DBus.Properties"_L1;
 
 Task<QDBusMessage> replyTo(QDBusPendingCall call)
 {
+    // Without a bus a call has failed before it began, and no watcher would ever hear of it.
+    if (call.isError() && call.error().type() == QDBusError::Disconnected)
+        co_return QDBusMessage::createError(call.error());
     QDBusPendingCallWatcher watcher(call);
     co_await nextSignal(&watcher, &QDBusPendingCallWatcher::finished);
     co_return call.reply();

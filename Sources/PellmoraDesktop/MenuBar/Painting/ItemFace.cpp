@@ -13,7 +13,7 @@ constexpr double standardIconWidth = 18;
 constexpr double imageTitleGap = 5;
 
 // Together with the spacing, these keep an item below the 400 points from which it would pass for a boundary.
-constexpr QSize largestImage{110, 22};
+constexpr QSize largestImage{200, 22};
 constexpr double widestTitle = 240;
 
 struct Content {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <PellmoraCore/Triggers/TriggerCondition.h>
+#include <PellmoraCore/Triggers/TriggerFacts.h>
+#include <PellmoraDesktop/Session/DesktopFacilities.h>
+#include <PellmoraPlatform/Location/LocationService.h>
+#include <PellmoraPlatform/Triggers/WiFiMonitor.h>
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace Pellmora {
+
+/// Turns the state of the computer into changes of the trigger facts. Each source runs only while a condition in use
+/// needs it. Battery, focus and script facts come from elsewhere.
+class TriggerSensors {
+public:
+    using Change = std::function<void(TriggerFacts&)>;
+
+    /// Without a location manager, the system's is used.
+    TriggerSensors(Clock& clock, const DesktopFacilities& desktop,
+                   std::unique_ptr<LocationManaging> locationManager = nullptr);
+    TriggerSensors(TriggerSensors&&) = delete;
+
+    [[nodiscard]] WiFiMonitor& wifi() { return m_wifi; }
+    [[nodiscard]] LocationService& location() { return m_location; }
+
+    /// Switches the sources to suit the kinds of condition in use. May report at once.
+    void use(const std::set<TriggerCondition::Kind>& kinds);
+
+    /// The trigger editor wants live locations while it shows a location condition.
+    [[nodiscard]] bool editorLocating() const { return m_editorLocating; }
+    void setEditorLocating(bool locating);
+
+    /// Receives every observation. A change that modifies nothing says that the time has jumped.
+    std::function<void(const Change&)> report = [](const Change&) {};
+
+private:
+    void observeWiFi(bool on);
+    void observeApplications(bool on);
+    void observeTime(bool on);
+    void updateLocating();
+    void readApplications();
+
+    RunningApplications& m_applications;
+    UserSession& m_session;
+    WiFiMonitor m_wifi;
+    LocationService m_location;
+    std::set<TriggerCondition::Kind> m_kinds;
+    bool m_editorLocating = false;
+    bool m_locating = false;
+
+    // The receivers of the connections: dropping one ends the observation.
+    std::unique_ptr<QObject> m_applicationObserver;
+    std::unique_ptr<QObject> m_timeObserver;
+};
+
+} // namespace Pellmora
