@@ -31,6 +31,7 @@ class HotkeyCommands;
 class InputReleaseWaiter;
 class InterfacePreview;
 class ItemBindings;
+class ItemOpener;
 class ItemRelocation;
 class ItemSpacing;
 class LaunchAtLogin;
@@ -61,6 +62,7 @@ class SettingsTransfer;
 class ShownItemsSwapper;
 class StatusItemActions;
 class SystemLoadMonitor;
+class TemporaryPlacement;
 class TemporaryShows;
 
 /// The hub of the program. It holds the configuration, the one transaction that changes it and the sentences that tell
@@ -192,6 +194,8 @@ public:
     [[nodiscard]] RevealSettling& revealSettling() const;
     [[nodiscard]] MenuCover& menuCover() const;
     [[nodiscard]] MenuBarSurfaces& surfaces() const;
+    [[nodiscard]] ItemOpener& itemOpener() const;
+    [[nodiscard]] TemporaryPlacement& temporaryPlacement() const;
 
     // Features: settings.
 

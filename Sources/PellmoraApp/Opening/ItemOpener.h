@@ -1,0 +1,57 @@
+#pragma once
+
+#include <PellmoraDesktop/Input/InputEvent.h>
+#include <PellmoraFoundation/Tasks/TaskScope.h>
+
+#include <QString>
+#include <QUuid>
+
+namespace Pellmora {
+
+class AppModel;
+
+/// Makes an item act as if the user had clicked it in the menu bar. One that can't be seen is first moved into view,
+/// and goes back by itself afterwards. A refusal reaches the user as the hub's `openRefused`.
+class ItemOpener {
+public:
+    explicit ItemOpener(AppModel& model);
+
+    /// Abandons an earlier request that is still waiting.
+    void openItem(const QUuid& id, MouseButton button = MouseButton::left);
+
+    /// An item is on its way into view, to be clicked there.
+    [[nodiscard]] bool hasPendingOpen() const { return m_pendingOpen.has_value(); }
+
+    // The two ends of that way, as the layout model reports them.
+    Task<> relocationFinished(bool completed);
+    void layoutBecameIdle();
+
+    /// Forgets every request that has not come to its click.
+    void stop();
+
+private:
+    struct Request {
+        QUuid id;
+        MouseButton button = MouseButton::left;
+        std::optional<std::uint32_t> window{};
+        bool waited = false; ///< It has had its wait for the menu bar to be free.
+    };
+
+    void open(Request request);
+    void abandonWaits();
+    void openWhenReleased(const Request& request);
+    Task<> openWhenFree(Request request);
+    [[nodiscard]] bool isHidden(const QUuid& id) const;
+    void bringIntoView(Request request);
+    Task<> clickShownItem(Request request);
+    Task<std::optional<std::uint32_t>> clickForPopup(Request request);
+    void explainOpenMoveFailure();
+    void refuseOpenLater(const QString& sentence);
+
+    AppModel& m_model;
+    std::optional<Request> m_pendingOpen;
+    TaskHandle m_openWhenFree;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <PellmoraApp/Layout/DropAnchor.h>
+#include <PellmoraFoundation/Tasks/TaskScope.h>
+
+#include <QString>
+
+namespace Pellmora {
+
+class AppModel;
+struct DiscoveredItem;
+struct OpenPlacement;
+
+/// Finds a hidden item a place in the visible part of the menu bar for a while, and moves it back once its show is
+/// over. None of these moves is saved.
+class TemporaryPlacement {
+public:
+    struct ReturnPlace {
+        DropAnchor anchor;
+        RelocationSide side = RelocationSide::left;
+
+        bool operator==(const ReturnPlace&) const = default;
+    };
+
+    explicit TemporaryPlacement(AppModel& model);
+
+    /// Where the item stands in the live menu bar now. Ask before it moves.
+    [[nodiscard]] std::optional<ReturnPlace> neighborPlacement(const QUuid& id) const;
+
+    /// Starts the move, or gives the sentence that says why not. A `quiet` refusal leaves the error message alone.
+    [[nodiscard]] std::optional<QString> showItemWhereItFits(const QUuid& id, bool quiet);
+
+    /// Has the temporary shows watched, for as long as one of them is not held.
+    void scheduleRehide();
+    void stop() { m_rehide = {}; }
+
+private:
+    struct RoomLimit {
+        double value = 0; ///< The smallest right edge that the shown item may have.
+        bool menusRead = false;
+    };
+
+    [[nodiscard]] RoomLimit openRoomLimit(const DiscoveredItem& item) const;
+    [[nodiscard]] std::optional<QUuid> firstItemWithRoom(const DiscoveredItem& item, double limit) const;
+    [[nodiscard]] OpenPlacement placementOf(const DiscoveredItem& item) const;
+    [[nodiscard]] bool canAnchor(const DiscoveredItem& item) const;
+
+    Task<> rehideLoop();
+    [[nodiscard]] bool hasFreeEntry() const;
+    [[nodiscard]] std::optional<QUuid> firstDueID() const;
+    Task<> rehide(QUuid id);
+
+    AppModel& m_model;
+    TaskHandle m_rehide;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora
