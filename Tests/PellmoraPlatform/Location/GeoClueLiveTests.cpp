@@ -1,0 +1,23 @@
+#include <PellmoraPlatform/Location/LocationService.h>
+#include <Support/Foundation/Await.h>
+#include <Support/Foundation/Paths.h>
+#include <Support/Live/MockService.h>
+
+#include <gmock/gmock.h>
+
+namespace Pellmora::Testing {
+namespace {
+
+TEST(GeoClue, IsDeniedWhileAbsentAndGivesThePositionOnceItIsThere)
+{
+    LocationService service;
+    service.start();
+    EXPECT_TRUE(eventually([&] { return service.authorization() == LocationAuthorization::denied; }));
+
+    const MockService geoClue("org.freedesktop.GeoClue2", sourcePath("Tests/PellmoraPlatform/Location/geoclue.py"));
+    service.refreshAuthorization();
+    EXPECT_TRUE(eventually([&] { return service.location() == TriggerFacts::Coordinate(48.5, 2.25); }));
+}
+
+} // namespace
+} // namespace Pellmora::Testing

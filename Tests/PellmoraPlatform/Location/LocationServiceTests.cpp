@@ -1,0 +1,39 @@
+#include <PellmoraPlatform/Location/LocationService.h>
+#include <Support/Platform/FakeServices.h>
+
+#include <gmock/gmock.h>
+
+namespace Pellmora::Testing {
+namespace {
+
+TEST(LocationService, KnowsThePositionOnlyWhileItIsWantedAndAllowed)
+{
+    auto* system = new FakeLocationManager;
+    LocationService service{std::unique_ptr<LocationManaging>(system)};
+    int changes = 0;
+    service.onChange = [&] { ++changes; };
+
+    service.start();
+    service.requestAuthorization();
+    EXPECT_FALSE(system->isUpdating);
+    system->answer(LocationAuthorization::authorized);
+    EXPECT_TRUE(system->isUpdating);
+
+    system->onLocation({1, 2});
+    system->onLocation({1, 2});
+    EXPECT_EQ(service.location(), TriggerFacts::Coordinate(1, 2));
+    EXPECT_EQ(changes, 2);
+
+    system->answer(LocationAuthorization::denied);
+    service.requestAuthorization();
+    EXPECT_FALSE(service.location());
+    EXPECT_EQ(system->requests, 1);
+
+    service.stop();
+    system->onLocation({3, 4});
+    EXPECT_FALSE(service.location());
+    EXPECT_EQ(changes, 3);
+}
+
+} // namespace
+} // namespace Pellmora::Testing
