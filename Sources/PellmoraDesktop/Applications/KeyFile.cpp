@@ -10,7 +10,8 @@ KeyFile::KeyFile(const QString& path, const char* group)
     : m_file(g_key_file_new(), g_key_file_unref)
     , m_group(group)
 {
-    g_key_file_load_from_file(m_file.get(), QFile::encodeName(path).constData(), G_KEY_FILE_NONE, nullptr);
+    if (!g_key_file_load_from_file(m_file.get(), QFile::encodeName(path).constData(), G_KEY_FILE_NONE, nullptr))
+        m_file.reset(g_key_file_new(), g_key_file_unref);
 }
 
 QString KeyFile::text(const char* key) const

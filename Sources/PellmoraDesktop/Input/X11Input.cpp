@@ -33,8 +33,9 @@ bool movesPointer(const xcb_input_raw_motion_event_t& event)
 
 } // namespace
 
-X11Input::X11Input(X11Connection& x11, const X11Cursor& cursor, Clock& clock)
+X11Input::X11Input(X11Connection& x11, X11Connection& grabs, const X11Cursor& cursor, Clock& clock)
     : m_x11(x11)
+    , m_grabs(grabs)
     , m_cursor(cursor)
     , m_clock(clock)
     , m_watchedSince(clock.now())
@@ -139,11 +140,12 @@ bool X11Input::setSwallowsLeftClicks(bool swallows)
 {
     if (swallows == m_swallowsLeftClicks)
         return true;
-    const auto request = swallows ? xcb_grab_button_checked(m_x11.xcb(), 0, m_x11.root(), XCB_EVENT_MASK_BUTTON_RELEASE,
-                                                            XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_WINDOW_NONE,
-                                                            XCB_CURSOR_NONE, left, XCB_MOD_MASK_ANY)
-                                  : xcb_ungrab_button_checked(m_x11.xcb(), left, m_x11.root(), XCB_MOD_MASK_ANY);
-    if (!m_x11.succeeded(request))
+    const auto request = swallows
+                             ? xcb_grab_button_checked(m_grabs.xcb(), 0, m_grabs.root(), XCB_EVENT_MASK_BUTTON_PRESS,
+                                                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_WINDOW_NONE,
+                                                       XCB_CURSOR_NONE, left, XCB_MOD_MASK_ANY)
+                             : xcb_ungrab_button_checked(m_grabs.xcb(), left, m_grabs.root(), XCB_MOD_MASK_ANY);
+    if (!m_grabs.succeeded(request))
         return false;
     m_swallowsLeftClicks = swallows;
     return true;
@@ -155,11 +157,6 @@ void X11Input::handle(const xcb_generic_event_t& event)
     const int code = X11Connection::typeOf(event);
     if (code == XCB_GE_GENERIC) {
         handleRaw(reinterpret_cast<const xcb_ge_generic_event_t&>(event));
-    } else if (code == XCB_BUTTON_RELEASE) {
-        // While our grab holds a swallowed click, the server sends us this in place of the raw event.
-        const auto& release = reinterpret_cast<const xcb_button_release_event_t&>(event);
-        if (release.event == m_x11.root())
-            handleButton(release.detail, false);
     } else if (code == XCB_MAPPING_NOTIFY) {
         readMappings();
     } else if (code == m_keyboardEventCode) {
@@ -183,10 +180,7 @@ void X11Input::handleRaw(const xcb_ge_generic_event_t& event)
             report(event.event_type == XCB_INPUT_RAW_KEY_PRESS ? keyDown : keyUp);
         break;
     case XCB_INPUT_RAW_BUTTON_PRESS:
-    case XCB_INPUT_RAW_BUTTON_RELEASE:
-        handleButton(m_buttonMap.value(qsizetype(raw.detail) - 1, disabled),
-                     event.event_type == XCB_INPUT_RAW_BUTTON_PRESS);
-        break;
+    case XCB_INPUT_RAW_BUTTON_RELEASE: handleButton(raw.detail, event.event_type == XCB_INPUT_RAW_BUTTON_PRESS); break;
     case XCB_INPUT_RAW_MOTION:
         if (movesPointer(raw))
             handleMove();
@@ -195,7 +189,7 @@ void X11Input::handleRaw(const xcb_ge_generic_event_t& event)
     }
 }
 
-void X11Input::handleButton(std::uint8_t logicalButton, bool isPress)
+void X11Input::handleButton(std::uint32_t physicalButton, bool isPress)
 {
     const auto change = [&](MouseButton button, InputEventType down, InputEventType up) {
         m_buttons.setFlag(button, isPress);
@@ -206,7 +200,7 @@ void X11Input::handleButton(std::uint8_t logicalButton, bool isPress)
             report(scrollWheel, lines);
     };
 
-    switch (logicalButton) {
+    switch (m_buttonMap.value(qsizetype(physicalButton) - 1, disabled)) {
     case disabled: return;
     case left: return change(MouseButton::left, leftMouseDown, leftMouseUp);
     case right: return change(MouseButton::right, rightMouseDown, rightMouseUp);

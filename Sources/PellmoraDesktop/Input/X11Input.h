@@ -17,7 +17,8 @@ class X11Cursor;
 /// the pointer is looked at a few times a second instead until it rests.
 class X11Input final : public EventHub, public InputState {
 public:
-    X11Input(X11Connection& x11, const X11Cursor& cursor, Clock& clock);
+    /// The server keeps raw events from a client while that client holds a grab, so `x11` must serve nothing else.
+    X11Input(X11Connection& x11, X11Connection& grabs, const X11Cursor& cursor, Clock& clock);
 
     [[nodiscard]] KeyModifiers modifiers() const override;
     [[nodiscard]] MouseButtons pressedButtons() const override;
@@ -34,7 +35,7 @@ private:
 
     void handle(const xcb_generic_event_t& event);
     void handleRaw(const xcb_ge_generic_event_t& event);
-    void handleButton(std::uint8_t logicalButton, bool isPress);
+    void handleButton(std::uint32_t physicalButton, bool isPress);
     void handleMove();
     void handleModifiers(KeyModifiers modifiers);
     void report(InputEventType type, double scrollLines = 0);
@@ -47,6 +48,7 @@ private:
     [[nodiscard]] std::uint64_t positionOf(std::uint32_t sequence) const;
 
     X11Connection& m_x11;
+    X11Connection& m_grabs;
     const X11Cursor& m_cursor;
     Clock& m_clock;
     std::optional<std::uint8_t> m_inputOpcode;

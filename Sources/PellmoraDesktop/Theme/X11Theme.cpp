@@ -32,6 +32,7 @@ X11Theme::X11Theme(X11Connection& x11)
 {
     refresh();
     followCompositor(x11);
+    qRegisterMetaType<QDBusVariant>(); // The slot is looked up by the names of its types.
     portal().subscribe(u"SettingChanged"_s, *this, SLOT(takePortalSetting(QString, QString, QDBusVariant)));
     connect(&m_portalWatcher, &QDBusServiceWatcher::serviceRegistered, this, [this] { m_tasks.start(readPortal()); });
     m_tasks.start(readPortal());

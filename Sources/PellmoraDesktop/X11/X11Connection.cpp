@@ -40,8 +40,6 @@ X11Connection::X11Connection(xcb_connection_t* xcb, int screenNumber)
     , m_root(rootOf(xcb, screenNumber))
     , m_notifier(xcb_get_file_descriptor(xcb), QSocketNotifier::Read)
 {
-    selectEvents(m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);
-
     // XFixes serves only the clients that have named their version.
     if (extension(xcb_xfixes_id))
         xcb_discard_reply(m_xcb, xcb_xfixes_query_version(m_xcb, XCB_XFIXES_MAJOR_VERSION, 0).sequence);
@@ -80,6 +78,7 @@ void X11Connection::selectEvents(xcb_window_t window, std::uint32_t mask) const
 
 void X11Connection::onRootChange(const QByteArray& property, const QObject* receiver, std::function<void()> changed)
 {
+    selectEvents(m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);
     connect(this, &X11Connection::eventReceived, receiver,
             [this, wanted = atom(property), changed = std::move(changed)](const xcb_generic_event_t& event) {
                 const auto* notice = as<xcb_property_notify_event_t>(event, XCB_PROPERTY_NOTIFY);

@@ -12,6 +12,17 @@
 #include <PellmoraDesktop/X11/X11ActiveWindow.h>
 
 namespace Pellmora {
+namespace {
+
+std::unique_ptr<X11Connection> connectAgain()
+{
+    auto connection = X11Connection::open();
+    if (!connection)
+        throw Error(u"the X server takes no more connections"_s);
+    return connection;
+}
+
+} // namespace
 
 struct X11Facilities::Backends {
     X11Connection& x11;
@@ -19,7 +30,8 @@ struct X11Facilities::Backends {
     const Defaults& defaults;
 
     X11Cursor cursor{x11};
-    X11Input input{x11, cursor, clock};
+    std::unique_ptr<X11Connection> inputConnection = connectAgain();
+    X11Input input{*inputConnection, x11, cursor, clock};
     X11ActiveWindow activeWindow{x11};
     X11Screens screens{x11, activeWindow, defaults};
     DesktopEntries installed{};

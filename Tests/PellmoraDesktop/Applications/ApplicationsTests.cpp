@@ -38,7 +38,9 @@ TEST(ProcessIdentity, PrefersTheProgramsPlainestEntryToTheWindowClass)
         {.bundleIdentifier = "org.x.Web", .command = {"web"}, .windowClass = "Browser"},
     };
     const auto identifier = [&](const QString& program, const QStringList& classes) {
-        return ProcessIdentity::matchingEntry(entries, program, classes).value_or(InstalledApplication{}).bundleIdentifier;
+        return ProcessIdentity::matchingEntry(entries, program, classes)
+            .value_or(InstalledApplication{})
+            .bundleIdentifier;
     };
     EXPECT_EQ(identifier("notes", {"Browser"}), "org.x.Notes");
     EXPECT_EQ(identifier("web-bin", {"browser"}), "org.x.Web");

@@ -13,26 +13,25 @@ using X11Session = LiveFacilities;
 
 TEST_F(X11Session, FollowsLogind)
 {
-    const MockService logind("org.freedesktop.login1", "logind");
-    const QString path = "/org/freedesktop/login1/session/auto";
-    logind.call("/org/freedesktop/login1", "org.freedesktop.DBus.Mock.AddSession", {"auto", "seat0", "1", "me", "false"});
+    const MockService logind("logind", "org.freedesktop.login1", "/org/freedesktop/login1");
+    const QString path = logind.call("AddSession", {"auto", "seat0", 1U, "me", false});
 
     const LoginSession session(*x11);
     ASSERT_TRUE(eventually([&] { return !session.isActive(); }));
-    logind.call(path, "org.freedesktop.DBus.Properties.Set", {"org.freedesktop.login1.Session", "Active", "<true>"});
+    logind.set(path, "org.freedesktop.login1.Session", "Active", true);
     EXPECT_TRUE(eventually([&] { return session.isAvailable(); }));
 
-    logind.call(path, "org.freedesktop.login1.Session.SetLockedHint", {"true"});
+    logind.send(path, "org.freedesktop.login1.Session", "SetLockedHint", {true});
     EXPECT_TRUE(eventually([&] { return session.isLocked(); }));
-    logind.emitSignal("/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep", "b", "[<true>]");
+    logind.call("EmitSignal", {"", "PrepareForSleep", "b", QVariantList{true}});
     EXPECT_TRUE(eventually([&] { return !session.machineAwake(); }));
 }
 
 TEST_F(X11Session, IsAvailableWithoutLogindAndFollowsTheScreenSavers)
 {
-    const MockService locker("org.gnome.ScreenSaver", "gnome_screensaver");
+    const MockService locker("gnome_screensaver", "org.gnome.ScreenSaver", "/org/gnome/ScreenSaver");
     EXPECT_TRUE(desktop.session.isAvailable());
-    locker.call("/org/gnome/ScreenSaver", "org.gnome.ScreenSaver.SetActive", {"true"});
+    locker.send("/org/gnome/ScreenSaver", "org.gnome.ScreenSaver", "SetActive", {true});
     EXPECT_TRUE(eventually([&] { return desktop.session.isLocked(); }));
 
     runProgram("xset", {"s", "activate"});
@@ -54,10 +53,11 @@ TEST_F(X11Session, TheThemeFollowsThePortalElseGSettings)
     set("enable-animations", "false");
     EXPECT_TRUE(eventually([&] { return desktop.theme.reducesMotion(); }));
 
-    const MockService portal("org.freedesktop.portal.Desktop", sourcePath("Tests/PellmoraDesktop/X11/portal.py"));
+    const MockService portal(sourcePath("Tests/PellmoraDesktop/X11/portal.py"), "org.freedesktop.portal.Desktop",
+                             "/org/freedesktop/portal/desktop");
     EXPECT_TRUE(becomesDark(true));
-    portal.emitSignal("/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged", "ssv",
-                      "[<'org.freedesktop.appearance'>, <'color-scheme'>, <uint32 2>]");
+    portal.call("EmitSignal",
+                {"", "SettingChanged", "ssv", QVariantList{"org.freedesktop.appearance", "color-scheme", 2U}});
     EXPECT_TRUE(becomesDark(false));
 }
 

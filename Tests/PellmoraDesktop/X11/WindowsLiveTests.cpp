@@ -57,7 +57,8 @@ TEST_F(X11Windows, ApplicationsComeForwardAndGo)
 
     const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + "/applications";
     Files::createFolders(folder);
-    Files::writeAtomically(folder + "/org.x.Logo.desktop", "[Desktop Entry]\nType=Application\nName=Logo\nExec=xlogo %F");
+    Files::writeAtomically(folder + "/org.x.Logo.desktop",
+                           "[Desktop Entry]\nType=Application\nName=Logo\nExec=xlogo %F");
     ASSERT_TRUE(desktop.launcher.openApplication("org.x.Logo"));
     ASSERT_TRUE(eventually([&] { return frontmost() != 0 && frontmost() != witness->processID(); }));
     EXPECT_EQ(desktop.applications.frontmost().value().name, "Logo");
@@ -103,7 +104,8 @@ TEST_F(X11Windows, APanelShowsAndTakesClicksOnlyInsideItsShapeWithOrWithoutAComp
 
         RealInput::click(Disc::center);
         RealInput::click(Disc::corner);
-        EXPECT_TRUE(eventually([&] { return disc.clicks == round && witness->output().count("ButtonPress") == round; }));
+        EXPECT_TRUE(
+            eventually([&] { return disc.clicks == round && witness->output().count("ButtonPress") == round; }));
         if (!compositor)
             compositor.emplace("picom", QStringList{"--config", "/dev/null", "--backend", "xrender", "--no-vsync"});
     }

@@ -50,7 +50,8 @@ TEST_F(Installation, TheLoginItemStartsThisCopyWhateverItsPath)
 TEST_F(Installation, OnlyALooseCopyNeedsTheMove)
 {
     QFile::link(writeSampleBundle(applications + "/Pellmora").path, home.filePath("link"));
-    for (const QString& settled : {applications + "/Pellmora", home.filePath("link"), home.filePath(".local"), u"/usr"_s})
+    for (const QString& settled :
+         {applications + "/Pellmora", home.filePath("link"), home.filePath(".local"), u"/usr"_s})
         EXPECT_FALSE(ApplicationsFolder::needsMove(settled, home.path())) << settled.toStdString();
     for (const QString& loose : {download.path, home.filePath("Applications Old/Pellmora")})
         EXPECT_TRUE(ApplicationsFolder::needsMove(loose, home.path())) << loose.toStdString();

@@ -14,7 +14,8 @@ TEST(GeoClue, IsDeniedWhileAbsentAndGivesThePositionOnceItIsThere)
     service.start();
     EXPECT_TRUE(eventually([&] { return service.authorization() == LocationAuthorization::denied; }));
 
-    const MockService geoClue("org.freedesktop.GeoClue2", sourcePath("Tests/PellmoraPlatform/Location/geoclue.py"));
+    const MockService geoClue(sourcePath("Tests/PellmoraPlatform/Location/geoclue.py"), "org.freedesktop.GeoClue2",
+                              "/org/freedesktop/GeoClue2/Manager");
     service.refreshAuthorization();
     EXPECT_TRUE(eventually([&] { return service.location() == TriggerFacts::Coordinate(48.5, 2.25); }));
 }

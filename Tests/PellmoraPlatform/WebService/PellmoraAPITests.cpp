@@ -88,7 +88,8 @@ TEST_F(WebService, TheRemoteConfigurationMustBeWhole)
     EXPECT_EQ(server.requests().back().method + ' ' + server.requests().back().target, "GET /my%20base/api/v1/config");
 
     server.alwaysRespond({{200, R"({"verifiedMacOSMajors": [27]})"}});
-    EXPECT_THAT([&] { await(api.remoteConfiguration()); }, testing::ThrowsMessage<PellmoraAPIError>("unexpectedResponse"));
+    EXPECT_THAT([&] { await(api.remoteConfiguration()); },
+                testing::ThrowsMessage<PellmoraAPIError>("unexpectedResponse"));
 }
 
 } // namespace

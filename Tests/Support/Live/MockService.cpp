@@ -23,7 +23,7 @@ MockService MockService::networkManager()
 MockService::MockService(const QString& templateName, QString name, QString path)
     : m_name(std::move(name))
     , m_path(std::move(path))
-    , m_process(u"/usr/bin/python3"_s, {u"-m"_s, u"dbusmock"_s, u"--template"_s, templateName})
+    , m_process(u"/usr/bin/python3"_s, {u"-B"_s, u"-m"_s, u"dbusmock"_s, u"--template"_s, templateName})
 {
     EXPECT_TRUE(
         eventually([this] { return QDBusConnection::systemBus().interface()->isServiceRegistered(m_name).value(); }));

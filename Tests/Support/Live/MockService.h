@@ -9,6 +9,9 @@ namespace Pellmora::Testing {
 /// A system service played by a template of python-dbusmock, on the private desktop's bus, for as long as this lives.
 class MockService {
 public:
+    /// The template is one of dbusmock's own, or the path of another.
+    MockService(const QString& templateName, QString name, QString path);
+
     [[nodiscard]] static MockService upower();
     [[nodiscard]] static MockService networkManager();
 
@@ -16,11 +19,11 @@ public:
     QString call(const QString& method, const QVariantList& arguments) const;
     void set(const QString& path, const QString& interface, const QString& property, const QVariant& value) const;
 
-private:
-    MockService(const QString& templateName, QString name, QString path);
+    /// Calls any method of any of its objects.
     QString send(const QString& path, const QString& interface, const QString& method,
                  const QVariantList& arguments) const;
 
+private:
     QString m_name;
     QString m_path;
     ChildProcess m_process;
