@@ -4,9 +4,8 @@
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 
 #include <QList>
+#include <QMap>
 #include <QUuid>
-
-#include <map>
 
 namespace Pellmora {
 
@@ -16,7 +15,7 @@ class AppModel;
 /// Afterwards it puts the sections back as they were and has the new order written back.
 class CommandDrag {
 public:
-    using Split = std::map<ItemRegion, QList<QUuid>>;
+    using Split = QMap<ItemRegion, QList<QUuid>>;
 
     explicit CommandDrag(AppModel& model);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <PellmoraFoundation/Tasks/TaskScope.h>
+#include <PellmoraFoundation/Tasks/Task.h>
 
 namespace Pellmora {
 
@@ -34,7 +34,6 @@ private:
     AppModel& m_model;
     bool m_coveredForReveal = false;
     bool m_coveredByUser = false;
-    TaskScope m_tasks;
 };
 
 } // namespace Pellmora

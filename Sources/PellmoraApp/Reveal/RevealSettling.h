@@ -25,12 +25,17 @@ public:
     /// False when the time is up, or at once when moving is refused for a reason that won't pass.
     Task<bool> waitUntilRelocatable(Duration limit);
 
+    /// The hidden section of the real menu bar is shown, or may be.
+    [[nodiscard]] bool isRevealed() const;
+    /// The left edges of the visible and the revealed items.
+    [[nodiscard]] QList<double> shownMinXs() const;
+
 private:
     Task<> revealSettled();
     Task<> readRevealedPositions();
-    [[nodiscard]] bool isRevealed() const;
     [[nodiscard]] bool needsRoom() const;
-    [[nodiscard]] QList<QRectF> revealedFrames() const;
+    [[nodiscard]] QList<ItemRegion> revealedRegions() const;
+    [[nodiscard]] QList<double> liveEdges(const QList<ItemRegion>& regions, qreal (QRectF::*edge)() const) const;
     [[nodiscard]] QList<ShownItemsSwap::Node> swapNodes() const;
 
     AppModel& m_model;

@@ -7,6 +7,8 @@
 #include <Support/Live/LiveDesktop.h>
 #include <Support/Live/ScreenPixels.h>
 
+#include <QWindow>
+
 #include <gmock/gmock.h>
 
 namespace Pellmora::Testing {
@@ -24,8 +26,9 @@ TEST(ArrangingNoticeOnScreen, IsTurnedOffByARealClick)
     const ViewDriver view(*notice.panel());
     view.moveTo(view.pointIn(u"arrangingNotice"_s));
     const QPointF box = view.pointIn(u"arrangingNotice.disable"_s);
-    const int margin = notice.panel()->margin();
-    RealInput::click(notice.panel()->frame().topLeft() - QPoint(margin, margin) + box);
+    const QWindow& window = notice.panel()->window();
+    ASSERT_TRUE(eventually([&] { return window.height() > box.y(); })) << "the panel grows to hold the box";
+    RealInput::click(window.position() + box);
 
     EXPECT_TRUE(eventually([&] { return disabled; }));
     EXPECT_EQ(notice.panel(), nullptr);

@@ -30,6 +30,12 @@ FocusScope {
         value: body
     }
 
+    // Without a compositor the window is cut to the outline, whose smoothed edge would otherwise blend with black.
+    Rectangle {
+        anchors.fill: parent
+        visible: Host.margin === 0
+        color: bubble.color
+    }
     Item {
         id: frame
 
