@@ -42,6 +42,7 @@ public:
 
 private:
     [[nodiscard]] bool paletteItemsAreMissing() const;
+    void pauseOperations(bool paused);
 
     AppModel& m_model;
     bool m_actualPaused = false;

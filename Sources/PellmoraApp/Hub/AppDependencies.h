@@ -14,6 +14,7 @@ class GlobalHotkeyService;
 class InactiveMenuBarHiding;
 class LoginItemControlling;
 class PowerSourceMonitor;
+class ViewEngine;
 
 /// Everything through which the central model touches the world. It owns nothing: `LiveServices` holds the real things,
 /// and tests hold fakes.
@@ -23,6 +24,7 @@ struct AppDependencies {
     DesktopFacilities desktop;
     MenuBarFacilities menuBar;
     QString supportFolder;
+    ViewEngine& views;
     DockPresence& dockPresence;
     GlobalHotkeyService& hotkeyService;
     LoginItemControlling& loginItem;

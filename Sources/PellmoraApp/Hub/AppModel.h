@@ -51,6 +51,7 @@ class MenuCover;
 class MovementModel;
 class NativeLayoutDriver;
 class NativeSectionDriver;
+class PaletteStatusHosting;
 class PowerState;
 class PreferenceTree;
 class RevealModel;
@@ -64,6 +65,7 @@ class StatusItemActions;
 class SystemLoadMonitor;
 class TemporaryPlacement;
 class TemporaryShows;
+class WidgetStatusHosting;
 
 /// The hub of the program. It holds the configuration, the one transaction that changes it and the sentences that tell
 /// the user how things went, and it owns every other model. Sub-models never see it and are joined by hooks; features
@@ -173,6 +175,8 @@ public:
     [[nodiscard]] NativeLayoutDriver& layoutDriver() const;
     [[nodiscard]] MenuBarItemClicker& itemClicker() const;
     [[nodiscard]] MenuBarOwnership& menuBarOwnership() const;
+    [[nodiscard]] PaletteStatusHosting& paletteHost() const;
+    [[nodiscard]] WidgetStatusHosting& widgetHost() const;
 
     // Features: the saved layout and the live one.
 
@@ -228,6 +232,11 @@ Q_SIGNALS:
     void feedbackRequested();
 
 private:
+    struct DeleteParts {
+        void operator()(AppParts* parts) const;
+    };
+
+    void createParts();
     [[nodiscard]] std::optional<QString> refusal() const;
     void save();
     bool revert(const QString& sentence);
@@ -247,7 +256,7 @@ private:
     std::optional<QString> m_loadError;
     bool m_isPreview = false;
     PreviewScenario m_scenario = PreviewScenario::ready;
-    std::unique_ptr<AppParts> m_parts;
+    std::unique_ptr<AppParts, DeleteParts> m_parts;
 };
 
 } // namespace Pellmora

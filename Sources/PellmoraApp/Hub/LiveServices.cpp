@@ -1,6 +1,8 @@
 #include <PellmoraApp/Hub/LiveServices.h>
 
+#include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
+#include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
 #include <PellmoraDesktop/Desktop.h>
 #include <PellmoraFoundation/Clock.h>
 #include <PellmoraFoundation/Defaults.h>
@@ -19,6 +21,8 @@ struct LiveServices::Members {
     SystemClock clock;
     UserDefaults defaults{ProductIdentifiers::application};
     Desktop desktop{clock, defaults};
+    InterfaceLanguageCenter languages;
+    ViewEngine views{desktop.facilities().theme, languages};
     DockPresence dockPresence{desktop.facilities().applications};
     GlobalHotkeyService hotkeyService{std::make_unique<X11GlobalHotkeyBackend>(desktop.x11())};
     MainAppLoginItem loginItem{desktop.facilities().launcher};
@@ -42,6 +46,7 @@ AppDependencies LiveServices::dependencies() const
         .desktop = m_members->desktop.facilities(),
         .menuBar = m_members->desktop.menuBar(),
         .supportFolder = dataFolder + u'/' + ProductIdentifiers::application,
+        .views = m_members->views,
         .dockPresence = m_members->dockPresence,
         .hotkeyService = m_members->hotkeyService,
         .loginItem = m_members->loginItem,

@@ -1,20 +1,17 @@
 #include <PellmoraApp/StatusItem/CustomIcon.h>
 
 #include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/StatusItems/StatusItemIcon.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Files.h>
 
-#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QPainter>
 
 namespace Pellmora {
 namespace {
 
 constexpr int pixelsPerPoint = 2;
-constexpr QSize canvasPixels = QSize(18, 18) * pixelsPerPoint;
-constexpr QSize picturePixels = QSize(16, 16) * pixelsPerPoint;
 
 QImage readPicture(const QString& path)
 {
@@ -52,7 +49,7 @@ void CustomIcon::choose(const QString& picturePath)
     if (m_model.isPreview() || m_model.editingBlocked())
         return;
 
-    const std::optional<QByteArray> icon = storableImage(readPicture(picturePath));
+    const std::optional<QByteArray> icon = StatusItemIcon::storableImage(readPicture(picturePath));
     if (!icon)
         return m_model.setErrorMessage(L10n::translate(u"无法读取这张图片，请换一张 PNG、JPEG 或 PDF 图片。"_s));
 
@@ -93,24 +90,6 @@ void CustomIcon::restore(const std::optional<QByteArray>& contents)
     } catch (const FileError& error) {
         m_model.setErrorMessage(L10n::format(u"图片未能恢复：%@"_s, L10n::error(error)));
     }
-}
-
-std::optional<QByteArray> CustomIcon::storableImage(const QImage& picture)
-{
-    if (picture.isNull())
-        return std::nullopt;
-
-    const QSize ownPixels = (picture.deviceIndependentSize() * pixelsPerPoint).toSize();
-    const QSize fitted = ownPixels.scaled(picturePixels.boundedTo(ownPixels), Qt::KeepAspectRatio).expandedTo({1, 1});
-    const QSize margin = (canvasPixels - fitted) / 2;
-
-    QImage canvas(canvasPixels, QImage::Format_RGBA8888);
-    canvas.fill(Qt::transparent);
-    QPainter(&canvas).drawImage(QRect({margin.width(), margin.height()}, fitted),
-                                picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-
-    QBuffer png;
-    return canvas.save(&png, "PNG") ? std::optional(png.data()) : std::nullopt;
 }
 
 } // namespace Pellmora

@@ -29,9 +29,6 @@ public:
     /// Like `write`, but a failure becomes the error message.
     void restore(const std::optional<QByteArray>& contents);
 
-    /// The picture centred on the icon's canvas, shrunk to fit but never enlarged, as PNG.
-    [[nodiscard]] static std::optional<QByteArray> storableImage(const QImage& picture);
-
 private:
     [[nodiscard]] QString path() const;
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Views/ViewEngine.h>
+#include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
 #include <PellmoraPlatform/Hotkeys/GlobalHotkeyService.h>
 #include <PellmoraPlatform/Presence/DockPresence.h>
 #include <PellmoraPlatform/Sections/InactiveMenuBarHiding.h>
@@ -44,6 +46,8 @@ public:
 
     MenuBarRig bar;
     FakeHotkeyBackend& hotkeyBackend; ///< `hotkeyBackend.press(shortcut)` plays the user.
+    InterfaceLanguageCenter languages;
+    ViewEngine views{bar.desktop.theme, languages};
     DockPresence dockPresence{bar.desktop.applications};
     FakeLoginItem loginItem;
     NoInactiveMenuBarHiding inactiveHiding;

@@ -1,0 +1,73 @@
+#include <PellmoraApp/Configuration/AppReset.h>
+
+#include <PellmoraApp/Hub/AppDependencies.h>
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Layout/LayoutModel.h>
+#include <PellmoraApp/Sections/SectionCommands.h>
+#include <PellmoraApp/Shell/LaunchAtLogin.h>
+#include <PellmoraApp/StatusItem/ItemSpacing.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraFoundation/Defaults.h>
+
+#include <QLoggingCategory>
+
+#include <filesystem>
+
+namespace Pellmora {
+namespace {
+
+Q_LOGGING_CATEGORY(resetLog, "io.kestu.pellmora.reset")
+
+void attempt(QStringList& failures, const QString& failureTemplate, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const Error& error) {
+        failures << L10n::format(failureTemplate, L10n::error(error));
+    }
+}
+
+} // namespace
+
+AppReset::AppReset(AppModel& model)
+    : m_model(model)
+{
+}
+
+QStringList AppReset::removeAllChanges()
+{
+    if (m_model.isPreview())
+        return {L10n::translate(u"请先退出界面预览，再移除全部改动。"_s)};
+
+    QStringList failures;
+    m_model.layout().cancel();
+    if (const auto refusal = m_model.sectionCommands().performSection(SectionCommand::showAll, std::nullopt))
+        failures << L10n::format(u"隐藏的项目没能立即显示（退出时会再恢复一次）：%@"_s, *refusal);
+
+    attempt(failures, u"菜单栏间距没能还原：%@"_s, [this] { m_model.spacing().restoreDefault(); });
+    attempt(failures, u"登录时启动没能关闭：%@"_s, [this] {
+        if (LoginItemControlling& loginItem = m_model.dependencies().loginItem;
+            loginItem.status() != LoginItemStatus::disabled)
+            loginItem.setEnabled(false);
+    });
+    m_model.launchAtLogin().refreshLoginItemStatusInBackground();
+
+    m_removesOwnedDataOnExit = true;
+    return failures;
+}
+
+void AppReset::removeOwnedDataOnExit()
+{
+    if (!m_removesOwnedDataOnExit)
+        return;
+
+    std::error_code failure;
+    std::filesystem::remove_all(m_model.supportFolder().toStdString(), failure);
+    if (failure)
+        qCCritical(resetLog, "配置目录没能删除：%s", failure.message().c_str()); // Not translated: it goes to the log.
+
+    m_model.defaults().removeAll();
+    m_model.defaults().synchronize();
+}
+
+} // namespace Pellmora

@@ -1,0 +1,181 @@
+#include <PellmoraApp/Hotkeys/HotkeyCommands.h>
+
+#include <PellmoraApp/Hub/AppDependencies.h>
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Reveal/MenuCover.h>
+#include <PellmoraApp/Reveal/RevealModel.h>
+#include <PellmoraApp/Sections/SectionCommands.h>
+#include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraApp/StatusItem/StatusItemActions.h>
+#include <PellmoraCore/Hotkeys/ShortcutValidation.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraDesktop/Input/InputState.h>
+#include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Variant.h>
+#include <PellmoraPlatform/Hotkeys/GlobalHotkeyService.h>
+
+namespace Pellmora {
+namespace {
+
+constexpr auto idleInputPollInterval = 40ms;
+
+} // namespace
+
+HotkeyCommands::HotkeyCommands(AppModel& model)
+    : m_model(model)
+    , m_service(model.dependencies().hotkeyService)
+{
+    m_service.onAction = [this](HotkeyAction action) {
+        if (m_started && !m_recording && !m_model.isPreview())
+            perform(action);
+    };
+}
+
+HotkeyCommands::~HotkeyCommands()
+{
+    m_service.onAction = nullptr;
+}
+
+void HotkeyCommands::start()
+{
+    m_started = true;
+    refresh();
+}
+
+void HotkeyCommands::stop()
+{
+    m_started = false;
+    m_service.invalidate();
+    refreshStatus();
+}
+
+void HotkeyCommands::refresh()
+{
+    try {
+        if (m_started)
+            m_service.activate(m_model.appliedPreferences().activeHotkeys());
+        refreshStatus();
+    } catch (const Error& error) {
+        refreshStatus(L10n::error(error));
+    }
+}
+
+bool HotkeyCommands::changeAround(const HotkeyBindings& from, const HotkeyBindings& to,
+                                  const std::function<void()>& save)
+{
+    std::optional<GlobalHotkeyTransaction> transaction;
+    try {
+        if (m_started && from != to)
+            transaction = m_service.prepare(to);
+        save();
+    } catch (const Error&) {
+        if (transaction)
+            m_service.rollback(*transaction);
+        refreshStatus();
+        throw;
+    }
+
+    try {
+        if (transaction)
+            m_service.commit(*transaction);
+        refreshStatus();
+        return true;
+    } catch (const Error& error) {
+        refreshStatus(L10n::error(error));
+        return false;
+    }
+}
+
+void HotkeyCommands::refreshStatus(std::optional<QString> failure)
+{
+    const auto translated = [](const QString& text) { return L10n::translate(text); };
+    m_error = failure ? std::move(failure) : m_service.lastError().transform(translated);
+    m_cleanupErrors = m_service.cleanupErrors();
+    std::ranges::transform(m_cleanupErrors, m_cleanupErrors.begin(), translated);
+
+    // The status of an action may have changed although no error has.
+    m_model.announceChange();
+}
+
+QString HotkeyCommands::hotkeyStatus(HotkeyAction action) const
+{
+    if (belongsToShelf(action) && !m_model.appliedPreferences().shelf.enabled)
+        return L10n::translate(u"刘海栏已停用"_s);
+    if (m_model.isPreview())
+        return L10n::translate(u"预览不注册系统快捷键"_s);
+    return L10n::translate(match(
+        m_service.activeStatuses().at(action), [](const HotkeyState::Registered&) { return u"系统已注册"_s; },
+        [](const HotkeyState::Failed& failed) { return failed.reason; },
+        [this](HotkeyState::NotConfigured) { return m_started ? u"未设置"_s : u"运行时尚未启用"_s; }));
+}
+
+std::optional<QString> HotkeyCommands::setShortcut(const std::optional<KeyShortcut>& shortcut, HotkeyAction action)
+{
+    if (m_model.editingBlocked())
+        return L10n::translate(u"请先等待当前操作结束，再修改快捷键。"_s);
+    try {
+        if (shortcut)
+            ShortcutValidation::validate(*shortcut, action, m_model.configuration().preferences.hotkeys);
+    } catch (const ShortcutValidationError& error) {
+        return L10n::error(error);
+    }
+
+    const bool stands = m_model.editPreferences([&](AppPreferences& preferences) {
+        if (shortcut)
+            preferences.hotkeys[action] = *shortcut;
+        else
+            preferences.hotkeys.erase(action);
+    });
+    return stands ? std::nullopt : m_model.errorMessage();
+}
+
+void HotkeyCommands::setShortcutRecording(bool isRecording)
+{
+    m_recording = true;
+    m_service.setDeliveryEnabled(false);
+    m_resume = isRecording ? TaskHandle() : m_tasks.start(resumeWhenInputIsIdle());
+}
+
+Task<> HotkeyCommands::resumeWhenInputIsIdle()
+{
+    while (m_model.desktop().input.isAnythingHeld())
+        co_await m_model.clock().sleep(idleInputPollInterval);
+    ThisTask::throwIfCancelled();
+    m_recording = false;
+    m_service.setDeliveryEnabled(true);
+}
+
+void HotkeyCommands::perform(HotkeyAction action)
+{
+    switch (action) {
+    case HotkeyAction::toggleHidden: return toggleHidden();
+    case HotkeyAction::showAll:
+        m_model.reveal().endSession();
+        std::ignore = m_model.sectionCommands().handOverSection(SectionCommand::showAll, std::nullopt);
+        return;
+    case HotkeyAction::searchItems: return m_model.statusActions().toggleSearch();
+    case HotkeyAction::toggleBar:
+        if (const auto refusal = m_model.statusActions().toggleSecondaryBar())
+            m_model.refuse(*refusal);
+        return;
+    case HotkeyAction::toggleDividers: return m_model.sectionCommands().toggleDividersNow();
+    case HotkeyAction::toggleApplicationMenus: return m_model.menuCover().toggleApplicationMenus();
+    case HotkeyAction::toggleShelf:
+    case HotkeyAction::showShelfFiles:
+    case HotkeyAction::searchShelfClipboard: return;
+    }
+}
+
+void HotkeyCommands::toggleHidden()
+{
+    if (m_model.statusActions().revealUsesBar(std::nullopt)) {
+        if (const auto refusal = m_model.statusActions().toggleRevealBar(RevealSource::hotkey))
+            m_model.refuse(*refusal);
+        return;
+    }
+    const bool reveals = m_model.sections().visibility() == SectionVisibility::collapsed;
+    std::ignore = m_model.sectionCommands().performSection(
+        SectionCommand::toggleHidden, reveals ? std::optional(RevealSource::hotkey) : std::nullopt);
+}
+
+} // namespace Pellmora

@@ -1,0 +1,197 @@
+#include <PellmoraApp/Arrangement/Arrangement.h>
+#include <PellmoraApp/Arrangement/ArrangingNotice.h>
+#include <PellmoraApp/Arrangement/ItemRelocation.h>
+#include <PellmoraApp/Arrangement/MenuBarStartup.h>
+#include <PellmoraApp/Binding/ItemBindings.h>
+#include <PellmoraApp/Configuration/AdvancedSwitches.h>
+#include <PellmoraApp/Configuration/AppReset.h>
+#include <PellmoraApp/Configuration/SettingsTransfer.h>
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Discovery/MenuBarReindexer.h>
+#include <PellmoraApp/Health/SystemLoadMonitor.h>
+#include <PellmoraApp/Hotkeys/HotkeyCommands.h>
+#include <PellmoraApp/Hub/Admission.h>
+#include <PellmoraApp/Hub/AppDependencies.h>
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/Reactions.h>
+#include <PellmoraApp/Images/MenuBarImageModel.h>
+#include <PellmoraApp/Layout/LayoutEditing.h>
+#include <PellmoraApp/Layout/LayoutHistoryModel.h>
+#include <PellmoraApp/Layout/LayoutMirror.h>
+#include <PellmoraApp/Layout/LayoutModel.h>
+#include <PellmoraApp/Layout/LayoutWriteBack.h>
+#include <PellmoraApp/Movement/InputReleaseWaiter.h>
+#include <PellmoraApp/Movement/MovementModel.h>
+#include <PellmoraApp/Onboarding/FirstRun.h>
+#include <PellmoraApp/Power/PowerState.h>
+#include <PellmoraApp/Preview/InterfacePreview.h>
+#include <PellmoraApp/Reveal/CommandDrag.h>
+#include <PellmoraApp/Reveal/MenuBarSurfaces.h>
+#include <PellmoraApp/Reveal/MenuCover.h>
+#include <PellmoraApp/Reveal/RevealModel.h>
+#include <PellmoraApp/Reveal/RevealSettling.h>
+#include <PellmoraApp/Reveal/ShownItemsSwapper.h>
+#include <PellmoraApp/Reveal/TemporaryShows.h>
+#include <PellmoraApp/Sections/SectionCommands.h>
+#include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraApp/Settings/SettingsNavigation.h>
+#include <PellmoraApp/Shell/LaunchAtLogin.h>
+#include <PellmoraApp/StatusItem/CustomIcon.h>
+#include <PellmoraApp/StatusItem/ItemSpacing.h>
+#include <PellmoraApp/StatusItem/StatusItemActions.h>
+#include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
+#include <PellmoraPlatform/Discovery/MenuBarWindowLocator.h>
+#include <PellmoraPlatform/Identity/BuildIdentity.h>
+#include <PellmoraPlatform/Input/MenuBarItemClicker.h>
+#include <PellmoraPlatform/Layout/NativeLayoutDriver.h>
+#include <PellmoraPlatform/Movement/SingleMoveDriver.h>
+#include <PellmoraPlatform/Reveal/MenuBarOwnership.h>
+#include <PellmoraPlatform/Reveal/MenuBarPointerMonitor.h>
+#include <PellmoraPlatform/StatusItems/PaletteStatusItems.h>
+#include <PellmoraPlatform/StatusItems/WidgetStatusItems.h>
+
+namespace Pellmora {
+namespace {
+
+/// An inert model's hosts put nothing on the bar.
+template <typename Host, typename Live, typename Inert>
+std::unique_ptr<Host> makeHost(const AppDependencies& world, const WindowListing& windows)
+{
+    if (!world.createsBoundariesOnLaunch)
+        return std::make_unique<Inert>();
+    return std::make_unique<Live>(
+        StatusItemServices{world.menuBar.statusBar, windows, world.desktop.screens, world.defaults, world.clock});
+}
+
+} // namespace
+
+/// Everything that the hub owns, in the order of construction. A new part is a member here and an accessor below.
+struct AppParts {
+    AppModel& model;
+    const AppDependencies& world = model.dependencies();
+    Clock& clock = world.clock;
+
+    // Drivers and hosts.
+
+    BarWindowListing windows{world.menuBar.windows};
+    NativeSectionDriver sectionDriver{world.menuBar.statusBar, world.defaults, world.desktop};
+    MenuBarItemClicker itemClicker{world.menuBar, world.desktop, clock};
+    MenuBarOwnership menuBarOwnership{world.desktop.applications, world.dockPresence, world.defaults};
+    MenuBarPointerMonitor pointerMonitor{world.desktop.events, clock};
+    MenuBarAppearanceOverlay appearanceOverlay{world.menuBar.overlay, world.desktop.screens, world.desktop.theme,
+                                               clock};
+    std::unique_ptr<PaletteStatusHosting> paletteHost =
+        makeHost<PaletteStatusHosting, PaletteStatusItems, NoPaletteStatusItems>(world, windows);
+    std::unique_ptr<WidgetStatusHosting> widgetHost =
+        makeHost<WidgetStatusHosting, WidgetStatusItems, NoWidgetStatusItems>(world, windows);
+
+    // Sub-models, and the drivers that depend on discovery.
+
+    DiscoveryModel discovery{world.menuBar.accessibility, world.desktop, clock, world.supportFolder};
+    NativeLayoutDriver layoutDriver{discovery.service(), sectionDriver, world.menuBar, world.desktop, clock};
+    SingleMoveDriver moveCheckDriver{discovery.service(), world.menuBar, world.desktop, clock,
+                                     SingleMoveReport(world.supportFolder, BuildIdentity::current().codeHash, clock)};
+    SectionModel sections{sectionDriver, clock};
+    LayoutModel layout{layoutDriver, clock};
+    MovementModel movement{discovery, moveCheckDriver, clock};
+    RevealModel reveal{pointerMonitor, world.desktop.screens, world.menuBar, clock};
+    MenuBarImageModel menuBarImages{world.menuBar, world.desktop, clock};
+    MenuBarReindexer reindexer{
+        [this] { return MenuBarWindowLocator::itemWindowSignature(windows.menuBarWindows(false)); }, clock};
+    SystemLoadMonitor systemLoad{clock};
+    ShownItemsSwapper swapper{clock};
+    TemporaryShows temporaryShows{};
+    InputReleaseWaiter openWaiter{world.desktop.input, clock};
+    LayoutHistoryModel layoutHistory{world.supportFolder + u'/' + LayoutHistoryModel::fileName.toString(), clock};
+    ArrangingNotice arrangingNotice{clock, world.desktop.screens, world.views};
+    SettingsNavigation navigation{};
+
+    // Features.
+
+    Admission admission{model};
+    ItemBindings bindings{model};
+    LayoutMirror mirror{model};
+    MenuBarStartup startup{model};
+    Arrangement arrangement{model};
+    ItemRelocation relocation{model};
+    LayoutWriteBack writeBack{model};
+    LayoutEditing editor{model};
+    SectionCommands sectionCommands{model};
+    StatusItemActions statusActions{model};
+    HotkeyCommands hotkeys{model};
+    CommandDrag commandDrag{model};
+    RevealSettling revealSettling{model};
+    MenuCover menuCover{model};
+    MenuBarSurfaces surfaces{model};
+    AdvancedSwitches advanced{model};
+    CustomIcon customIcon{model};
+    ItemSpacing spacing{model};
+    LaunchAtLogin launchAtLogin{model};
+    PowerState power{model};
+    SettingsTransfer settingsTransfer{model};
+    AppReset reset{model};
+    FirstRun firstRun{model};
+    InterfacePreview preview{model};
+    Reactions reactions{model};
+};
+
+void AppModel::DeleteParts::operator()(AppParts* parts) const
+{
+    delete parts;
+}
+
+void AppModel::createParts()
+{
+    m_parts.reset(new AppParts{*this});
+    m_parts->reactions.install();
+}
+
+// clang-format off
+DiscoveryModel& AppModel::discovery() const { return m_parts->discovery; }
+SectionModel& AppModel::sections() const { return m_parts->sections; }
+LayoutModel& AppModel::layout() const { return m_parts->layout; }
+MovementModel& AppModel::movement() const { return m_parts->movement; }
+RevealModel& AppModel::reveal() const { return m_parts->reveal; }
+MenuBarImageModel& AppModel::menuBarImages() const { return m_parts->menuBarImages; }
+MenuBarReindexer& AppModel::reindexer() const { return m_parts->reindexer; }
+SystemLoadMonitor& AppModel::systemLoad() const { return m_parts->systemLoad; }
+ShownItemsSwapper& AppModel::swapper() const { return m_parts->swapper; }
+TemporaryShows& AppModel::temporaryShows() const { return m_parts->temporaryShows; }
+InputReleaseWaiter& AppModel::openWaiter() const { return m_parts->openWaiter; }
+LayoutHistoryModel& AppModel::layoutHistory() const { return m_parts->layoutHistory; }
+ArrangingNotice& AppModel::arrangingNotice() const { return m_parts->arrangingNotice; }
+MenuBarAppearanceOverlay& AppModel::appearanceOverlay() const { return m_parts->appearanceOverlay; }
+SettingsNavigation& AppModel::navigation() const { return m_parts->navigation; }
+NativeSectionDriver& AppModel::sectionDriver() const { return m_parts->sectionDriver; }
+NativeLayoutDriver& AppModel::layoutDriver() const { return m_parts->layoutDriver; }
+MenuBarItemClicker& AppModel::itemClicker() const { return m_parts->itemClicker; }
+MenuBarOwnership& AppModel::menuBarOwnership() const { return m_parts->menuBarOwnership; }
+PaletteStatusHosting& AppModel::paletteHost() const { return *m_parts->paletteHost; }
+WidgetStatusHosting& AppModel::widgetHost() const { return *m_parts->widgetHost; }
+Admission& AppModel::admission() const { return m_parts->admission; }
+ItemBindings& AppModel::bindings() const { return m_parts->bindings; }
+LayoutMirror& AppModel::mirror() const { return m_parts->mirror; }
+MenuBarStartup& AppModel::startup() const { return m_parts->startup; }
+Arrangement& AppModel::arrangement() const { return m_parts->arrangement; }
+ItemRelocation& AppModel::relocation() const { return m_parts->relocation; }
+LayoutWriteBack& AppModel::writeBack() const { return m_parts->writeBack; }
+LayoutEditing& AppModel::editor() const { return m_parts->editor; }
+SectionCommands& AppModel::sectionCommands() const { return m_parts->sectionCommands; }
+StatusItemActions& AppModel::statusActions() const { return m_parts->statusActions; }
+HotkeyCommands& AppModel::hotkeys() const { return m_parts->hotkeys; }
+CommandDrag& AppModel::commandDrag() const { return m_parts->commandDrag; }
+RevealSettling& AppModel::revealSettling() const { return m_parts->revealSettling; }
+MenuCover& AppModel::menuCover() const { return m_parts->menuCover; }
+MenuBarSurfaces& AppModel::surfaces() const { return m_parts->surfaces; }
+AdvancedSwitches& AppModel::advanced() const { return m_parts->advanced; }
+CustomIcon& AppModel::customIcon() const { return m_parts->customIcon; }
+ItemSpacing& AppModel::spacing() const { return m_parts->spacing; }
+LaunchAtLogin& AppModel::launchAtLogin() const { return m_parts->launchAtLogin; }
+PowerState& AppModel::power() const { return m_parts->power; }
+SettingsTransfer& AppModel::settingsTransfer() const { return m_parts->settingsTransfer; }
+AppReset& AppModel::reset() const { return m_parts->reset; }
+FirstRun& AppModel::firstRun() const { return m_parts->firstRun; }
+InterfacePreview& AppModel::preview() const { return m_parts->preview; }
+// clang-format on
+
+} // namespace Pellmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <PellmoraCore/Sections/SectionVisibility.h>
+#include <PellmoraFoundation/Tasks/TaskScope.h>
+
+#include <QList>
+
+namespace Pellmora {
+
+class AppModel;
+struct DiscoveredItem;
+
+/// What the hub does when the menu bar has been read, or an operation on it has ended.
+class Reactions {
+public:
+    explicit Reactions(AppModel& model);
+
+    /// Hooks into the sub-models, once they all exist.
+    void install();
+
+private:
+    void observed(const QList<DiscoveredItem>& items, bool complete, std::uint64_t revision);
+    void observationInvalidated();
+    void arrangementPlanned(int moves);
+    Task<> layoutOperationFinished(bool relocation, bool completed);
+    void layoutBecameIdle();
+    void sectionCommandFinished(std::optional<SectionVisibility> visibility);
+    Task<> refreshImages();
+
+    AppModel& m_model;
+    TaskHandle m_imageRefresh;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora

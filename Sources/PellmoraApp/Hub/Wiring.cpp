@@ -1,0 +1,227 @@
+#include <PellmoraApp/Hub/Wiring.h>
+
+#include <PellmoraApp/Arrangement/Arrangement.h>
+#include <PellmoraApp/Arrangement/ItemRelocation.h>
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Discovery/MenuBarReindexer.h>
+#include <PellmoraApp/Health/SystemLoadMonitor.h>
+#include <PellmoraApp/Hub/Admission.h>
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Images/MenuBarImageModel.h>
+#include <PellmoraApp/Layout/LayoutBoard.h>
+#include <PellmoraApp/Layout/LayoutMirror.h>
+#include <PellmoraApp/Layout/LayoutModel.h>
+#include <PellmoraApp/Movement/MovementModel.h>
+#include <PellmoraApp/Power/PowerState.h>
+#include <PellmoraApp/Reveal/CommandDrag.h>
+#include <PellmoraApp/Reveal/MenuBarSurfaces.h>
+#include <PellmoraApp/Reveal/RevealModel.h>
+#include <PellmoraApp/Reveal/RevealSettling.h>
+#include <PellmoraApp/Reveal/ShownItemsSwapper.h>
+#include <PellmoraApp/Sections/SectionCommands.h>
+#include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraApp/StatusItem/StatusItemActions.h>
+#include <PellmoraCore/Identity/ProductIdentifiers.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraDesktop/Input/InputState.h>
+#include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
+#include <PellmoraPlatform/Layout/NativeLayoutDriver.h>
+#include <PellmoraPlatform/StatusItems/PaletteStatusHosting.h>
+#include <PellmoraPlatform/StatusItems/WidgetStatusHosting.h>
+
+// The hub owns every part that holds one of these hooks, so the hooks may refer to it freely.
+namespace Pellmora {
+namespace {
+
+using Refusal = std::optional<QString>;
+
+// One operation at a time, and no read of the menu bar beside a change of it.
+
+bool moveCheckIsUnsettled(const AppModel& model)
+{
+    return model.movement().busy() || model.movement().hasPendingRecovery();
+}
+
+Refusal moveCheckRefusal(const AppModel& model)
+{
+    if (model.layout().busy() || model.layout().inputReleasePending())
+        return L10n::translate(u"请先完成菜单栏整理与输入释放。"_s);
+    const SectionModel& sections = model.sections();
+    if (sections.busy() || (sections.active() && sections.visibility() != SectionVisibility::allShown))
+        return L10n::translate(u"请先显示全部并等待三分区操作完成。"_s);
+    return std::nullopt;
+}
+
+Refusal sectionCommandRefusal(const AppModel& model)
+{
+    if (moveCheckIsUnsettled(model))
+        return L10n::translate(u"请先完成夹具移动与原位置恢复。"_s);
+    return std::nullopt;
+}
+
+Refusal layoutOperationRefusal(const AppModel& model)
+{
+    if (model.reindexer().reading())
+        return L10n::translate(u"正在读取菜单栏项目，读完后再试。"_s);
+    if (model.sections().busy())
+        return L10n::translate(u"请等待三分区操作完成。"_s);
+    if (moveCheckIsUnsettled(model))
+        return L10n::translate(u"请先完成夹具移动与恢复。"_s);
+    if (model.discovery().busy())
+        return L10n::translate(u"请等待菜单栏读取结束。"_s);
+    return std::nullopt;
+}
+
+Task<> makeWayForShowAll(const AppModel* model)
+{
+    co_await model->layout().cancelAndWait();
+    co_await model->movement().cancelAndWait();
+}
+
+Task<> makeWayForSectionCommand(const AppModel* model)
+{
+    // A temporary move is short, and cancelling it would strand its item.
+    if (model->relocation().transientRelocation())
+        co_await model->layout().finished();
+    else
+        co_await model->layout().cancelAndWait();
+}
+
+Task<Refusal> makeWayForLayoutOperation(const AppModel* model)
+{
+    if (model->sections().busy())
+        co_return L10n::translate(u"三分区显示操作已启动，本次整理未开始。"_s);
+    co_await model->sections().cancelAndWait();
+    co_await model->movement().cancelAndWait();
+    if (model->movement().hasPendingRecovery())
+        co_return L10n::translate(u"夹具原位置尚未恢复，本次整理未开始。"_s);
+    co_return std::nullopt;
+}
+
+void admitOneOperationAtATime(AppModel& model)
+{
+    model.discovery().canRefresh = [&] { return model.admission().operationsIdle(); };
+    model.movement().externalBlockReason = [&] { return moveCheckRefusal(model); };
+
+    SectionModel& sections = model.sections();
+    sections.unavailableReason = [&] { return sectionCommandRefusal(model); };
+    sections.willRun = [&] { model.discovery().abandonScan(); };
+    sections.beforeRelease = [&] { return makeWayForShowAll(&model); };
+    sections.beforeChange = [&] { return makeWayForSectionCommand(&model); };
+
+    model.layout().unavailableReason = [&] { return layoutOperationRefusal(model); };
+    model.layout().beforeRun = [&] { return makeWayForLayoutOperation(&model); };
+}
+
+// Questions and answers.
+
+template <typename... Models>
+void forwardChanges(AppModel& model, const Models&... sources)
+{
+    (QObject::connect(&sources, &Models::changed, &model, &AppModel::changed), ...);
+}
+
+/// Discovery sees only other programs' items, so our hosts answer for ours.
+void connectOwnItems(AppModel& model)
+{
+    model.discovery().ownItems = [&] {
+        const QString& owner = ProductIdentifiers::application;
+        return model.paletteHost().observations(owner) + model.widgetHost().observations(owner);
+    };
+    model.layoutDriver().paletteFrame = [&](QUuid id) {
+        return model.paletteHost().frame(id).or_else([&] { return model.widgetHost().frame(id); });
+    };
+    model.layoutDriver().entryFrame = [&](QUuid id) {
+        const std::optional<DiscoveredItem> icon = model.mirror().ownItem();
+        return icon && icon->id == id ? icon->frame : std::nullopt;
+    };
+    model.paletteHost().hoverDelay = [&] { return fromSeconds(model.appliedPreferences().reveal.hoverDelay); };
+}
+
+void connectImages(AppModel& model)
+{
+    MenuBarImageModel& images = model.menuBarImages();
+    images.observedItems = [&] {
+        QList<DiscoveredItem> items = model.mirror().mirrorItems();
+        items.removeIf(std::not_fn(LayoutBoard::isOrdinary));
+        return items;
+    };
+    images.requestObservation = [&discovery = model.discovery()] {
+        if (discovery.busy())
+            return false;
+        discovery.refreshIfStale(0s);
+        return discovery.busy();
+    };
+    images.onMenuBarWindowsListed = [&](const QList<MenuBarWindowInfo>& windows) {
+        model.mirror().noteBoundaries(windows);
+    };
+    QObject::connect(&model.appearanceOverlay(), &MenuBarAppearanceOverlay::redrawn, &images,
+                     &MenuBarImageModel::discardPictures);
+}
+
+void connectReindexer(AppModel& model)
+{
+    MenuBarReindexer& reindexer = model.reindexer();
+    reindexer.eligible = [&] { return model.arrangement().reindexEligible(); };
+    reindexer.held = [&] { return model.systemLoad().paused() || model.layout().avoidingShelf(); };
+    reindexer.pace = [&] { return model.power().pollingScale(); };
+    reindexer.read = [&] { return model.arrangement().readMenuBarOnce(); };
+    reindexer.onFinished = [&] { model.arrangement().reindexFinished(); };
+
+    // A program's launch discards the observation, and the re-indexer with it never sees that program's items arrive.
+    model.discovery().onReread = reindexer.onFinished;
+}
+
+void connectSwapper(AppModel& model)
+{
+    model.swapper().place = std::bind_front(&RevealSettling::placeTransiently, &model.revealSettling());
+    model.swapper().onRestoreAbandoned = [&](int count) {
+        model.setErrorMessage(L10n::format(u"有 %@ 个项目没能移回显示区，可在布局页点“整理菜单栏”复原。"_s, count));
+        model.arrangement().scheduleAutomaticArrange(false);
+    };
+}
+
+RehideBlockers rehideBlockers(const AppModel& model)
+{
+    return {
+        .paused = model.admission().actualPaused(),
+        .busy = model.admission().operationRunning(),
+        .menuOpen = model.surfaces().menuMayBeOpenForRehide(),
+        .buttonHeld = bool(model.desktop().input.pressedButtons()),
+    };
+}
+
+void connectReveal(AppModel& model)
+{
+    RevealModel& reveal = model.reveal();
+    StatusItemActions& actions = model.statusActions();
+    reveal.visibility = [&] { return model.sections().visibility(); };
+    reveal.unavailableReason = [&] { return model.admission().gestureUnavailableReason(); };
+    reveal.blockers = [&] { return rehideBlockers(model); };
+    reveal.movesInProgress = [&] { return model.layout().busy(); };
+    reveal.perform = [&](SectionCommand command, std::optional<RevealSource> source) {
+        return model.sectionCommands().performSection(command, source);
+    };
+    reveal.onCommandDrag = [&](bool begins) { model.commandDrag().commandDrag(begins); };
+    reveal.isOwnWindow = StatusItemActions::ownWindowContains;
+    reveal.ownsRevealedItem = [&](std::int32_t processID) { return actions.ownsRevealedItem(processID); };
+    reveal.usesBar = [&](QPointF point) { return actions.revealUsesBar(point); };
+    reveal.barShown = [&] { return actions.pellmoraBarShown(); };
+    reveal.toggleBar = [&](RevealSource source) { return actions.toggleRevealBar(source); };
+}
+
+} // namespace
+
+void Wiring::connectParts(AppModel& model)
+{
+    admitOneOperationAtATime(model);
+    forwardChanges(model, model.layout(), model.sections(), model.movement(), model.reindexer(), model.systemLoad(),
+                   model.reveal());
+    connectOwnItems(model);
+    connectImages(model);
+    connectReindexer(model);
+    connectSwapper(model);
+    connectReveal(model);
+}
+
+} // namespace Pellmora
