@@ -11,7 +11,9 @@ namespace Pellmora {
 
 class AppModel;
 class DockPresence;
+class SettingsWindowController;
 class ViewEngine;
+class ViewWindow;
 
 /// The program's ordinary windows, each built when it is first asked for. Pellmora is in the task bar while one of
 /// them is open.
@@ -31,9 +33,16 @@ public:
     void reopen();
 
 private:
+    /// Calls `close` when the user has closed the window. It lets go of the window, and the task bar follows.
+    void whenClosed(ViewWindow& window, void (AppWindows::*close)());
+    void bringForward(ViewWindow& window);
+    [[nodiscard]] bool hasOpenWindow() const;
+    void closeSettings();
+
     AppModel& m_model;
     ViewEngine& m_views;
     DockPresence& m_dock;
+    std::unique_ptr<SettingsWindowController> m_settings;
 };
 
 } // namespace Pellmora

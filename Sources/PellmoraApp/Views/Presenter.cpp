@@ -11,7 +11,8 @@ QObject* Presenter::state()
     if (!m_state) {
         m_state = new QQmlPropertyMap(this);
         if (const QJSEngine* engine = qjsEngine(this))
-            connect(engine, &QJSEngine::uiLanguageChanged, this, &Presenter::refresh);
+            connect(engine, &QJSEngine::uiLanguageChanged, this, &Presenter::languageChanged);
+        connect(this, &Presenter::languageChanged, this, &Presenter::refresh);
         refresh();
     }
     return m_state;

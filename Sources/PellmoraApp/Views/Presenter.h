@@ -38,6 +38,9 @@ public:
     /// Brings the view up to date. A change of language does so by itself. Free until a view has read the state.
     void refresh();
 
+Q_SIGNALS:
+    void languageChanged();
+
 protected:
     /// Refreshes whenever one of the models emits `changed()`.
     template <typename... Models>

@@ -53,6 +53,16 @@ void ViewWindow::present()
     window().requestActivate();
 }
 
+void ViewWindow::restoreFrame(const QRect& frame)
+{
+    const QScreen* screen = frame.isValid() ? QGuiApplication::screenAt(frame.topLeft()) : nullptr;
+    if (!screen)
+        return;
+    const QSize size = frame.size().boundedTo(screen->availableSize()).expandedTo(window().minimumSize());
+    window().setGeometry({frame.topLeft(), size});
+    m_placed = true;
+}
+
 bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched->isWindowType())

@@ -2,7 +2,7 @@
 
 #include <PellmoraApp/Views/ViewHost.h>
 
-#include <QSize>
+#include <QRect>
 
 namespace Pellmora {
 
@@ -24,6 +24,9 @@ public:
 
     /// Shows the window, the first time in the middle of the pointer's screen, and gives it the keyboard.
     void present();
+
+    /// Takes up a frame of an earlier time, unless that is no longer on a screen.
+    void restoreFrame(const QRect& frame);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;

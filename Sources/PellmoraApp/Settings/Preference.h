@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+
+namespace Pellmora {
+
+class AppModel;
+
+/// One preference, named by its stored path, as a control binds it. The value is always the model's, so a change that
+/// is refused snaps back, and the window's error banner says why.
+class Preference final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariant value READ value NOTIFY valueChanged)
+
+public:
+    Preference(AppModel& model, QString path, QObject* parent);
+
+    [[nodiscard]] QVariant value() const { return m_value; }
+    Q_INVOKABLE void request(const QVariant& value);
+
+Q_SIGNALS:
+    void valueChanged();
+
+private:
+    void read();
+
+    AppModel& m_model;
+    QString m_path;
+    QVariant m_value;
+};
+
+} // namespace Pellmora

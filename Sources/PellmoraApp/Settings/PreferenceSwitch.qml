@@ -1,0 +1,10 @@
+// A switch that is bound to a preference.
+import QtQuick
+import Pellmora
+
+SettingsSwitch {
+    required property QtObject preference
+
+    on: preference.value
+    onRequested: on => preference.request(on)
+}

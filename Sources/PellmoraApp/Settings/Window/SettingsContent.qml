@@ -1,0 +1,41 @@
+// The settings window: the sidebar, and beside it the toolbar, the banners and the pages.
+import QtQuick
+import QtQuick.Layouts
+import Pellmora
+
+FocusScope {
+    id: root
+
+    required property Presenter frame
+    property bool showsSidebar: true
+
+    focus: true
+    Keys.onPressed: event => {
+        event.accepted = event.modifiers === Qt.ControlModifier && [Qt.Key_PageUp, Qt.Key_PageDown].includes(event.key)
+        if (event.accepted)
+            frame.step(event.key === Qt.Key_PageUp ? -1 : 1)
+    }
+
+    SettingsSidebar {
+        id: sidebar
+
+        frame: root.frame
+        height: root.height
+        visible: root.showsSidebar
+        focus: true
+    }
+    ColumnLayout {
+        x: root.showsSidebar ? sidebar.width : 0
+        width: root.width - x
+        height: root.height
+        spacing: 0
+
+        SettingsToolbar {
+            frame: root.frame
+            showsSidebar: root.showsSidebar
+            onSidebarToggled: root.showsSidebar = !root.showsSidebar
+        }
+        SettingsBanners { frame: root.frame }
+        SettingsPageArea { frame: root.frame }
+    }
+}

@@ -1,0 +1,54 @@
+#include <PellmoraApp/Settings/Window/SettingsWindowController.h>
+
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraFoundation/Defaults.h>
+
+#include <QWindow>
+
+namespace Pellmora {
+
+namespace {
+
+constexpr QSize firstSize{960, 700};
+const QString frameKey = u"NSWindow Frame PellmoraSettings"_s;
+
+ViewAppearance viewAppearance(AppAppearance appearance)
+{
+    switch (appearance) {
+    case AppAppearance::system: return ViewAppearance::system;
+    case AppAppearance::light: return ViewAppearance::light;
+    case AppAppearance::dark: return ViewAppearance::dark;
+    }
+    std::unreachable();
+}
+
+} // namespace
+
+SettingsWindowController::SettingsWindowController(const SettingsContext& context, ViewEngine& views)
+    : m_model(context.model)
+    , m_presenter(context)
+    , m_window(views, {u"SettingsContent"_s, {{"frame", QVariant::fromValue(&m_presenter)}}},
+               {.title = u"岚杼 Pellmora"_s, .size = firstSize, .minimumSize = minimumSize})
+{
+    connect(&m_model, &AppModel::changed, this, &SettingsWindowController::applyAppearance);
+    connect(&m_window, &ViewHost::closed, this, &SettingsWindowController::saveFrame);
+    applyAppearance();
+    restoreFrame();
+}
+
+void SettingsWindowController::applyAppearance()
+{
+    m_window.setAppearance(viewAppearance(m_model.configuration().preferences.appearance));
+}
+
+void SettingsWindowController::restoreFrame()
+{
+    m_window.restoreFrame(m_model.defaults().value(frameKey).toRect());
+}
+
+void SettingsWindowController::saveFrame()
+{
+    m_model.defaults().set(frameKey, m_window.window().geometry());
+}
+
+} // namespace Pellmora

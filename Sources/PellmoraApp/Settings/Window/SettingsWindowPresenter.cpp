@@ -1,0 +1,160 @@
+#include <PellmoraApp/Settings/Window/SettingsWindowPresenter.h>
+
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Preview/InterfacePreview.h>
+#include <PellmoraApp/Settings/SettingsNavigation.h>
+#include <PellmoraApp/Views/ViewEngine.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraFoundation/Literals.h>
+
+#include <QUrl>
+
+namespace Pellmora {
+
+namespace {
+
+/// The sidebar sets apart the basics, what automates the menu bar, and the program itself.
+int sidebarGroup(SettingsPage page)
+{
+    return page < SettingsPage::presets ? 0 : page < SettingsPage::advanced ? 1 : 2;
+}
+
+QVariantList describeSidebar()
+{
+    int group = 0;
+    return viewRecords(settingsPages(), [&group](const SettingsPageEntry& entry) {
+        const bool startsGroup = std::exchange(group, sidebarGroup(entry.page)) != sidebarGroup(entry.page);
+        return ViewRecord{{"id", rawValue(entry.page)},
+                          {"title", L10n::translate(entry.title)},
+                          {"symbol", entry.symbol},
+                          {"tint", entry.tint},
+                          {"startsGroup", startsGroup}};
+    });
+}
+
+} // namespace
+
+SettingsWindowPresenter::SettingsWindowPresenter(const SettingsContext& context)
+    : m_context(context)
+{
+    follow(context.model);
+    connect(&context.model.navigation(), &SettingsNavigation::changed, this,
+            &SettingsWindowPresenter::visitSelectedPage);
+    visitSelectedPage();
+}
+
+void SettingsWindowPresenter::visitSelectedPage()
+{
+    const auto pages = settingsPages();
+    if (pages.empty())
+        return;
+    const auto found = std::ranges::find(pages, m_context.model.navigation().page(), &SettingsPageEntry::page);
+    const SettingsPageEntry* entry = found != pages.end() ? &*found : &pages.front();
+
+    if (!m_visited.contains(entry)) {
+        std::unique_ptr<PagePresenter> presenter = entry->makePresenter(m_context);
+        connect(presenter.get(), &PagePresenter::chromeChanged, this, &Presenter::refresh);
+        m_visited.emplace(entry, std::move(presenter));
+    }
+    m_selected = entry;
+    refresh();
+}
+
+ViewRecord SettingsWindowPresenter::describe() const
+{
+    const AppModel& model = m_context.model;
+    const std::optional<QString> loadError = model.isPreview() ? std::nullopt : model.loadError();
+    return {
+        {"sidebar", describeSidebar()},
+        {"selected", m_selected ? rawValue(m_selected->page) : QString()},
+        {"title", m_selected ? L10n::translate(m_selected->title) : QString()},
+        {"pages", describePages()},
+        {"cover", describeCover()},
+        {"leadingCommands", describeCommands(ToolbarCommand::Placement::leading)},
+        {"trailingCommands", describeCommands(ToolbarCommand::Placement::trailing)},
+        {"isPreview", model.isPreview()},
+        {"loadError", loadError.value_or(QString())},
+        {"error", model.errorMessage() != loadError ? model.errorMessage().value_or(QString()) : QString()},
+        {"message", model.message().value_or(QString())},
+    };
+}
+
+QVariantList SettingsWindowPresenter::describePages() const
+{
+    return viewRecords(m_visited, [](const auto& visited) {
+        const auto& [entry, presenter] = visited;
+        return ViewRecord{{"id", rawValue(entry->page)},
+                          {"url", ViewEngine::urlOf(entry->view)},
+                          {"presenter", QVariant::fromValue(presenter.get())}};
+    });
+}
+
+QVariant SettingsWindowPresenter::describeCover() const
+{
+    const std::optional<View> cover = m_selected ? m_visited.at(m_selected)->cover() : std::nullopt;
+    return cover ? ViewRecord{{"url", ViewEngine::urlOf(cover->type)}, {"properties", cover->properties}}
+                 : ViewRecord{};
+}
+
+std::vector<ToolbarCommand> SettingsWindowPresenter::toolbarCommands() const
+{
+    return m_selected ? m_visited.at(m_selected)->toolbarCommands() : std::vector<ToolbarCommand>();
+}
+
+QVariantList SettingsWindowPresenter::describeCommands(ToolbarCommand::Placement placement) const
+{
+    std::vector<ToolbarCommand> commands = toolbarCommands();
+    std::erase_if(commands, [&](const ToolbarCommand& command) { return command.placement != placement; });
+    return viewRecords(commands, [](const ToolbarCommand& command) {
+        return ViewRecord{{"id", command.name},
+                          {"symbol", command.symbol},
+                          {"title", L10n::translate(command.title)},
+                          {"enabled", command.isEnabled}};
+    });
+}
+
+void SettingsWindowPresenter::select(const QString& page)
+{
+    if (const auto chosen = fromRawValue<SettingsPage>(page))
+        m_context.model.navigation().setPage(*chosen);
+}
+
+void SettingsWindowPresenter::step(int distance)
+{
+    const auto pages = settingsPages();
+    const auto index = m_selected - pages.data() + distance;
+    if (index >= 0 && index < std::ssize(pages))
+        m_context.model.navigation().setPage(pages[static_cast<std::size_t>(index)].page);
+}
+
+void SettingsWindowPresenter::perform(const QString& command)
+{
+    const std::vector<ToolbarCommand> commands = toolbarCommands();
+    const auto found = std::ranges::find(commands, command, &ToolbarCommand::name);
+    if (found != commands.end() && found->isEnabled)
+        found->perform();
+}
+
+void SettingsWindowPresenter::dismissError()
+{
+    m_context.model.setErrorMessage(std::nullopt);
+}
+
+void SettingsWindowPresenter::dismissMessage()
+{
+    m_context.model.setMessage(std::nullopt);
+}
+
+void SettingsWindowPresenter::reloadConfiguration()
+{
+    m_context.model.reloadConfiguration();
+}
+
+void SettingsWindowPresenter::leavePreview()
+{
+    m_context.model.preview().setPreview(false);
+}
+
+} // namespace Pellmora
+
+#include "moc_SettingsWindowPresenter.cpp"
