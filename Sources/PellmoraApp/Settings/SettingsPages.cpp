@@ -20,8 +20,7 @@ std::unique_ptr<PagePresenter> make(const SettingsContext& context)
 
 std::span<const SettingsPageEntry> settingsPages()
 {
-    static const std::vector<SettingsPageEntry> pages = {
-    };
+    static const std::vector<SettingsPageEntry> pages = {};
     return pages;
 }
 
