@@ -44,10 +44,11 @@ void X11ActiveWindow::handle(const xcb_generic_event_t& event)
 void X11ActiveWindow::refresh()
 {
     const xcb_window_t id = m_x11.value(m_x11.root(), "_NET_ACTIVE_WINDOW").value_or(XCB_WINDOW_NONE);
-    if (id == m_id || (!id && keyboardIsBorrowed()))
+    if (!id && keyboardIsBorrowed())
         return;
 
-    if (m_id)
+    // An unchanged id may still be a new window: the server hands the ids of a program that ended to the next one.
+    if (m_id && m_id != id)
         m_x11.selectEvents(m_id, XCB_EVENT_MASK_NO_EVENT);
     m_id = id;
     if (m_id)
