@@ -65,6 +65,7 @@ class StatusItemActions;
 class SystemLoadMonitor;
 class TemporaryPlacement;
 class TemporaryShows;
+class WidgetCommands;
 class WidgetStatusHosting;
 
 /// The hub of the program. It holds the configuration, the one transaction that changes it and the sentences that tell
@@ -200,6 +201,7 @@ public:
     [[nodiscard]] MenuBarSurfaces& surfaces() const;
     [[nodiscard]] ItemOpener& itemOpener() const;
     [[nodiscard]] TemporaryPlacement& temporaryPlacement() const;
+    [[nodiscard]] WidgetCommands& widgets() const;
 
     // Features: settings.
 

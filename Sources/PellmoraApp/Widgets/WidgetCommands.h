@@ -1,0 +1,66 @@
+#pragma once
+
+#include <PellmoraFoundation/Tasks/TaskScope.h>
+
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Pellmora {
+
+class AppModel;
+class WidgetModel;
+struct Widget;
+
+/// The widgets as a part of the program: adds, edits, trusts and deletes them, and keeps the saved ones running.
+/// An edit that is refused leaves its reason in the hub's `errorMessage`.
+class WidgetCommands {
+public:
+    explicit WidgetCommands(AppModel& model);
+    ~WidgetCommands();
+
+    /// The running widgets, with their problems.
+    [[nodiscard]] WidgetModel& runtime() const;
+
+    /// Runs the saved widgets, or none during the preview.
+    void applyWidgets();
+
+    /// The middle of the leftmost visible item, where new items appear.
+    [[nodiscard]] std::optional<double> widgetPlacement() const;
+
+    /// Case, and white space at the ends, make no difference.
+    [[nodiscard]] bool widgetTitleTaken(const QString& title, std::optional<QUuid> except = {}) const;
+
+    /// Adds an empty, trusted widget and gives its id. Waits for the keyring the first time.
+    Task<std::optional<QUuid>> addWidget(QString title, QString summary);
+
+    /// A trusted widget stays trusted, and an untrusted one untrusted. True when the edit stands.
+    bool updateWidget(QUuid id, const std::function<void(Widget&)>& edit);
+    void deleteWidget(QUuid id);
+
+    /// Seals the widget as it is now, once the keyring has answered.
+    void trustWidget(QUuid id);
+    [[nodiscard]] bool isWidgetTrusted(QUuid id) const;
+
+    /// Stops all widgets and deletes the key, so that no seal holds any longer. Throws `WidgetSealKeyError`.
+    Task<> removeSealKey();
+
+private:
+    struct Runtime;
+
+    [[nodiscard]] bool admitsEditing();
+    [[nodiscard]] const Widget* stored(QUuid id) const;
+    bool replace(const Widget& widget, const std::optional<Widget>& replacement);
+    Task<> seal(std::shared_ptr<const Widget> reviewed);
+    void itemsChanged();
+    Task<> republishItemsLater();
+
+    AppModel& m_model;
+    std::unique_ptr<Runtime> m_runtime;
+    TaskHandle m_republishing;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora
