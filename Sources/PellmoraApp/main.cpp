@@ -1,11 +1,11 @@
+#include <PellmoraApp/Design/ApplicationIcon.h>
+#include <PellmoraApp/Shell/AppDelegate.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
-#include <PellmoraCore/Localization/InterfaceLanguage.h>
 #include <PellmoraDesktop/Desktop.h>
-#include <PellmoraFoundation/Clock.h>
-#include <PellmoraFoundation/Defaults.h>
+#include <PellmoraDesktop/Session/SingleInstance.h>
 
 #include <QApplication>
-#include <QLocale>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -13,27 +13,26 @@ using namespace Pellmora;
 
 namespace {
 
-/// The session's own conventions, unless they are of another language than the interface.
-QLocale clockLocale()
-{
-    const auto language =
-        InterfaceLanguage::current() == InterfaceLanguage::chinese ? QLocale::Chinese : QLocale::English;
-    return QLocale::system().language() == language ? QLocale::system() : QLocale(language);
-}
-
 int run(int argc, char** argv)
 {
     Desktop::requireDisplay();
     const QApplication application(argc, argv);
     QApplication::setApplicationName(u"Pellmora"_s);
     QApplication::setDesktopFileName(ProductIdentifiers::application);
+    QApplication::setWindowIcon(QIcon(applicationIconFile()));
     QApplication::setQuitOnLastWindowClosed(false);
     Desktop::requireSessionBus();
 
-    SystemClock clock;
-    UserDefaults defaults(ProductIdentifiers::application);
-    Desktop desktop(clock, defaults);
-    desktop.setLocale(clockLocale());
+    SingleInstance instance(QDBusConnection::sessionBus(), ProductIdentifiers::application);
+    switch (instance.claim()) {
+    case SingleInstance::Claim::granted: break;
+    case SingleInstance::Claim::handedOff: return EXIT_SUCCESS;
+    case SingleInstance::Claim::failed: throw DesktopUnavailableError(u"the session bus refuses Pellmora its name"_s);
+    }
+
+    AppDelegate delegate;
+    QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, &AppDelegate::reopen);
+    delegate.launch();
     return QApplication::exec();
 }
 
@@ -43,7 +42,7 @@ int main(int argc, char** argv)
 {
     try {
         return run(argc, argv);
-    } catch (const DesktopUnavailableError& error) {
+    } catch (const Error& error) {
         std::fprintf(stderr, "pellmora: %s\n", error.what());
         return EXIT_FAILURE;
     }

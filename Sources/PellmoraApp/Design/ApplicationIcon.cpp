@@ -8,6 +8,11 @@
 
 namespace Pellmora {
 
+QString applicationIconFile()
+{
+    return QCoreApplication::applicationDirPath() + u"/../share/icons/hicolor/scalable/apps/io.kestu.pellmora.svg"_s;
+}
+
 QImage applicationIcon(int pixels)
 {
     QImage icon(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
@@ -15,9 +20,7 @@ QImage applicationIcon(int pixels)
         return icon;
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
-    QSvgRenderer(QCoreApplication::applicationDirPath()
-                 + u"/../share/icons/hicolor/scalable/apps/io.kestu.pellmora.svg"_s)
-        .render(&painter);
+    QSvgRenderer(applicationIconFile()).render(&painter);
     return icon;
 }
 

@@ -4,6 +4,8 @@
 
 namespace Pellmora {
 
+[[nodiscard]] QString applicationIconFile();
+
 /// The application's icon with its standard margin, on a square of that many pixels.
 [[nodiscard]] QImage applicationIcon(int pixels);
 

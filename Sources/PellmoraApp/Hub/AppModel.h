@@ -233,6 +233,9 @@ Q_SIGNALS:
     void permissionsRequested();
     void feedbackRequested();
 
+    /// Asks the shell for the guarded quit.
+    void quitRequested();
+
 private:
     struct DeleteParts {
         void operator()(AppParts* parts) const;

@@ -1,0 +1,175 @@
+#include <PellmoraApp/Shell/AppDelegate.h>
+
+#include <PellmoraApp/Arrangement/MenuBarStartup.h>
+#include <PellmoraApp/Configuration/AppReset.h>
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Hotkeys/HotkeyCommands.h>
+#include <PellmoraApp/Layout/LayoutMirror.h>
+#include <PellmoraApp/Reveal/MenuBarSurfaces.h>
+#include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraApp/Shell/LaunchAtLogin.h>
+#include <PellmoraApp/Shell/MainMenu.h>
+#include <PellmoraApp/Shell/MoveOffer.h>
+#include <PellmoraApp/Shell/SessionWatch.h>
+#include <PellmoraApp/StatusItem/ItemSpacing.h>
+#include <PellmoraApp/Views/ViewEngine.h>
+#include <PellmoraCore/Identity/ReleaseNotice.h>
+#include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraDesktop/Desktop.h>
+#include <PellmoraDesktop/Session/Permissions.h>
+#include <PellmoraDesktop/Windows/Alert.h>
+#include <PellmoraFoundation/Defaults.h>
+#include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
+#include <PellmoraPlatform/Installation/ApplicationsFolder.h>
+#include <PellmoraPlatform/WebService/PellmoraAPI.h>
+#include <PellmoraPlatform/WebService/RemoteConfigurationCache.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace Pellmora {
+namespace {
+
+/// A session that restores its programs may start a second copy right after the login item; that opens no window.
+constexpr auto reopenGracePeriod = 20s;
+
+/// The session's own conventions, unless they are of another language than the interface.
+QLocale clockLocale(InterfaceLanguage interface)
+{
+    const auto language = interface == InterfaceLanguage::chinese ? QLocale::Chinese : QLocale::English;
+    return QLocale::system().language() == language ? QLocale::system() : QLocale(language);
+}
+
+Task<> showSpacingReloginAlert()
+{
+    co_await present(
+        {L10n::translate(u"需要注销 macOS"_s),
+         L10n::translate(u"要让新间距对所有应用生效，需要注销并重新登录 macOS。之后打开的应用会直接使用新间距。"_s),
+         {L10n::translate(u"好"_s)}});
+}
+
+bool isTrusted(const AppModel& model)
+{
+    return model.desktop().permissions.isGranted(Permission::accessibility);
+}
+
+} // namespace
+
+AppDelegate::AppDelegate()
+    : m_languages(m_model.dependencies().views.languages())
+    , m_windows(m_model, m_model.dependencies().views, m_model.dependencies().dockPresence)
+{
+    connect(&m_languages, &InterfaceLanguageCenter::changed, this, &AppDelegate::applyLanguage);
+    connect(&m_terminationRequests, &TerminationRequests::received, &m_quit, &GuardedQuit::requestUnattended);
+    connect(&m_quit, &GuardedQuit::granted, this, &AppDelegate::terminate);
+    connect(&m_quit, &GuardedQuit::refused, this, [this] { m_relaunchesAfterQuit = false; });
+    connect(&m_model, &AppModel::quitRequested, &m_quit, &GuardedQuit::request);
+    connect(&m_model.spacing(), &ItemSpacing::needsRelogin, this, [this] { m_tasks.start(showSpacingReloginAlert()); });
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::launch()
+{
+    m_languages.start();
+    m_sessionWatch = std::make_unique<SessionWatch>(m_model);
+    startMenuBarFeatures();
+    m_model.launchAtLogin().refreshLoginItemStatusInBackground();
+    startUpdater();
+    applyLanguage();
+    contactWebService();
+    m_tasks.start(offerMoveToApplications());
+    recordInstalledVersion();
+    openFirstWindow();
+    if (isTrusted(m_model))
+        m_model.startup().createBoundariesIfNeeded();
+    m_model.discovery().scan();
+}
+
+void AppDelegate::reopen()
+{
+    if (m_model.clock().now() - m_launchedAt >= reopenGracePeriod)
+        m_windows.reopen();
+}
+
+void AppDelegate::applyLanguage()
+{
+    m_services.desktop().setLocale(clockLocale(m_languages.language()));
+    installMainMenu();
+}
+
+void AppDelegate::installMainMenu()
+{
+    MainMenu::Commands commands{.showAbout = [this] { m_windows.showSettings(SettingsPage::about); },
+                                .showFeedback = [this] { m_windows.showFeedback(); },
+                                .showSettings = [this] { m_windows.showSettings(); },
+                                .quit = [this] { m_quit.request(); }};
+    if (m_updater.isAvailable())
+        commands.checkForUpdates = [this] { m_updater.checkForUpdates(); };
+    m_mainMenu = std::make_unique<MainMenu>(m_model.menuBar().statusBar, commands);
+}
+
+void AppDelegate::startMenuBarFeatures()
+{
+    m_model.hotkeys().start();
+    m_model.surfaces().activateMenuBarGestures();
+    m_model.appearanceOverlay().apply(m_model.appliedPreferences().menuBarAppearance);
+    m_model.surfaces().applyInactiveHiding();
+}
+
+void AppDelegate::startUpdater()
+{
+    m_updater.isBusy = [this] { return m_exitQuestions.isBusy(); };
+    m_updater.relaunch = [this] {
+        m_relaunchesAfterQuit = true;
+        m_quit.request();
+    };
+    m_updater.start();
+}
+
+void AppDelegate::contactWebService()
+{
+    if (const auto api = PellmoraAPI::fromBundle(Bundle::main(), m_model.clock()))
+        m_tasks.start(RemoteConfigurationCache::refresh(*api, &m_model.defaults()));
+}
+
+Task<> AppDelegate::offerMoveToApplications()
+{
+    if (MoveOffer::isDue(Bundle::main(), m_model.defaults())
+        && co_await MoveOffer::run(Bundle::main(), &m_model.defaults()))
+        m_quit.request();
+}
+
+void AppDelegate::recordInstalledVersion()
+{
+    const std::optional<QString> version = Bundle::main().shortVersion();
+    if (version && !m_model.defaults().text(ReleaseNotice::announcedVersionKey))
+        m_model.defaults().set(ReleaseNotice::announcedVersionKey, *version);
+}
+
+void AppDelegate::openFirstWindow()
+{
+    if (m_model.loadError())
+        m_windows.showSettings();
+    else if (!m_model.draft().preferences.onboardingCompleted || !isTrusted(m_model))
+        m_windows.showOnboarding();
+}
+
+void AppDelegate::terminate()
+{
+    QCoreApplication::exit();
+    m_model.hotkeys().stop();
+    m_model.surfaces().deactivateMenuBarGestures();
+    m_model.surfaces().releaseMenuBarSurfaces();
+    m_sessionWatch.reset();
+    m_model.mirror().forgetBoundaries();
+    m_model.sections().removeBoundaries();
+    m_model.discovery().invalidate(L10n::translate(u"应用正在退出"_s));
+    m_model.reset().removeOwnedDataOnExit();
+    if (m_relaunchesAfterQuit)
+        ApplicationsFolder::relaunch(Bundle::main().path,
+                                     static_cast<std::int32_t>(QCoreApplication::applicationPid()));
+}
+
+} // namespace Pellmora

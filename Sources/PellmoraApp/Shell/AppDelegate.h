@@ -1,0 +1,55 @@
+#pragma once
+
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/LiveServices.h>
+#include <PellmoraApp/Shell/AppWindows.h>
+#include <PellmoraApp/Shell/ExitQuestions.h>
+#include <PellmoraDesktop/Session/TerminationRequests.h>
+#include <PellmoraFoundation/Clock.h>
+#include <PellmoraPlatform/Updates/UpdateController.h>
+
+namespace Pellmora {
+
+class InterfaceLanguageCenter;
+class MainMenu;
+class SessionWatch;
+
+/// The running program: it composes the central model with the live desktop, starts everything in order, and stops it
+/// again once a quit has been granted.
+class AppDelegate final : public QObject {
+public:
+    AppDelegate();
+    ~AppDelegate() override;
+
+    void launch();
+
+    /// Answers a second launch.
+    void reopen();
+
+private:
+    void applyLanguage();
+    void installMainMenu();
+    void startMenuBarFeatures();
+    void startUpdater();
+    void contactWebService();
+    Task<> offerMoveToApplications();
+    void recordInstalledVersion();
+    void openFirstWindow();
+    void terminate();
+
+    TerminationRequests m_terminationRequests;
+    LiveServices m_services;
+    AppModel m_model{m_services.dependencies()};
+    UpdateController m_updater{m_model.clock(), m_model.defaults()};
+    InterfaceLanguageCenter& m_languages;
+    AppWindows m_windows;
+    ExitQuestions m_exitQuestions{m_model, m_windows};
+    GuardedQuit m_quit{m_exitQuestions};
+    std::unique_ptr<MainMenu> m_mainMenu;
+    std::unique_ptr<SessionWatch> m_sessionWatch;
+    const Instant m_launchedAt = m_model.clock().now();
+    bool m_relaunchesAfterQuit = false;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora

@@ -1,0 +1,141 @@
+#include <Support/Platform/RunningPellmora.h>
+
+#include <PellmoraCore/Configuration/ConfigurationStore.h>
+#include <PellmoraCore/Identity/ProductIdentifiers.h>
+#include <PellmoraFoundation/Files.h>
+#include <PellmoraFoundation/Json/Coding.h>
+#include <Support/Foundation/Await.h>
+#include <Support/Live/RealInput.h>
+#include <Support/Live/ScreenPixels.h>
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+
+namespace Pellmora::Testing {
+namespace {
+
+constexpr QRect bar{0, 0, 1440, 28};
+constexpr int distinctSamples = 16;
+
+/// Each sample's icon has a colour of its own.
+std::optional<QPoint> find(int number, const QImage& picture, const QRect& area)
+{
+    constexpr int leastPixels = 8;
+    const QRgb color = QColor(SampleApplication::numbered(number).color).rgb();
+    QRect bounds;
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == color) {
+                bounds |= QRect(x, y, 1, 1);
+                ++count;
+            }
+        }
+    }
+    if (count < leastPixels)
+        return std::nullopt;
+    return area.topLeft() + bounds.center() * area.width() / picture.width();
+}
+
+} // namespace
+
+RunningPellmora::RunningPellmora()
+{
+    configuration.revision = 1;
+    configuration.preferences.onboardingCompleted = true;
+    RealInput::moveTo(awayFromBar);
+}
+
+RunningPellmora::~RunningPellmora()
+{
+    if (m_process)
+        quit();
+}
+
+SampleTray& RunningPellmora::addSample(int number, std::optional<ItemRegion> region)
+{
+    if (region)
+        saveEntry(number, *region);
+    return m_samples.emplace_back(number);
+}
+
+void RunningPellmora::saveEntry(int number, ItemRegion region)
+{
+    configuration.entries.push_back({.identity = {.logicalID = QUuid::createUuid(),
+                                                  .bundleIdentifier = SampleApplication::numbered(number).identifier,
+                                                  .itemKey = u"status"_s},
+                                     .region = region});
+}
+
+void RunningPellmora::launch()
+{
+    QDir().mkpath(QFileInfo(configurationPath()).path());
+    Files::writeAtomically(configurationPath(), Json::encode(configuration));
+    relaunch();
+}
+
+void RunningPellmora::relaunch(const ChildProcess::Environment& environment)
+{
+    if (m_process)
+        quit();
+    m_process = startPellmora({}, environment);
+}
+
+void RunningPellmora::quit()
+{
+    EXPECT_EQ(m_process->terminate(), 0) << qPrintable(m_process->output());
+    m_process.reset();
+}
+
+RunningPellmora::Samples RunningPellmora::shown()
+{
+    const QImage picture = ScreenPixels::grab(bar);
+    std::map<int, int> byPosition;
+    for (int number = 0; number < distinctSamples; ++number) {
+        if (const auto centre = find(number, picture, bar))
+            byPosition[centre->x()] = number;
+    }
+    Samples samples;
+    for (const auto& [x, number] : byPosition)
+        samples.push_back(number);
+    return samples;
+}
+
+testing::AssertionResult RunningPellmora::comesToShow(const Samples& samples)
+{
+    if (eventually([&] { return shown() == samples; }, 60s))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "The bar shows " << testing::PrintToString(shown());
+}
+
+std::optional<QPoint> RunningPellmora::place(int number, const QRect& area)
+{
+    const QRect searched = area.isNull() ? bar : area;
+    return find(number, ScreenPixels::grab(searched), searched);
+}
+
+QString RunningPellmora::configurationPath()
+{
+    return qEnvironmentVariable("XDG_DATA_HOME") + u'/' + ProductIdentifiers::application + u"/configuration.json"_s;
+}
+
+Configuration RunningPellmora::stored()
+{
+    return ConfigurationStore{configurationPath()}.load().value_or(Configuration{});
+}
+
+RunningPellmora::Samples RunningPellmora::storedIn(ItemRegion region)
+{
+    Samples samples;
+    for (const LayoutEntry& entry : stored().entries) {
+        for (int number = 0; number < distinctSamples; ++number) {
+            if (entry.region == region
+                && entry.identity.bundleIdentifier == SampleApplication::numbered(number).identifier)
+                samples.push_back(number);
+        }
+    }
+    return samples;
+}
+
+} // namespace Pellmora::Testing
