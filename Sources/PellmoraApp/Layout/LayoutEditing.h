@@ -30,6 +30,7 @@ public:
     void shiftSelection(std::ptrdiff_t offset);
     void removeSelection();
 
+    [[nodiscard]] std::optional<QString> restoreUnavailableReason() const;
     /// Brings an earlier layout back and arranges the menu bar by it. The layout that it replaces joins the history.
     bool restore(const LayoutHistorySnapshot& snapshot);
 

@@ -47,6 +47,8 @@ public:
     void noteBoundaries(const QList<MenuBarWindowInfo>& windows);
     void forgetBoundaries() { m_boundaryIDs.reset(); }
 
+    /// Swapped or temporarily shown items stand where nobody wants them to stay.
+    [[nodiscard]] bool itemsAreDisplaced() const;
     /// False under a full-screen window, for example.
     [[nodiscard]] bool menuBarOnScreen() const;
 

@@ -57,6 +57,8 @@ public:
     /// idle, gives `lastResult`.
     Task<std::optional<LayoutResult>> finished() const;
     void forgetUnmovable();
+    /// For the owner's refusal of an operation that it never started.
+    void setStatus(const QString& status);
 
     // What the model asks and tells its owner. An empty function means no objection.
 
@@ -101,7 +103,6 @@ private:
     void showProgress(int verified, int total);
     void publish(const LayoutResult& result, const LayoutOperation& operation);
     void showUnmovable(QHash<QUuid, Instant> unmovable);
-    void setStatus(const QString& status);
     void announce();
 
     Clock& m_clock;

@@ -2,8 +2,8 @@
 
 #include <PellmoraCore/Reveal/RehideRules.h>
 #include <PellmoraCore/Search/MenuBarSearch.h>
+#include <PellmoraCore/SecondaryBar/SecondaryBarLayout.h>
 #include <PellmoraCore/SecondaryBar/SecondaryBarPlacement.h>
-#include <PellmoraCore/SecondaryBar/SecondaryBarRules.h>
 #include <PellmoraFoundation/Literals.h>
 #include <PellmoraFoundation/Time.h>
 

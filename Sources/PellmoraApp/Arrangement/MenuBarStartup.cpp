@@ -1,0 +1,104 @@
+#include <PellmoraApp/Arrangement/MenuBarStartup.h>
+
+#include <PellmoraApp/Arrangement/Arrangement.h>
+#include <PellmoraApp/Binding/ItemBindings.h>
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Hub/Admission.h>
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Layout/LayoutMirror.h>
+#include <PellmoraApp/Sections/SectionCommands.h>
+#include <PellmoraApp/Sections/SectionModel.h>
+
+namespace Pellmora {
+
+namespace {
+
+/// How often one re-read asks before it gives up. An operation on the menu bar keeps a read from starting.
+constexpr int maximumReadRequests = 30;
+
+} // namespace
+
+MenuBarStartup::MenuBarStartup(AppModel& model)
+    : m_model(model)
+{
+}
+
+void MenuBarStartup::createBoundariesIfNeeded()
+{
+    if (!actsOnMenuBar() || m_creatingBoundaries || m_model.sections().isPrepared()
+        || !m_model.admission().operationsIdle() || m_model.clock().now() < m_boundaryRetryAfter)
+        return;
+    m_creatingBoundaries = true;
+    m_tasks.start(createBoundaries());
+}
+
+Task<> MenuBarStartup::createBoundaries()
+{
+    const bool wereCreated = co_await m_model.sections().prepareBoundaries();
+    m_creatingBoundaries = false;
+    if (!wereCreated) {
+        m_boundaryRetryAfter = m_model.clock().now() + boundaryRetryDelay;
+        co_return;
+    }
+    co_await collapseAtLaunch();
+    arrangeAtLaunchIfReady();
+}
+
+Task<> MenuBarStartup::collapseAtLaunch()
+{
+    const SectionModel& sections = m_model.sections();
+    SectionCommands& commands = m_model.sectionCommands();
+
+    co_await sections.waitUntilIdle();
+    if (sections.visibility() != SectionVisibility::collapsed && !commands.handOverSection(SectionCommand::collapse))
+        co_await sections.waitUntilIdle();
+
+    if (commands.keepsHiddenShown() && sections.visibility() == SectionVisibility::collapsed
+        && !commands.performSection(SectionCommand::toggleHidden))
+        co_await sections.waitUntilIdle();
+}
+
+void MenuBarStartup::arrangeAtLaunchIfReady()
+{
+    const bool isReady = m_model.createsBoundariesOnLaunch() && owesFirstArrangement()
+                         && m_model.sections().isPrepared() && m_model.admission().operationsIdle()
+                         && !m_model.loadError() && !m_model.bindings().sectionBinding().error
+                         && m_model.mirror().menuBarOnScreen();
+    if (!isReady)
+        return;
+    m_arrangedAtLaunch = true;
+    m_model.arrangement().scheduleLaunchArrange();
+}
+
+void MenuBarStartup::scheduleLaunchReread()
+{
+    if (!actsOnMenuBar() || !owesFirstArrangement() || m_reread.isRunning() || m_rereadsLeft == 0)
+        return;
+    --m_rereadsLeft;
+    m_reread = m_tasks.start(reread());
+}
+
+Task<> MenuBarStartup::reread()
+{
+    DiscoveryModel& discovery = m_model.discovery();
+    for (int request = 0; request < maximumReadRequests; ++request) {
+        co_await m_model.clock().sleep(rereadInterval);
+        if (!owesFirstArrangement() || discovery.busy() || !discovery.trusted())
+            co_return;
+        discovery.refreshIfStale(0s);
+        if (discovery.busy())
+            co_return;
+    }
+}
+
+bool MenuBarStartup::actsOnMenuBar() const
+{
+    return m_model.createsBoundariesOnLaunch() && !m_model.isPreview();
+}
+
+bool MenuBarStartup::owesFirstArrangement() const
+{
+    return !m_arrangedAtLaunch && m_model.appliedPreferences().onboardingCompleted;
+}
+
+} // namespace Pellmora

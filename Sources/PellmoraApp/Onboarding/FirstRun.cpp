@@ -1,0 +1,67 @@
+#include <PellmoraApp/Onboarding/FirstRun.h>
+
+#include <PellmoraApp/Binding/ItemBindings.h>
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Layout/LiveIntent.h>
+#include <PellmoraCore/Localization/L10n.h>
+
+namespace Pellmora {
+
+FirstRun::FirstRun(AppModel& model)
+    : m_model(model)
+{
+}
+
+bool FirstRun::completeOnboarding()
+{
+    if (m_model.isPreview() || m_model.editingBlocked())
+        return false;
+    if (m_model.loadError()) {
+        m_model.setErrorMessage(m_model.loadError());
+        return false;
+    }
+
+    Configuration configuration = m_model.draft();
+    configuration.preferences.onboardingCompleted = true;
+    Import imported;
+    if (configuration.entries.empty()) {
+        imported = importRunningItems();
+        configuration.entries = imported.entries;
+    }
+
+    if (!m_model.commit(std::move(configuration))) {
+        m_model.bindings().unbind(imported.logicalIDs);
+        return false;
+    }
+    // Only now, since a commit clears the error message.
+    if (imported.failure)
+        m_model.setErrorMessage(imported.failure);
+    return true;
+}
+
+FirstRun::Import FirstRun::importRunningItems()
+{
+    const DiscoveryModel& discovery = m_model.discovery();
+    if (!discovery.observationComplete())
+        return {};
+
+    ItemBindings& bindings = m_model.bindings();
+    Import imported;
+    for (const DiscoveredItem& item : discovery.items()) {
+        if (item.bundleIdentifier.isEmpty() || LayoutBoard::isPalette(item))
+            continue;
+        imported.entries.push_back(LiveIntent::newEntry(item, ItemRegion::visible, bindings.itemKey(item.id)));
+        const QUuid logicalID = imported.entries.back().identity.logicalID;
+        try {
+            bindings.adopt(logicalID, item, imported.entries, discovery.observationRevision());
+            imported.logicalIDs.append(logicalID);
+        } catch (const SessionBindingError& error) {
+            imported.entries.pop_back();
+            imported.failure = L10n::error(error);
+        }
+    }
+    return imported;
+}
+
+} // namespace Pellmora
