@@ -149,18 +149,22 @@ bool Admission::paused() const
 
 void Admission::setPaused(bool paused)
 {
-    const bool isChange = paused != this->paused();
-    if (m_model.isPreview())
-        m_previewPaused = paused;
-    else
-        pauseOperations(paused);
+    if (!m_model.isPreview())
+        setActualPaused(paused);
+    else if (std::exchange(m_previewPaused, paused) != paused)
+        m_model.announceChange();
+}
+
+void Admission::setActualPaused(bool paused)
+{
+    const bool isChange = std::exchange(m_actualPaused, paused) != paused;
+    pauseOperations(paused);
     if (isChange)
         m_model.announceChange();
 }
 
 void Admission::pauseOperations(bool paused)
 {
-    m_actualPaused = paused;
     m_model.movement().setPaused(paused);
     m_model.sections().setPaused(paused);
     m_model.layout().setPaused(paused);

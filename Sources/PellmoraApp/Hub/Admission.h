@@ -39,6 +39,7 @@ public:
     [[nodiscard]] bool paused() const;
     void setPaused(bool paused);
     [[nodiscard]] bool actualPaused() const { return m_actualPaused; }
+    void setActualPaused(bool paused);
 
 private:
     [[nodiscard]] bool paletteItemsAreMissing() const;

@@ -27,10 +27,12 @@ class CustomIcon;
 class Defaults;
 class DiscoveryModel;
 class FirstRun;
+class GroupBar;
 class HotkeyCommands;
 class InputReleaseWaiter;
 class InterfacePreview;
 class ItemBindings;
+class ItemGroups;
 class ItemOpener;
 class ItemRelocation;
 class ItemSpacing;
@@ -51,6 +53,7 @@ class MenuCover;
 class MovementModel;
 class NativeLayoutDriver;
 class NativeSectionDriver;
+class Palette;
 class PaletteStatusHosting;
 class PowerState;
 class PreferenceTree;
@@ -189,6 +192,9 @@ public:
     [[nodiscard]] ItemRelocation& relocation() const;
     [[nodiscard]] LayoutWriteBack& writeBack() const;
     [[nodiscard]] LayoutEditing& editor() const;
+    [[nodiscard]] Palette& palette() const;
+    [[nodiscard]] ItemGroups& groups() const;
+    [[nodiscard]] GroupBar& groupBar() const;
 
     // Features: revealing.
 

@@ -23,6 +23,8 @@
 #include <PellmoraApp/Movement/InputReleaseWaiter.h>
 #include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Onboarding/FirstRun.h>
+#include <PellmoraApp/Palette/ItemGroups.h>
+#include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Power/PowerState.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/Reveal/CommandDrag.h>
@@ -116,6 +118,8 @@ struct AppParts {
     ItemRelocation relocation{model};
     LayoutWriteBack writeBack{model};
     LayoutEditing editor{model};
+    Palette palette{model};
+    ItemGroups groups{model};
     SectionCommands sectionCommands{model};
     StatusItemActions statusActions{model};
     HotkeyCommands hotkeys{model};
@@ -176,6 +180,8 @@ Arrangement& AppModel::arrangement() const { return m_parts->arrangement; }
 ItemRelocation& AppModel::relocation() const { return m_parts->relocation; }
 LayoutWriteBack& AppModel::writeBack() const { return m_parts->writeBack; }
 LayoutEditing& AppModel::editor() const { return m_parts->editor; }
+Palette& AppModel::palette() const { return m_parts->palette; }
+ItemGroups& AppModel::groups() const { return m_parts->groups; }
 SectionCommands& AppModel::sectionCommands() const { return m_parts->sectionCommands; }
 StatusItemActions& AppModel::statusActions() const { return m_parts->statusActions; }
 HotkeyCommands& AppModel::hotkeys() const { return m_parts->hotkeys; }

@@ -12,6 +12,7 @@
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Movement/MovementModel.h>
+#include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Power/PowerState.h>
 #include <PellmoraApp/Reveal/CommandDrag.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
@@ -138,6 +139,12 @@ void connectOwnItems(AppModel& model)
     model.paletteHost().hoverDelay = [&] { return fromSeconds(model.appliedPreferences().reveal.hoverDelay); };
 }
 
+void connectPalette(AppModel& model)
+{
+    QObject::connect(&model, &AppModel::preferencesApplied, &model, [&] { model.palette().showSaved(); });
+    QObject::connect(&model, &AppModel::draftDiscarded, &model, [&] { model.palette().discardChanges(); });
+}
+
 void connectImages(AppModel& model)
 {
     MenuBarImageModel& images = model.menuBarImages();
@@ -218,6 +225,7 @@ void Wiring::connectParts(AppModel& model)
     forwardChanges(model, model.layout(), model.sections(), model.movement(), model.reindexer(), model.systemLoad(),
                    model.reveal());
     connectOwnItems(model);
+    connectPalette(model);
     connectImages(model);
     connectReindexer(model);
     connectSwapper(model);

@@ -5,6 +5,8 @@
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hotkeys/HotkeyCommands.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
+#include <PellmoraApp/Palette/Palette.h>
+#include <PellmoraApp/Palette/PaletteController.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/Shell/LaunchAtLogin.h>
@@ -12,6 +14,7 @@
 #include <PellmoraApp/Shell/MoveOffer.h>
 #include <PellmoraApp/Shell/SessionWatch.h>
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
+#include <PellmoraApp/StatusItem/StatusItemController.h>
 #include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraCore/Identity/ReleaseNotice.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
@@ -73,6 +76,7 @@ AppDelegate::~AppDelegate() = default;
 void AppDelegate::launch()
 {
     m_languages.start();
+    addStatusItems();
     m_sessionWatch = std::make_unique<SessionWatch>(m_model);
     startMenuBarFeatures();
     m_model.launchAtLogin().refreshLoginItemStatusInBackground();
@@ -110,12 +114,25 @@ void AppDelegate::installMainMenu()
     m_mainMenu = std::make_unique<MainMenu>(m_model.menuBar().statusBar, commands);
 }
 
+void AppDelegate::addStatusItems()
+{
+    const ShellCommands commands{.showSettings = [this] { m_windows.showSettings(); },
+                                 .showOnboarding = [this] { m_windows.showOnboarding(); },
+                                 .showPermissions = [this] { m_windows.showPermissions(); },
+                                 .showFeedback = [this] { m_windows.showFeedback(); },
+                                 .isSettingsVisible = [this] { return m_windows.isSettingsVisible(); },
+                                 .quit = [this] { m_quit.request(); }};
+    m_statusItem = std::make_unique<StatusItemController>(m_model, commands);
+    m_palette = std::make_unique<PaletteController>(m_model);
+}
+
 void AppDelegate::startMenuBarFeatures()
 {
     m_model.hotkeys().start();
     m_model.surfaces().activateMenuBarGestures();
     m_model.appearanceOverlay().apply(m_model.appliedPreferences().menuBarAppearance);
     m_model.surfaces().applyInactiveHiding();
+    m_model.palette().showSaved();
 }
 
 void AppDelegate::startUpdater()
@@ -126,6 +143,10 @@ void AppDelegate::startUpdater()
         m_quit.request();
     };
     m_updater.start();
+    if (!m_updater.isAvailable())
+        return;
+    m_statusItem->shell().canCheckForUpdates = [this] { return m_updater.canCheckForUpdates(); };
+    m_statusItem->shell().checkForUpdates = [this] { m_updater.checkForUpdates(); };
 }
 
 void AppDelegate::contactWebService()
@@ -159,6 +180,7 @@ void AppDelegate::openFirstWindow()
 void AppDelegate::terminate()
 {
     QCoreApplication::exit();
+    m_model.palette().savePaletteChanges();
     m_model.hotkeys().stop();
     m_model.surfaces().deactivateMenuBarGestures();
     m_model.surfaces().releaseMenuBarSurfaces();

@@ -12,7 +12,9 @@ namespace Pellmora {
 
 class InterfaceLanguageCenter;
 class MainMenu;
+class PaletteController;
 class SessionWatch;
+class StatusItemController;
 
 /// The running program: it composes the central model with the live desktop, starts everything in order, and stops it
 /// again once a quit has been granted.
@@ -29,6 +31,7 @@ public:
 private:
     void applyLanguage();
     void installMainMenu();
+    void addStatusItems();
     void startMenuBarFeatures();
     void startUpdater();
     void contactWebService();
@@ -46,6 +49,8 @@ private:
     ExitQuestions m_exitQuestions{m_model, m_windows};
     GuardedQuit m_quit{m_exitQuestions};
     std::unique_ptr<MainMenu> m_mainMenu;
+    std::unique_ptr<StatusItemController> m_statusItem;
+    std::unique_ptr<PaletteController> m_palette;
     std::unique_ptr<SessionWatch> m_sessionWatch;
     const Instant m_launchedAt = m_model.clock().now();
     bool m_relaunchesAfterQuit = false;

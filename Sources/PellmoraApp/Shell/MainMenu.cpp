@@ -4,7 +4,7 @@
 #include <PellmoraDesktop/MenuBar/StatusBar.h>
 #include <PellmoraFoundation/Literals.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -82,6 +82,8 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWindowType())
         return false;
+    if (const QWidget* menu = QApplication::activePopupWidget(); menu && menu != &m_application)
+        return false; // Another menu is open, and the keys are its own.
 
     const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
     const QList<QAction*> actions = m_application.actions();

@@ -1,7 +1,7 @@
 #include <PellmoraApp/StatusItem/CustomIcon.h>
 
 #include <PellmoraApp/Hub/AppModel.h>
-#include <PellmoraApp/StatusItems/StatusItemIcon.h>
+#include <PellmoraApp/StatusItem/StatusItemIcon.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Files.h>
 

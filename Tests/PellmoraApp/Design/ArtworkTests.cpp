@@ -1,6 +1,6 @@
 #include <PellmoraApp/Design/ApplicationIcon.h>
 #include <PellmoraApp/Design/SymbolCatalog.h>
-#include <PellmoraApp/StatusItems/StatusItemIcon.h>
+#include <PellmoraApp/StatusItem/StatusItemIcon.h>
 #include <PellmoraDesktop/Symbols/Symbols.h>
 #include <PellmoraFoundation/Literals.h>
 #include <Support/App/Views/Gallery.h>

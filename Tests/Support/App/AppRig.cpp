@@ -6,6 +6,7 @@
 #include <PellmoraApp/Hotkeys/HotkeyCommands.h>
 #include <PellmoraApp/Hub/Admission.h>
 #include <PellmoraApp/Hub/AppDependencies.h>
+#include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
 #include <PellmoraCore/Configuration/ConfigurationStore.h>
 #include <PellmoraFoundation/Files.h>
@@ -56,6 +57,7 @@ AppModel& AppRig::start()
     model.discovery().refreshCapabilities();
     model.hotkeys().start();
     model.surfaces().activateMenuBarGestures();
+    model.palette().showSaved();
     model.startup().createBoundariesIfNeeded();
     model.discovery().scan();
 

@@ -1,4 +1,4 @@
-#include <PellmoraApp/StatusItems/StatusItemIcon.h>
+#include <PellmoraApp/StatusItem/StatusItemIcon.h>
 
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>

@@ -1,0 +1,31 @@
+#include <PellmoraApp/Binding/KeyedItems.h>
+
+#include <PellmoraApp/Binding/ItemBindings.h>
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Layout/LayoutBoard.h>
+
+namespace Pellmora::KeyedItems {
+
+std::optional<KeyedItem> keyedItem(const AppModel& model, const DiscoveredItem& item)
+{
+    if (LayoutBoard::isPinned(item) || (LayoutBoard::isOwn(item) && !LayoutBoard::isWidget(item)))
+        return std::nullopt;
+    return model.bindings().itemKey(item.id).transform(
+        [&](const QString& key) { return KeyedItem{item.bundleIdentifier, key}; });
+}
+
+QList<DiscoveredItem> observedItems(const AppModel& model, std::span<const KeyedItem> references)
+{
+    const QList<DiscoveredItem>& running = model.discovery().displayItems();
+    QList<DiscoveredItem> observed;
+    for (const KeyedItem& reference : references) {
+        const auto item =
+            std::ranges::find_if(running, [&](const auto& each) { return keyedItem(model, each) == reference; });
+        if (item != running.end())
+            observed.append(*item);
+    }
+    return observed;
+}
+
+} // namespace Pellmora::KeyedItems

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <PellmoraCore/SecondaryBar/SecondaryBarRules.h>
+#include <PellmoraFoundation/Literals.h>
+#include <PellmoraPlatform/Discovery/DiscoveredItem.h>
+
+namespace Pellmora {
+
+class AppModel;
+struct Screen;
+
+/// Has the secondary bar show the running members of a group, under the group's status item.
+class GroupBar {
+public:
+    /// A click that comes this soon after a hover has opened the bar was meant to open it too.
+    static constexpr auto clickGrace = 500ms;
+
+    explicit GroupBar(AppModel& model);
+
+    /// Answers a click on the group's status item, or the pointer's rest on it. Only a click is told of a refusal.
+    void toggleGroupBar(QUuid groupID, bool fromHover);
+
+    /// Gives the sentence of a refusal.
+    std::optional<QString> presentGroupBar(QUuid groupID, std::optional<double> centerX);
+
+private:
+    AppModel& m_model;
+};
+
+} // namespace Pellmora

@@ -1,0 +1,236 @@
+#include <PellmoraApp/StatusItem/StatusItemMenu.h>
+
+#include <PellmoraApp/Arrangement/Arrangement.h>
+#include <PellmoraApp/Hub/Admission.h>
+#include <PellmoraApp/Hub/AppDependencies.h>
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Layout/LayoutModel.h>
+#include <PellmoraApp/Movement/MovementModel.h>
+#include <PellmoraApp/Preview/InterfacePreview.h>
+#include <PellmoraApp/Reveal/RevealModel.h>
+#include <PellmoraApp/Sections/SectionCommands.h>
+#include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraApp/Settings/SettingsNavigation.h>
+#include <PellmoraApp/StatusItem/StatusItemActions.h>
+#include <PellmoraCore/Hotkeys/ShortcutText.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraPlatform/Hotkeys/GlobalHotkeyService.h>
+#include <PellmoraPlatform/StatusItems/StatusItemGlyph.h>
+
+#include <QKeyEvent>
+
+namespace Pellmora {
+namespace {
+
+constexpr quint16 keyCodeA = 0;
+constexpr quint16 keyCodeS = 1;
+
+QIcon menuIcon(const QString& symbol)
+{
+    QIcon icon = StatusItemGlyph::menuBarSymbol(symbol).icon;
+    if (!icon.isNull())
+        icon.setIsMask(true);
+    return icon;
+}
+
+/// A title may name another program, and to a menu an ampersand marks a mnemonic and a tab begins the key.
+QString literal(QString title)
+{
+    return title.replace(u'&', u"&&"_s).replace(u'\t', u' ');
+}
+
+QString statusSymbol(StatusIconState state)
+{
+    switch (state) {
+    case StatusIconState::normal: return u"checkmark.circle"_s;
+    case StatusIconState::paused: return u"pause.circle"_s;
+    case StatusIconState::attention: return u"exclamationmark.triangle"_s;
+    }
+    std::unreachable();
+}
+
+} // namespace
+
+StatusItemMenu::StatusItemMenu(AppModel& model, const ShellCommands& shell, std::function<void()> toggleSection)
+    : m_model(model)
+    , m_shell(shell)
+    , m_toggleSection(std::move(toggleSection))
+{
+}
+
+void StatusItemMenu::fill(const std::optional<QString>& note)
+{
+    const StatusSummary summary = StatusSummary::of(m_model);
+    clear();
+    addWindowEntries();
+    addSeparator();
+    addSearchEntry();
+    addArrangeEntry(summary.busy);
+    addSeparator();
+    addSectionEntries();
+    addSeparator();
+    addAppearanceEntry();
+    addSeparator();
+    addStatusLine(summary, note);
+    addPauseEntry(summary.paused);
+    addSeparator();
+    add({.title = L10n::translate(u"退出 Pellmora"_s), .key = Qt::CTRL | Qt::Key_Q}, m_shell.quit);
+}
+
+void StatusItemMenu::showSettings(SettingsPage page) const
+{
+    m_model.navigation().setPage(page);
+    m_shell.showSettings();
+}
+
+/// Qt looks for shortcuts only in the menus of a window's menu bar.
+void StatusItemMenu::keyPressEvent(QKeyEvent* event)
+{
+    const QKeySequence pressed(event->keyCombination());
+    const QList<QAction*> entries = findChildren<QAction*>();
+    const auto entry = std::ranges::find(entries, pressed, &QAction::shortcut);
+    if (pressed.isEmpty() || entry == entries.end() || !(*entry)->isEnabled())
+        return QMenu::keyPressEvent(event);
+    hide();
+    (*entry)->trigger();
+}
+
+void StatusItemMenu::add(const Entry& entry, std::function<void()> perform)
+{
+    QAction* action = addAction(menuIcon(entry.symbol), literal(entry.title));
+    action->setShortcut(entry.key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setEnabled(entry.enabled);
+    // Queued, so that the menu has closed: a command may move items, or have the menu filled and opened again.
+    connect(action, &QAction::triggered, this, std::move(perform), Qt::QueuedConnection);
+}
+
+void StatusItemMenu::addWindowEntries()
+{
+    add({L10n::translate(u"打开设置…"_s), u"gearshape"_s, Qt::CTRL | Qt::Key_Comma}, m_shell.showSettings);
+    if (m_shell.checkForUpdates) {
+        add({.title = L10n::translate(u"检查更新…"_s),
+             .symbol = u"arrow.down.circle"_s,
+             .enabled = m_shell.canCheckForUpdates()},
+            m_shell.checkForUpdates);
+    }
+    add({L10n::translate(u"发送反馈…"_s), u"bubble.left"_s}, m_shell.showFeedback);
+}
+
+void StatusItemMenu::addSearchEntry()
+{
+    add({.title = L10n::translate(u"搜索菜单栏项目…"_s) + hotkeyHint(HotkeyAction::searchItems),
+         .symbol = u"magnifyingglass"_s,
+         .key = menuKey(Qt::Key_S, keyCodeS),
+         .enabled = !m_model.isPreview()},
+        [this] { m_model.statusActions().toggleSearch(); });
+}
+
+void StatusItemMenu::addArrangeEntry(bool busy)
+{
+    if (busy)
+        return add({L10n::translate(u"取消整理"_s), u"xmark.circle"_s}, [this] { cancelOperations(); });
+
+    add({.title = L10n::translate(u"整理菜单栏"_s),
+         .symbol = u"arrow.up.arrow.down"_s,
+         .enabled = !m_model.admission().arrangementUnavailableReason()},
+        [this] { m_model.arrangement().arrangeMenuBar(false); });
+}
+
+void StatusItemMenu::addSectionEntries()
+{
+    const bool shown = hiddenItemsAreShown();
+    add({.title =
+             L10n::translate(shown ? u"收起隐藏项目"_s : u"显示隐藏项目"_s) + hotkeyHint(HotkeyAction::toggleHidden),
+         .symbol = shown ? u"eye.slash"_s : u"eye"_s,
+         .enabled = !m_model.isPreview() && !m_model.sections().busy() && !m_model.layout().busy()
+                    && !m_model.admission().actualPaused()},
+        m_toggleSection);
+    add({.title = L10n::translate(u"显示全部"_s) + hotkeyHint(HotkeyAction::showAll),
+         .symbol = u"eye.circle"_s,
+         .enabled = !m_model.isPreview()},
+        [this] { showAllSections(); });
+}
+
+void StatusItemMenu::addAppearanceEntry()
+{
+    add({L10n::translate(u"更改菜单栏外观…"_s), u"paintpalette"_s, menuKey(Qt::Key_A, keyCodeA)},
+        [this] { showSettings(SettingsPage::appearance); });
+}
+
+void StatusItemMenu::addStatusLine(const StatusSummary& summary, const std::optional<QString>& note)
+{
+    add({.title = note.value_or(summary.line()),
+         .symbol = statusSymbol(note ? StatusIconState::attention : summary.iconState()),
+         .enabled = summary.action() != StatusSummary::Action::none},
+        [this] { statusLineClicked(); });
+}
+
+void StatusItemMenu::addPauseEntry(bool paused)
+{
+    add({L10n::translate(paused ? u"恢复运行"_s : u"暂停整理"_s), paused ? u"play.circle"_s : u"pause.circle"_s},
+        [this, paused] { m_model.admission().setActualPaused(!paused); });
+}
+
+bool StatusItemMenu::hiddenItemsAreShown() const
+{
+    StatusItemActions& actions = m_model.statusActions();
+    return m_model.sections().visibility() != SectionVisibility::collapsed
+           || (actions.revealUsesBar() && actions.pellmoraBarShown());
+}
+
+HotkeyBindings StatusItemMenu::registeredShortcuts() const
+{
+    HotkeyBindings shortcuts;
+    for (const auto& [action, status] : m_model.dependencies().hotkeyService.activeStatuses()) {
+        if (const auto* registered = std::get_if<HotkeyState::Registered>(&status))
+            shortcuts.emplace(action, registered->shortcut);
+    }
+    return shortcuts;
+}
+
+QString StatusItemMenu::hotkeyHint(HotkeyAction action) const
+{
+    const HotkeyBindings shortcuts = registeredShortcuts();
+    if (m_model.isPreview() || !shortcuts.contains(action))
+        return {};
+    return u"  "_s + displayText(shortcuts.at(action));
+}
+
+QKeySequence StatusItemMenu::menuKey(Qt::Key key, quint16 keyCode) const
+{
+    const auto takesKey = [&](const HotkeyBindings::value_type& binding) {
+        const KeyShortcut& shortcut = binding.second;
+        // Our menus spell Command as Ctrl, so either of the two counts.
+        return (shortcut.modifiers == ShortcutModifiers::command || shortcut.modifiers == ShortcutModifiers::control)
+               && (shortcut.keyCode == keyCode || shortcut.displayKey.toUpper() == QKeySequence(key).toString());
+    };
+    return std::ranges::any_of(registeredShortcuts(), takesKey) ? QKeySequence() : QKeySequence(Qt::CTRL | key);
+}
+
+void StatusItemMenu::cancelOperations()
+{
+    m_model.layout().cancel();
+    m_model.sections().cancel();
+    m_model.movement().cancel();
+}
+
+void StatusItemMenu::showAllSections()
+{
+    m_model.reveal().endSession();
+    m_model.sectionCommands().performSection(SectionCommand::showAll);
+}
+
+void StatusItemMenu::statusLineClicked()
+{
+    using enum StatusSummary::Action;
+    switch (StatusSummary::of(m_model).action()) {
+    case none: return;
+    case onboarding: return m_shell.showOnboarding();
+    case permissions: return m_shell.showPermissions();
+    case layoutPage: return showSettings(SettingsPage::layout);
+    case retryInputRelease: m_model.preview().setPreview(false); return m_model.layout().retryInputRelease();
+    }
+}
+
+} // namespace Pellmora

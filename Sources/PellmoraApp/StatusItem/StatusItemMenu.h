@@ -1,0 +1,72 @@
+#pragma once
+
+#include <PellmoraApp/Settings/SettingsPage.h>
+#include <PellmoraApp/StatusItem/StatusSummary.h>
+#include <PellmoraCore/Hotkeys/KeyShortcut.h>
+
+#include <QMenu>
+
+#include <functional>
+
+namespace Pellmora {
+
+/// What the status item asks of the shell, which owns the windows, the updater and the way out.
+struct ShellCommands {
+    std::function<void()> showSettings = [] {};
+    std::function<void()> showOnboarding = [] {};
+    std::function<void()> showPermissions = [] {};
+    std::function<void()> showFeedback = [] {};
+    std::function<bool()> isSettingsVisible = [] { return false; };
+    /// Empty without a working updater, and then the menu has no entry for it.
+    std::function<void()> checkForUpdates{};
+    std::function<bool()> canCheckForUpdates = [] { return false; };
+    std::function<void()> quit = [] {};
+};
+
+/// The menu of our status item. It is filled anew for each opening, so it keeps no state of its own.
+class StatusItemMenu final : public QMenu {
+public:
+    /// `toggleSection` does what a plain click on the icon does.
+    StatusItemMenu(AppModel& model, const ShellCommands& shell, std::function<void()> toggleSection);
+
+    /// A note takes the place of the status line.
+    void fill(const std::optional<QString>& note);
+
+    void showSettings(SettingsPage page) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Entry {
+        QString title; ///< Translated.
+        QString symbol{};
+        QKeySequence key{};
+        bool enabled = true;
+    };
+
+    void add(const Entry& entry, std::function<void()> perform);
+    void addWindowEntries();
+    void addSearchEntry();
+    void addArrangeEntry(bool busy);
+    void addSectionEntries();
+    void addAppearanceEntry();
+    void addStatusLine(const StatusSummary& summary, const std::optional<QString>& note);
+    void addPauseEntry(bool paused);
+
+    [[nodiscard]] bool hiddenItemsAreShown() const;
+    [[nodiscard]] HotkeyBindings registeredShortcuts() const;
+    [[nodiscard]] QString hotkeyHint(HotkeyAction action) const;
+    /// None when a global shortcut has the same keys.
+    [[nodiscard]] QKeySequence menuKey(Qt::Key key, quint16 keyCode) const;
+
+    void cancelOperations();
+    void showAllSections();
+    void statusLineClicked();
+
+    AppModel& m_model;
+    const ShellCommands& m_shell;
+    std::function<void()> m_toggleSection;
+};
+
+} // namespace Pellmora
