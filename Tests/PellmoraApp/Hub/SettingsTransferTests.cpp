@@ -7,6 +7,8 @@
 #include <Support/Core/ScopedLanguage.h>
 
 #include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <gmock/gmock.h>
 
@@ -67,6 +69,17 @@ TEST_F(SettingsTransferTest, APictureIsCentredAndShrunkButNeverEnlarged)
     model.customIcon().choose(path);
     EXPECT_TRUE(model.errorMessage());
     EXPECT_EQ(inkOfIcon(), QRect(8, 8, 20, 20));
+}
+
+TEST_F(SettingsTransferTest, APDFServesAsAPicture)
+{
+    {
+        QPdfWriter document(path);
+        QPainter(&document).fillRect(0, 0, document.width(), document.height(), Qt::red);
+    }
+    model.customIcon().choose(path);
+    EXPECT_EQ(model.errorMessage(), std::nullopt);
+    EXPECT_FALSE(inkOfIcon().isEmpty());
 }
 
 TEST_F(SettingsTransferTest, AnExportComesBackOnAnotherMachineWithItsIcon)
