@@ -116,7 +116,11 @@ void LayoutWriteBack::save(const LayoutBoard::Sections& sections, std::uint64_t 
         return;
     }
     configuration.entries = std::move(entries);
-    m_model.commit(std::move(configuration), notSaved);
+
+    // The move that is saved here may have just left a complaint, which the commit would erase before it is read.
+    const auto standingError = m_model.errorMessage();
+    if (m_model.commit(std::move(configuration), notSaved) && !m_model.errorMessage())
+        m_model.setErrorMessage(standingError);
 }
 
 } // namespace Pellmora
