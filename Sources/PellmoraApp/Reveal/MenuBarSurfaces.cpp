@@ -107,7 +107,7 @@ void MenuBarSurfaces::applyGestures()
                            preferences.advanced.showsAllSectionsWhenCommandDragging);
 }
 
-/// During a reveal this is asked at every pointer event, and so an answer is kept for a moment.
+/// A reveal asks often, and so its answer is kept for a moment.
 bool MenuBarSurfaces::menuMayBeOpenForRehide()
 {
     const WindowList& windows = m_model.menuBar().windows;
