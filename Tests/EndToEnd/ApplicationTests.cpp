@@ -23,13 +23,10 @@ protected:
             .keyCode = 40, .modifiers = ShortcutModifiers::control | ShortcutModifiers::option, .displayKey = u"K"_s};
     }
 
-    /// Input stops an arrangement, so this waits for the record that ends one.
     void launchAndSettle()
     {
         launch();
         ASSERT_TRUE(comesToShow(collapsed));
-        ASSERT_TRUE(eventually(
-            [] { return QFile::exists(QFileInfo(configurationPath()).dir().filePath(u"layout-history.json"_s)); }));
     }
 
     AppPreferences& preferences = configuration.preferences;
@@ -37,7 +34,14 @@ protected:
     const Samples expanded{3, 0, 2, 1};
 };
 
-TEST_F(Application, AppliesTheSavedLayoutAndTheHotkeyShowsHiddenItemsUntilTheyRehide)
+TEST_F(Application, AppliesTheSavedLayoutAtLaunch)
+{
+    launchUnarranged();
+    ASSERT_TRUE(eventually([] { return shown().size() == 5; }));
+    EXPECT_TRUE(comesToShow(collapsed));
+}
+
+TEST_F(Application, TheHotkeyShowsHiddenItemsUntilTheyRehide)
 {
     launchAndSettle();
     RealInput::key(u"ctrl+alt+k"_s);
@@ -65,7 +69,7 @@ TEST_F(Application, ScrollingAndAClickOnEmptySpaceReveal)
     RealInput::click(awayFromBar);
     EXPECT_TRUE(comesToShow(collapsed));
     RealInput::moveTo(emptyBar);
-    RealInput::scroll(3);
+    RealInput::scroll(-3);
     EXPECT_TRUE(comesToShow(expanded));
 }
 
@@ -82,7 +86,8 @@ TEST_F(Application, InLiveModeAProgramThatStartsLaterGoesToItsSavedSection)
 {
     preferences.layoutMode = LayoutMode::live;
     saveEntry(5, hidden);
-    launchAndSettle();
+    launchUnarranged();
+    ASSERT_TRUE(comesToShow(collapsed));
     addSample(5, std::nullopt);
     ASSERT_TRUE(eventually([] { return place(5).has_value(); }));
     ASSERT_TRUE(comesToShow(collapsed));
@@ -116,7 +121,7 @@ TEST_F(Application, QuitsCleanlyInTheMiddleOfAnArrangement)
 {
     for (int number = 5; number < 16; ++number)
         addSample(number, hidden);
-    launch();
+    launchUnarranged();
     ASSERT_TRUE(eventually([] { return shown().size() == 16; }));
     ASSERT_TRUE(eventually([] { return shown().size() < 16; }));
     quit();

@@ -2,6 +2,8 @@
 
 #include <PellmoraCore/Configuration/ConfigurationStore.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
+#include <PellmoraDesktop/MenuBar/StatusBar.h>
+#include <PellmoraFoundation/Defaults.h>
 #include <PellmoraFoundation/Files.h>
 #include <PellmoraFoundation/Json/Coding.h>
 #include <Support/Foundation/Await.h>
@@ -38,6 +40,18 @@ std::optional<QPoint> find(int number, const QImage& picture, const QRect& area)
     return area.topLeft() + bounds.center() * area.width() / picture.width();
 }
 
+/// The boundaries begin at 30,000 and 20,000.
+void rememberPositions(const std::vector<LayoutEntry>& entries)
+{
+    std::map<ItemRegion, double> next{
+        {ItemRegion::alwaysHidden, 35'000}, {ItemRegion::hidden, 25'000}, {ItemRegion::visible, 15'000}};
+    UserDefaults defaults(ProductIdentifiers::application);
+    for (const LayoutEntry& entry : entries) {
+        if (!entry.palette)
+            defaults.set(StatusBar::positionKey(entry.identity.bundleIdentifier + u".status"_s), next[entry.region]--);
+    }
+}
+
 } // namespace
 
 RunningPellmora::RunningPellmora()
@@ -69,6 +83,12 @@ void RunningPellmora::saveEntry(int number, ItemRegion region)
 }
 
 void RunningPellmora::launch()
+{
+    rememberPositions(configuration.entries);
+    launchUnarranged();
+}
+
+void RunningPellmora::launchUnarranged()
 {
     QDir().mkpath(QFileInfo(configurationPath()).path());
     Files::writeAtomically(configurationPath(), Json::encode(configuration));

@@ -26,8 +26,10 @@ public:
     SampleTray& addSample(int number, std::optional<ItemRegion> region);
     void saveEntry(int number, ItemRegion region);
 
-    /// Writes `configuration`, and starts the program.
+    /// Writes `configuration`, and starts the program on a bar that remembers the samples in just that layout.
     void launch();
+    /// The same on a bar that has never seen them, so that the program has to move them.
+    void launchUnarranged();
     /// Starts the program on whatever file there is.
     void relaunch(const ChildProcess::Environment& environment = {});
     /// Expects the program to end with status 0.
