@@ -3,8 +3,11 @@
 #include <PellmoraApp/Binding/ItemBindings.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LiveIntent.h>
 #include <PellmoraCore/Localization/L10n.h>
+
+#include <algorithm>
 
 namespace Pellmora {
 
@@ -46,9 +49,15 @@ FirstRun::Import FirstRun::importRunningItems()
     if (!discovery.observationComplete())
         return {};
 
+    // The scan lists items by application. Saved in that order, the first arrangement would shuffle the user's bar.
+    QList<DiscoveredItem> items = discovery.items();
+    std::ranges::stable_sort(items, {}, [this](const DiscoveredItem& item) {
+        return m_model.mirror().frame(item).value_or(QRectF()).left();
+    });
+
     ItemBindings& bindings = m_model.bindings();
     Import imported;
-    for (const DiscoveredItem& item : discovery.items()) {
+    for (const DiscoveredItem& item : std::as_const(items)) {
         if (item.bundleIdentifier.isEmpty() || LayoutBoard::isPalette(item))
             continue;
         imported.entries.push_back(LiveIntent::newEntry(item, ItemRegion::visible, bindings.itemKey(item.id)));

@@ -20,20 +20,19 @@ struct SavedLayoutTest : LayoutScene {
     QString historyPath() const { return model().supportFolder() + u'/' + LayoutHistoryModel::fileName.toString(); }
 };
 
-TEST_F(SavedLayoutTest, OnboardingSavesTheRunningItemsOnce)
+TEST_F(SavedLayoutTest, OnboardingSavesTheRunningItemsOnceAndAsTheyStand)
 {
     run(u"abc");
     rig.start();
     ASSERT_TRUE(model().firstRun().completeOnboarding());
     EXPECT_TRUE(rig.stored()->preferences.onboardingCompleted);
-    EXPECT_EQ(stored().size(), u"||abc"_s.size());
+    EXPECT_EQ(stored(), u"||abc");
     EXPECT_EQ(status(u'b'), u"本次运行已关联");
 
-    const QString first = stored();
     run(u"d");
     read();
     EXPECT_TRUE(model().firstRun().completeOnboarding());
-    EXPECT_EQ(stored(), first);
+    EXPECT_EQ(stored(), u"||abc");
 }
 
 TEST_F(SavedLayoutTest, OnboardingStillTellsOfAFailedImportAfterSaving)
