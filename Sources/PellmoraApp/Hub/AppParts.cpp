@@ -25,6 +25,8 @@
 #include <PellmoraApp/Onboarding/FirstRun.h>
 #include <PellmoraApp/Palette/ItemGroups.h>
 #include <PellmoraApp/Palette/Palette.h>
+#include <PellmoraApp/Opening/ItemOpener.h>
+#include <PellmoraApp/Opening/TemporaryPlacement.h>
 #include <PellmoraApp/Power/PowerState.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/Reveal/CommandDrag.h>
@@ -127,6 +129,8 @@ struct AppParts {
     RevealSettling revealSettling{model};
     MenuCover menuCover{model};
     MenuBarSurfaces surfaces{model};
+    ItemOpener itemOpener{model};
+    TemporaryPlacement temporaryPlacement{model};
     AdvancedSwitches advanced{model};
     CustomIcon customIcon{model};
     ItemSpacing spacing{model};
@@ -189,6 +193,8 @@ CommandDrag& AppModel::commandDrag() const { return m_parts->commandDrag; }
 RevealSettling& AppModel::revealSettling() const { return m_parts->revealSettling; }
 MenuCover& AppModel::menuCover() const { return m_parts->menuCover; }
 MenuBarSurfaces& AppModel::surfaces() const { return m_parts->surfaces; }
+ItemOpener& AppModel::itemOpener() const { return m_parts->itemOpener; }
+TemporaryPlacement& AppModel::temporaryPlacement() const { return m_parts->temporaryPlacement; }
 AdvancedSwitches& AppModel::advanced() const { return m_parts->advanced; }
 CustomIcon& AppModel::customIcon() const { return m_parts->customIcon; }
 ItemSpacing& AppModel::spacing() const { return m_parts->spacing; }

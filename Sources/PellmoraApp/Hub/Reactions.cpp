@@ -12,6 +12,7 @@
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Layout/LayoutWriteBack.h>
 #include <PellmoraApp/Movement/MovementModel.h>
+#include <PellmoraApp/Opening/ItemOpener.h>
 #include <PellmoraApp/Reveal/RevealModel.h>
 #include <PellmoraApp/Reveal/RevealSettling.h>
 #include <PellmoraApp/Sections/SectionModel.h>
@@ -88,6 +89,8 @@ Task<> Reactions::layoutOperationFinished(bool relocation, bool completed)
 {
     if (relocation && completed)
         m_model.relocation().relocationCompleted();
+    if (relocation)
+        co_await m_model.itemOpener().relocationFinished(completed);
     co_await m_model.sections().resynchronize();
     if (completed)
         m_model.menuBarImages().refreshLivePositions();
@@ -98,6 +101,7 @@ Task<> Reactions::layoutOperationFinished(bool relocation, bool completed)
 void Reactions::layoutBecameIdle()
 {
     m_model.discovery().resumeAbandonedScan();
+    m_model.itemOpener().layoutBecameIdle();
     m_model.relocation().layoutIdle();
     m_model.arrangingNotice().finish();
     m_model.advanced().retryNoticeDisable();

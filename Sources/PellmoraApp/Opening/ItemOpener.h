@@ -24,7 +24,7 @@ public:
 
     // The two ends of that way, as the layout model reports them.
     Task<> relocationFinished(bool completed);
-    void layoutBecameIdle();
+    void layoutBecameIdle() { abandonPendingOpen(); }
 
     /// Forgets every request that has not come to its click.
     void stop();
@@ -41,16 +41,20 @@ private:
     void abandonWaits();
     void openWhenReleased(const Request& request);
     Task<> openWhenFree(Request request);
+    [[nodiscard]] std::optional<QString> busyReason() const;
     [[nodiscard]] bool isHidden(const QUuid& id) const;
     void bringIntoView(Request request);
+    [[nodiscard]] std::optional<std::uint32_t> windowOf(const QUuid& id) const;
     Task<> clickShownItem(Request request);
     Task<std::optional<std::uint32_t>> clickForPopup(Request request);
-    void explainOpenMoveFailure();
+    void abandonPendingOpen();
+    void dropPendingOpen();
     void refuseOpenLater(const QString& sentence);
 
     AppModel& m_model;
     std::optional<Request> m_pendingOpen;
     TaskHandle m_openWhenFree;
+    TaskHandle m_click; ///< Of an item that needed no move.
     TaskScope m_tasks;
 };
 

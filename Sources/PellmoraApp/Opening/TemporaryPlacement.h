@@ -1,6 +1,6 @@
 #pragma once
 
-#include <PellmoraApp/Layout/DropAnchor.h>
+#include <PellmoraApp/Reveal/TemporaryShows.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 
 #include <QString>
@@ -35,6 +35,8 @@ public:
     void stop() { m_rehide = {}; }
 
 private:
+    using Entry = TemporaryShows::Entry;
+
     struct RoomLimit {
         double value = 0; ///< The smallest right edge that the shown item may have.
         bool menusRead = false;
@@ -47,8 +49,9 @@ private:
 
     Task<> rehideLoop();
     [[nodiscard]] bool hasFreeEntry() const;
-    [[nodiscard]] std::optional<QUuid> firstDueID() const;
-    Task<> rehide(QUuid id);
+    [[nodiscard]] bool isDue(const Entry& entry) const;
+    [[nodiscard]] bool hasOpenPopup(const Entry& entry) const;
+    Task<> rehide(Entry entry);
 
     AppModel& m_model;
     TaskHandle m_rehide;

@@ -3,7 +3,8 @@
 #include <PellmoraApp/Arrangement/ArrangingNotice.h>
 #include <PellmoraApp/Hub/AppDependencies.h>
 #include <PellmoraApp/Hub/AppModel.h>
-#include <PellmoraApp/Movement/InputReleaseWaiter.h>
+#include <PellmoraApp/Opening/ItemOpener.h>
+#include <PellmoraApp/Opening/TemporaryPlacement.h>
 #include <PellmoraApp/Reveal/CommandDrag.h>
 #include <PellmoraApp/Reveal/MenuCover.h>
 #include <PellmoraApp/Reveal/RevealModel.h>
@@ -136,7 +137,8 @@ void MenuBarSurfaces::releaseMenuBarSurfaces()
     m_inactiveHiding = {};
     m_model.dependencies().inactiveHiding.disable();
     m_model.commandDrag().release();
-    m_model.openWaiter().cancel();
+    m_model.temporaryPlacement().stop();
+    m_model.itemOpener().stop();
     m_model.temporaryShows().clear();
 }
 

@@ -76,6 +76,11 @@ void X11Connection::selectEvents(xcb_window_t window, std::uint32_t mask) const
     xcb_change_window_attributes(m_xcb, window, XCB_CW_EVENT_MASK, &mask);
 }
 
+void X11Connection::watchTopLevelWindows() const
+{
+    selectEvents(m_root, XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+}
+
 void X11Connection::onRootChange(const QByteArray& property, const QObject* receiver, std::function<void()> changed)
 {
     selectEvents(m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);

@@ -57,6 +57,9 @@ public:
     /// Replaces the events that this connection gets from a window other than the root.
     void selectEvents(xcb_window_t window, std::uint32_t mask) const;
 
+    /// From now on, the events also tell of every top-level window that appears, moves or goes.
+    void watchTopLevelWindows() const;
+
     /// Calls `changed` after each change of one of the root window's properties, for as long as `receiver` lives.
     void onRootChange(const QByteArray& property, const QObject* receiver, std::function<void()> changed);
 

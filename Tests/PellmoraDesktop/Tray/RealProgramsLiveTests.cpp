@@ -124,11 +124,19 @@ TEST_F(RealProgramsTest, TheyAppearWhenTheyStartedBeforeUs)
     live.start();
     ASSERT_TRUE(allAppear());
 
-    // Flameshot draws its menu itself now, and the last entry quits.
+    // Flameshot draws its menu itself now. It counts as open all the same, and the last entry quits.
     const QPoint belowItem = live.itemOf(*flameshot).frame.bottomLeft().toPoint() + QPoint(10, 10);
     const QColor wallpaper = ScreenPixels::colorAt(belowItem);
+    const auto menuBecomes = [&](bool open) {
+        return eventually([&] { return live.isMenuOpen() == open && (ScreenPixels::colorAt(belowItem) != wallpaper) == open; });
+    };
     live.click(*flameshot, RealInput::Button::right);
-    ASSERT_TRUE(eventually([&] { return ScreenPixels::colorAt(belowItem) != wallpaper; }));
+    ASSERT_TRUE(menuBecomes(true));
+    RealInput::key(u"Escape"_s);
+    ASSERT_TRUE(menuBecomes(false));
+    await(live.clock.sleep(500ms)); // Any sooner, and the two clicks would be a double click.
+    live.click(*flameshot, RealInput::Button::right);
+    ASSERT_TRUE(menuBecomes(true));
     RealInput::key(u"Up Return"_s);
     EXPECT_EQ(flameshot->waitForExit(), 0);
 

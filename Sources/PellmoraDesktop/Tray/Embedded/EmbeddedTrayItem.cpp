@@ -31,6 +31,7 @@ EmbeddedTrayItem::EmbeddedTrayItem(X11Connection& x11, xcb_window_t window, std:
                                    const TrayDependencies& dependencies)
     : m_window(x11, window, iconSide())
     , m_presence(dependencies, processID, identifierOf(x11, window))
+    , m_menu(x11, m_presence.item())
     , m_refreshes(dependencies.clock, refreshPause, [this] { return refresh(); })
 {
     m_presence.describe({}, {});
@@ -52,6 +53,7 @@ Task<> EmbeddedTrayItem::refresh()
 
 void EmbeddedTrayItem::click(Qt::MouseButton button)
 {
+    m_menu.expect();
     if (button == Qt::LeftButton)
         m_window.click(XCB_BUTTON_INDEX_1, menuPosition());
     else if (button == Qt::MiddleButton)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PellmoraDesktop/Tray/Embedded/EmbeddedMenu.h>
 #include <PellmoraDesktop/Tray/Embedded/EmbeddedWindow.h>
 #include <PellmoraDesktop/Tray/RefreshLoop.h>
 #include <PellmoraDesktop/Tray/TrayPresence.h>
@@ -22,6 +23,7 @@ private:
 
     EmbeddedWindow m_window;
     TrayPresence m_presence;
+    EmbeddedMenu m_menu;
     RefreshLoop m_refreshes;
 };
 

@@ -26,7 +26,7 @@ EmbeddedWindow::EmbeddedWindow(X11Connection& x11, xcb_window_t window, std::uin
 
     const std::uint32_t overridesRedirect = true;
     const std::array attributes{
-        overridesRedirect, std::uint32_t{XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT}};
+        overridesRedirect, std::uint32_t{XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_PROPERTY_CHANGE}};
     xcb_create_window(m_xcb, XCB_COPY_FROM_PARENT, m_holder, x11.root(), outOfSight, outOfSight, side, side, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
                       attributes.data());
@@ -94,10 +94,19 @@ QImage EmbeddedWindow::picture()
 
 void EmbeddedWindow::click(std::uint8_t button, QPoint position)
 {
+    // Without a time, every second click would count as a double click. The server tells its time when a property changes.
+    m_clicks.append({button, position});
+    xcb_change_property(m_xcb, XCB_PROP_MODE_APPEND, m_holder, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+}
+
+void EmbeddedWindow::send(Click click, xcb_timestamp_t time)
+{
+    const auto [button, position] = click;
     const auto middle = static_cast<std::int16_t>(m_side / 2);
     for (const std::uint8_t type : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
         const xcb_button_press_event_t event{.response_type = type,
                                              .detail = button,
+ .time = time,
                                              .root = m_x11.root(),
                                              .event = m_window,
                                              .root_x = static_cast<std::int16_t>(position.x()),
@@ -115,6 +124,10 @@ void EmbeddedWindow::handle(const xcb_generic_event_t& event)
     const auto* damaged = X11Connection::as<xcb_damage_notify_event_t>(event, damageNotify);
     if (damaged && damaged->damage == m_damage)
         Q_EMIT drew();
+
+    const auto* property = X11Connection::as<xcb_property_notify_event_t>(event, XCB_PROPERTY_NOTIFY);
+    if (property && property->window == m_holder && !m_clicks.isEmpty())
+        send(m_clicks.takeFirst(), property->time);
 
     const auto* wantsMapping = X11Connection::as<xcb_map_request_event_t>(event, XCB_MAP_REQUEST);
     if (wantsMapping && wantsMapping->window == m_window)

@@ -29,7 +29,13 @@ Q_SIGNALS:
     void left();
 
 private:
+    struct Click {
+        std::uint8_t button = 0;
+        QPoint position;
+    };
+
     void embed();
+    void send(Click click, xcb_timestamp_t time);
     void handle(const xcb_generic_event_t& event);
 
     X11Connection& m_x11;
@@ -38,6 +44,7 @@ private:
     xcb_window_t m_holder;
     std::uint32_t m_damage;
     std::uint16_t m_side;
+    QList<Click> m_clicks; ///< Waiting for the server's time.
     bool m_hasLeft = false;
 };
 

@@ -1,0 +1,76 @@
+#include <PellmoraApp/Discovery/MenuBarReindexer.h>
+#include <Support/Foundation/ManualClock.h>
+
+#include <gtest/gtest.h>
+
+namespace Pellmora::Testing {
+namespace {
+
+struct MenuBarReindexerTest : testing::Test {
+    MenuBarReindexerTest()
+    {
+        reindexer.eligible = [this] { return eligible; };
+        reindexer.held = [this] { return held; };
+        reindexer.read = [this] { return clock.sleep(100ms); };
+        reindexer.onFinished = [this] { ++reads; };
+        reindexer.start();
+        reindexer.start();
+        clock.advance(1s);
+    }
+
+    void changeAndWait(Duration time)
+    {
+        ++window;
+        clock.advance(time);
+    }
+
+    ManualClock clock;
+    std::uint32_t window = 1;
+    bool eligible = true;
+    bool held = false;
+    int reads = 0;
+    MenuBarReindexer reindexer{[this] { return MenuBarReindexer::Signature{window}; }, clock};
+};
+
+TEST_F(MenuBarReindexerTest, AChangeIsReadOnceWhenItHasSettledOrHasGoneOnTooLong)
+{
+    changeAndWait(2s);
+    EXPECT_TRUE(reindexer.reading());
+    clock.advance(10'100ms);
+    EXPECT_EQ(reads, 1);
+
+    for (int sample = 0; sample < 6; ++sample)
+        changeAndWait(1s);
+    EXPECT_EQ(reads, 1);
+    clock.advance(100ms);
+    EXPECT_EQ(reads, 2);
+    EXPECT_FALSE(reindexer.reading());
+}
+
+TEST_F(MenuBarReindexerTest, AChangeDuringAHoldIsReadLaterButOneWhileIneligibleIsNot)
+{
+    eligible = false;
+    changeAndWait(5s);
+    eligible = true;
+    clock.advance(5s);
+    held = true;
+    changeAndWait(5s);
+    EXPECT_EQ(reads, 0);
+    held = false;
+    clock.advance(5s);
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(MenuBarReindexerTest, ASlowerPaceStretchesTheWaitAndAStopEndsIt)
+{
+    reindexer.pace = [] { return 2.0; };
+    changeAndWait(2500ms);
+    EXPECT_TRUE(reindexer.reading());
+    reindexer.stop();
+    EXPECT_FALSE(reindexer.reading());
+    changeAndWait(10s);
+    EXPECT_EQ(reads, 0);
+}
+
+} // namespace
+} // namespace Pellmora::Testing
