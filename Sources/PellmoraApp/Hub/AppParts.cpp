@@ -23,10 +23,10 @@
 #include <PellmoraApp/Movement/InputReleaseWaiter.h>
 #include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Onboarding/FirstRun.h>
-#include <PellmoraApp/Palette/ItemGroups.h>
-#include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Opening/ItemOpener.h>
 #include <PellmoraApp/Opening/TemporaryPlacement.h>
+#include <PellmoraApp/Palette/ItemGroups.h>
+#include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Power/PowerState.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/Reveal/CommandDrag.h>

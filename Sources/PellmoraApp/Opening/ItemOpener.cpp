@@ -116,7 +116,7 @@ bool ItemOpener::isHidden(const QUuid& id) const
 {
     const auto rows = m_model.mirror().liveRows();
     return rows[ItemRegion::hidden].contains(id) || rows[ItemRegion::alwaysHidden].contains(id)
-        || Sightings::isCovered(m_model, id, m_model.mirror().liveMirror().value(ItemRegion::visible));
+           || Sightings::isCovered(m_model, id, m_model.mirror().liveMirror().value(ItemRegion::visible));
 }
 
 void ItemOpener::bringIntoView(Request request)
@@ -169,7 +169,8 @@ Task<std::optional<WindowNumber>> ItemOpener::clickForPopup(Request request)
     const auto before = Sightings::onScreenWindowIDs(m_model);
     const QRectF frame = co_await m_model.itemClicker().click(*window, request.button);
     const MenuBarFacilities& bar = m_model.menuBar();
-    const auto owner = MenuBarSourceProcess::pid(frame, item->processID, bar.accessibility, m_model.desktop().applications);
+    const auto owner =
+        MenuBarSourceProcess::pid(frame, item->processID, bar.accessibility, m_model.desktop().applications);
     co_return newWindow(bar.windows, owner, before);
 }
 
@@ -178,7 +179,8 @@ void ItemOpener::abandonPendingOpen()
     if (!m_pendingOpen)
         return;
     dropPendingOpen();
-    refuseOpenLater(L10n::join({translate(u"没能把这个项目挪到菜单栏上，所以没有点开它。"_s), m_model.layout().status()}));
+    refuseOpenLater(
+        L10n::join({translate(u"没能把这个项目挪到菜单栏上，所以没有点开它。"_s), m_model.layout().status()}));
 }
 
 void ItemOpener::dropPendingOpen()

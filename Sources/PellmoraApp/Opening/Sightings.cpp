@@ -45,7 +45,8 @@ QList<DiscoveredItem> Sightings::covered(const AppModel& model, QList<Discovered
 
 bool Sightings::isCovered(const AppModel& model, const QUuid& id, QList<DiscoveredItem> among)
 {
-    among.removeIf([](const DiscoveredItem& item) { return LayoutBoard::isPinned(item) || LayoutBoard::isOwnIcon(item); });
+    among.removeIf(
+        [](const DiscoveredItem& item) { return LayoutBoard::isPinned(item) || LayoutBoard::isOwnIcon(item); });
     return std::ranges::count(covered(model, among, seenItems(model, among)), id, &DiscoveredItem::id) > 0;
 }
 

@@ -166,7 +166,7 @@ bool TemporaryPlacement::hasOpenPopup(const Entry& entry) const
     const auto item = m_model.mirror().displayItem(entry.id);
     return std::ranges::any_of(m_model.menuBar().windows.rows({.onScreenOnly = true}), [&](const WindowRow& window) {
         return window.number == entry.popup
-            || (item && window.layer == WindowLayer::popUpMenu && window.ownerPID == item->processID);
+               || (item && window.layer == WindowLayer::popUpMenu && window.ownerPID == item->processID);
     });
 }
 

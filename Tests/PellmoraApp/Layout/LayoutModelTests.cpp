@@ -150,9 +150,13 @@ TEST(LayoutWording, SaysWhatAnUnfinishedOperationLeftBehind)
         {{}, hideA, "项目已在该位置。"},
         {{}, Arrange{}, "菜单栏已符合保存的布局。"},
         {{.outcome = Outcome::blocked("x"), .misplaced = 1, .inputReleasePending = true}, hideA, "未开始：x"},
-        {{.outcome = Outcome::failed("x"), .inputReleasePending = true}, hideA, "未完成：x输入释放尚未确认，移动已停用，请重新释放输入。"},
+        {{.outcome = Outcome::failed("x"), .inputReleasePending = true},
+         hideA,
+         "未完成：x输入释放尚未确认，移动已停用，请重新释放输入。"},
         {{Outcome::incomplete()}, hideA, "菜单栏没有接受这次移动，项目保持原处。"},
-        {{.outcome = Outcome::incomplete(), .misplaced = 1}, hideA, "菜单栏没有接受这次移动。有 1 个项目停在了其他位置，可在布局页拖回。"},
+        {{.outcome = Outcome::incomplete(), .misplaced = 1},
+         hideA,
+         "菜单栏没有接受这次移动。有 1 个项目停在了其他位置，可在布局页拖回。"},
         {{Outcome::incomplete(), 3}, Arrange{}, "已核验 3 次移动；其余项目这次未能移到位，保持当前位置。"},
     };
     for (const auto& [result, operation, sentence] : cases)

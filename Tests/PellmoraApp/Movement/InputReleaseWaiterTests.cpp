@@ -16,7 +16,8 @@ TEST(InputReleaseWaiter, EndsOnceByReleaseOrByTimeoutOrElseSilently)
     bool wanted = true;
     const auto holdAndWait = [&](const QString& name, Duration time) {
         input.heldModifiers = KeyModifier::option;
-        waiter.run({1s, [&] { return wanted; }, [&, name] { heard.append(name + " timed out"); }, [&, name] { heard.append(name); }});
+        waiter.run({1s, [&] { return wanted; }, [&, name] { heard.append(name + " timed out"); },
+                    [&, name] { heard.append(name); }});
         clock.advance(time);
     };
     const auto release = [&] {

@@ -12,7 +12,6 @@
 #include <Support/Foundation/Await.h>
 #include <Support/Live/RealInput.h>
 #include <Support/Live/SampleTray.h>
-#include <Support/Live/ScreenPixels.h>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +42,9 @@ TEST(ItemOpener, ARealProgramsHiddenItemShowsItsMenuAndHidesAgainAfterIt)
         return isAtRest() && isOnScreen() && !model.arrangement().launchArrangePending() && model.mirror().boundaries();
     }));
     const QUuid id = weatherItem().id;
-    const auto hide = [&] { return model.relocation().relocate(id, DropAnchors::AlwaysBoundary{}, RelocationSide::left); };
+    const auto hide = [&] {
+        return model.relocation().relocate(id, DropAnchors::AlwaysBoundary{}, RelocationSide::left);
+    };
     ASSERT_TRUE(eventually(hide)) << model.errorMessage().value_or(QString()).toStdString();
     ASSERT_TRUE(eventually(isAtRest));
     model.sections().request(SectionCommand::collapse);
@@ -54,7 +55,6 @@ TEST(ItemOpener, ARealProgramsHiddenItemShowsItsMenuAndHidesAgainAfterIt)
     ASSERT_TRUE(weather.waitForOutput(u"opened menu"_s));
     ASSERT_TRUE(eventually([&] { return isAtRest() && isOnScreen() && !model.temporaryShows().entries().isEmpty(); }));
     EXPECT_TRUE(model.temporaryShows().entries().first().popup);
-    (void)eventually([] { return false; }, 3s); ScreenPixels::grab({900,0,540,300}).save("/tmp/movement-open.png"); //SHOT
 
     RealInput::key(u"Escape"_s);
     EXPECT_TRUE(eventually([&] { return model.temporaryShows().entries().isEmpty() && !isOnScreen(); }));

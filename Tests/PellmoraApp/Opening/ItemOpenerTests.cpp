@@ -56,7 +56,8 @@ struct ItemOpenerTest : testing::Test {
 
     QUuid id(const QString& name) const
     {
-        return std::ranges::find(model().discovery().displayItems(), name, &DiscoveredItem::accessibilityIdentifier)->id;
+        return std::ranges::find(model().discovery().displayItems(), name, &DiscoveredItem::accessibilityIdentifier)
+            ->id;
     }
 
     void open(const QString& name, MouseButton button = MouseButton::left) const
@@ -166,7 +167,8 @@ TEST_F(ItemOpenerTest, APauseRefusesAtOnceAndALongOperationAfterAWait)
     EXPECT_THAT(refusals, IsEmpty());
     EXPECT_EQ(after(5s), "A[BC|DE");
     EXPECT_THAT(refusals, ElementsAre(L10n::translate(u"正在移动菜单栏项目。"_s),
-                                      L10n::join({L10n::translate(u"没能把这个项目挪到菜单栏上，所以没有点开它。"_s), "Not now."})));
+                                      L10n::join({L10n::translate(u"没能把这个项目挪到菜单栏上，所以没有点开它。"_s),
+                                                  "Not now."})));
     EXPECT_THAT(clicks, IsEmpty());
     EXPECT_THAT(model().temporaryShows().entries(), IsEmpty());
 }
@@ -176,26 +178,28 @@ TEST_F(ItemOpenerTest, BesideANotchAnItemGoesWhereItFitsOrElseToTheClock)
     start();
     const QRectF frameOfE = items["E"]->frame().value();
     const double roomForOneMore = screen().frame.right() - frameOfE.left() + frameOfE.width() + 30;
-    leaveRoom(roomForOneMore + 1);
-    open("B");
-    EXPECT_EQ(after(5s), "A[C|DBE");
-    EXPECT_EQ(after(longEnoughToReturn), "A[BC|DE");
-
-    leaveRoom(roomForOneMore);
-    open("B");
-    EXPECT_EQ(after(5s), "A[C|DEB");
-    EXPECT_THAT(clicks, ElementsAre("B", "B"));
+    const std::pair<double, QString> cases[] = {{roomForOneMore + 1, "A[C|DBE"},
+                                                {roomForOneMore, "A[C|DEB"},
+                                                {screen().frame.right() - frameOfE.left(), "A[C|DEB"}};
+    for (const auto& [room, whileShown] : cases) {
+        leaveRoom(room);
+        open("B");
+        EXPECT_EQ(after(5s), whileShown) << room;
+        EXPECT_EQ(after(longEnoughToReturn), "A[BC|DE");
+    }
+    EXPECT_THAT(clicks, ElementsAre("B", "B", "B"));
 }
 
 TEST_F(ItemOpenerTest, WithoutRoomAndWithoutLeaveToGoRightNothingMoves)
 {
     configuration.preferences.bar.showOnRightWhenTight = false;
     start();
-    leaveRoom(screen().frame.right() - items["D"]->frame().value().left());
+    leaveRoom(screen().frame.right() - items["E"]->frame().value().left());
     open("B");
     EXPECT_FALSE(model().itemOpener().hasPendingOpen());
     EXPECT_EQ(after(5s), "A[BC|DE");
-    EXPECT_THAT(refusals, ElementsAre(L10n::translate(u"菜单栏左侧放不下这个项目。可在通用页打开“空间不足时在右侧显示项目”后重试。"_s)));
+    EXPECT_THAT(refusals, ElementsAre(L10n::translate(
+                              u"菜单栏左侧放不下这个项目。可在通用页打开“空间不足时在右侧显示项目”后重试。"_s)));
     EXPECT_THAT(model().temporaryShows().entries(), IsEmpty());
 }
 

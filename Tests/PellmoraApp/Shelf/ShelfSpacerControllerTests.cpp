@@ -40,7 +40,8 @@ struct ShelfSpacerControllerTest : testing::Test {
             .eligible = [] { return true; },
             .externalIdle = [] { return true; },
             .inputQuiet = [this] { return quiet; },
-            .candidates = [this] { return QList<ShelfSpacerController::Candidate>{{{BarText::id(u'B'), 1}, frameOfB}}; },
+            .candidates =
+                [this] { return QList<ShelfSpacerController::Candidate>{{{BarText::id(u'B'), 1}, frameOfB}}; },
             .show = [this](double) -> Task<> { co_return calls.append(u"show"_s); },
             .hide = [this] { calls.append(u"hide"_s); },
             .remove = [this] { calls.append(u"remove"_s); },

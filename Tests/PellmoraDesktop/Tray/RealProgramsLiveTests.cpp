@@ -128,7 +128,8 @@ TEST_F(RealProgramsTest, TheyAppearWhenTheyStartedBeforeUs)
     const QPoint belowItem = live.itemOf(*flameshot).frame.bottomLeft().toPoint() + QPoint(10, 10);
     const QColor wallpaper = ScreenPixels::colorAt(belowItem);
     const auto menuBecomes = [&](bool open) {
-        return eventually([&] { return live.isMenuOpen() == open && (ScreenPixels::colorAt(belowItem) != wallpaper) == open; });
+        return eventually(
+            [&] { return live.isMenuOpen() == open && (ScreenPixels::colorAt(belowItem) != wallpaper) == open; });
     };
     live.click(*flameshot, RealInput::Button::right);
     ASSERT_TRUE(menuBecomes(true));

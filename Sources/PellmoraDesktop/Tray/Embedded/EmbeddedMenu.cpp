@@ -38,8 +38,8 @@ bool EmbeddedMenu::isMenuOfProgram(xcb_window_t window) const
 {
     const auto types = m_x11.values(window, "_NET_WM_WINDOW_TYPE");
     return m_x11.value(window, "_NET_WM_PID") == static_cast<std::uint32_t>(m_item.owner().processID)
-        && (types.contains(m_x11.atom("_NET_WM_WINDOW_TYPE_POPUP_MENU"))
-            || types.contains(m_x11.atom("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU")));
+           && (types.contains(m_x11.atom("_NET_WM_WINDOW_TYPE_POPUP_MENU"))
+               || types.contains(m_x11.atom("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU")));
 }
 
 } // namespace Pellmora

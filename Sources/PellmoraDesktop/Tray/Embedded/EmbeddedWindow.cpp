@@ -25,8 +25,9 @@ EmbeddedWindow::EmbeddedWindow(X11Connection& x11, xcb_window_t window, std::uin
     connect(&x11, &X11Connection::eventReceived, this, &EmbeddedWindow::handle);
 
     const std::uint32_t overridesRedirect = true;
-    const std::array attributes{
-        overridesRedirect, std::uint32_t{XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_PROPERTY_CHANGE}};
+    const std::array attributes{overridesRedirect,
+                                std::uint32_t{XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT
+                                              | XCB_EVENT_MASK_PROPERTY_CHANGE}};
     xcb_create_window(m_xcb, XCB_COPY_FROM_PARENT, m_holder, x11.root(), outOfSight, outOfSight, side, side, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
                       attributes.data());
@@ -94,7 +95,8 @@ QImage EmbeddedWindow::picture()
 
 void EmbeddedWindow::click(std::uint8_t button, QPoint position)
 {
-    // Without a time, every second click would count as a double click. The server tells its time when a property changes.
+    // Without a time, every second click would count as a double click. The server tells its time when a property
+    // changes.
     m_clicks.append({button, position});
     xcb_change_property(m_xcb, XCB_PROP_MODE_APPEND, m_holder, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
 }
@@ -106,7 +108,7 @@ void EmbeddedWindow::send(Click click, xcb_timestamp_t time)
     for (const std::uint8_t type : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
         const xcb_button_press_event_t event{.response_type = type,
                                              .detail = button,
- .time = time,
+                                             .time = time,
                                              .root = m_x11.root(),
                                              .event = m_window,
                                              .root_x = static_cast<std::int16_t>(position.x()),
