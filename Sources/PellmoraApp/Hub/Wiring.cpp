@@ -126,6 +126,8 @@ void forwardChanges(AppModel& model, const Models&... sources)
 void connectOwnItems(AppModel& model)
 {
     model.discovery().ownItems = [&] {
+        // A new item of ours shifts the others. Noted any later, that would make its frame count as stale.
+        model.menuBarImages().recordItemWindowMoves();
         const QString& owner = ProductIdentifiers::application;
         return model.paletteHost().observations(owner) + model.widgetHost().observations(owner);
     };

@@ -14,6 +14,7 @@
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraCore/Hotkeys/ShortcutText.h>
 #include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraDesktop/MenuBar/View/MenuStyle.h>
 #include <PellmoraPlatform/Hotkeys/GlobalHotkeyService.h>
 #include <PellmoraPlatform/StatusItems/StatusItemGlyph.h>
 
@@ -164,6 +165,7 @@ void StatusItemMenu::addStatusLine(const StatusSummary& summary, const std::opti
          .symbol = statusSymbol(note ? StatusIconState::attention : summary.iconState()),
          .enabled = summary.action() != StatusSummary::Action::none},
         [this] { statusLineClicked(); });
+    MenuStyle::markAsNotice(*actions().constLast());
 }
 
 void StatusItemMenu::addPauseEntry(bool paused)

@@ -33,6 +33,10 @@ constexpr int narrowestEntry = 140;
 constexpr int widestText = 480;
 constexpr double disabledOpacity = 0.36;
 constexpr double shortcutOpacity = 0.55;
+constexpr int widestNotice = 300;
+constexpr double disabledNoticeOpacity = 0.66;
+constexpr int noticeFlags = Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextHideMnemonic;
+constexpr const char* noticeProperty = "isNotice";
 
 struct Colours {
     QColor panel;
@@ -71,6 +75,14 @@ bool isMenu(const QWidget* widget)
     return qobject_cast<const QMenu*>(widget) != nullptr;
 }
 
+/// The style is not told which action an entry stands for, so it goes by the text.
+bool isNotice(const QStyleOptionMenuItem& entry, const QWidget& menu)
+{
+    return std::ranges::any_of(menu.actions(), [&](const QAction* action) {
+        return action->text() == entry.text && action->property(noticeProperty).toBool();
+    });
+}
+
 /// What stands before the texts of a menu. Marks and icons share a column unless one entry needs both.
 struct LeadingColumns {
     double markCentre = 0;
@@ -106,12 +118,10 @@ void drawMark(QPainter& painter, QPointF centre, QStyleOptionMenuItem::CheckType
     }
 }
 
-void drawEntryText(QPainter& painter, const QStyleOptionMenuItem& entry, const QRect& frame, const QColor& colour)
+void drawEntryText(QPainter& painter, const QStyleOptionMenuItem& entry, const QRect& frame)
 {
     constexpr int flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextHideMnemonic;
     const QString title = entry.text.section(u'\t', 0, 0);
-    painter.setFont(entry.font);
-    painter.setPen(colour);
     painter.drawText(frame, flags,
                      entry.fontMetrics.elidedText(title, Qt::ElideRight, widestText, Qt::TextShowMnemonic));
     painter.setOpacity(painter.opacity() * (entry.state & QStyle::State_Selected ? 1 : shortcutOpacity));
@@ -163,6 +173,11 @@ void MenuStyle::install(const DesktopTheme& theme)
     QToolTip::setFont(BarText::menuFont());
     style->follow(theme);
     connect(&theme, &DesktopTheme::changed, style, [style, &theme] { style->follow(theme); });
+}
+
+void MenuStyle::markAsNotice(QAction& entry)
+{
+    entry.setProperty(noticeProperty, true);
 }
 
 void MenuStyle::follow(const DesktopTheme& theme)
@@ -253,10 +268,13 @@ QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     if (entry->menuItemType == QStyleOptionMenuItem::Separator)
         return {narrowestEntry, separatorHeight};
 
+    QSize text(std::min(size.width(), widestText), entry->fontMetrics.height());
+    if (isNotice(*entry, *widget))
+        text = entry->fontMetrics.boundingRect(QRect(0, 0, widestNotice, 0), noticeFlags, entry->text).size();
+
     // The menu itself adds the width of its widest shortcut.
-    const int width =
-        2 * entryPadding + leadingColumns(*entry, *widget).width + std::min(size.width(), widestText) + trailingGap;
-    return {std::max(width, narrowestEntry), entryHeight};
+    const int width = 2 * entryPadding + leadingColumns(*entry, *widget).width + text.width() + trailingGap;
+    return {std::max(width, narrowestEntry), entryHeight + text.height() - entry->fontMetrics.height()};
 }
 
 void MenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -315,13 +333,14 @@ void MenuStyle::drawEntry(const QStyleOptionMenuItem& entry, QPainter& painter, 
     const bool enabled = entry.state & State_Enabled;
     const bool selected = enabled && entry.state & State_Selected;
     const QColor ink = selected ? Qt::white : colours.text;
-    const double middle = QRectF(content).center().y();
+    const bool notice = isNotice(entry, menu);
+    const double middle = content.top() + entryHeight / 2.0;
     if (selected) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(colours.accent);
         painter.drawRoundedRect(entry.rect, selectionRadius, selectionRadius);
     }
-    painter.setOpacity(enabled ? 1 : disabledOpacity);
+    painter.setOpacity(enabled ? 1 : notice ? disabledNoticeOpacity : disabledOpacity);
 
     const LeadingColumns columns = leadingColumns(entry, menu);
     if (entry.checked)
@@ -333,7 +352,12 @@ void MenuStyle::drawEntry(const QStyleOptionMenuItem& entry, QPainter& painter, 
 
     if (entry.menuItemType == QStyleOptionMenuItem::SubMenu)
         drawStroke(painter, {content.right() - 2.0, middle}, QPolygonF({{-2, -4}, {2, 0}, {-2, 4}}), ink);
-    drawEntryText(painter, entry, content, ink);
+    painter.setFont(entry.font);
+    painter.setPen(ink);
+    if (notice)
+        painter.drawText(QRect(content.topLeft(), QSize(widestNotice, content.height())), noticeFlags, entry.text);
+    else
+        drawEntryText(painter, entry, content);
 }
 
 } // namespace Pellmora

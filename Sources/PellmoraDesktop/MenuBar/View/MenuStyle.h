@@ -2,6 +2,7 @@
 
 #include <QProxyStyle>
 
+class QAction;
 class QStyleOptionMenuItem;
 
 namespace Pellmora {
@@ -14,6 +15,9 @@ class MenuStyle final : public QProxyStyle {
 public:
     /// Makes this the application's style, and keeps the application's palette in step with `theme`.
     static void install(const DesktopTheme& theme);
+
+    /// The entry is there to be read: it wraps where others are cut short, and is hardly dimmed while disabled.
+    static void markAsNotice(QAction& entry);
 
     using QProxyStyle::polish;
     void polish(QWidget* widget) override;

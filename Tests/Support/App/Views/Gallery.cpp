@@ -3,10 +3,14 @@
 #include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraApp/Views/ViewHost.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
+#include <PellmoraDesktop/MenuBar/View/MenuStyle.h>
 #include <PellmoraFoundation/Literals.h>
+#include <Support/App/Views/ViewStage.h>
+#include <Support/Core/ScopedLanguage.h>
 #include <Support/Foundation/Paths.h>
 
 #include <QDir>
+#include <QMenu>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -27,10 +31,10 @@ void speak(const ViewHost& host, const QByteArray& language)
     host.engine().languages().refresh();
 }
 
-void expectEnglish(const ViewDriver& view, const QStringList& userTexts)
+void expectEnglish(const QStringList& texts, const QStringList& userTexts = {})
 {
     static const QRegularExpression chinese(uR"([\x{4e00}-\x{9fff}])"_s);
-    for (const QString& text : view.allTexts()) {
+    for (const QString& text : texts) {
         QString ours = text;
         for (const QString& userText : userTexts)
             ours.remove(userText);
@@ -83,13 +87,37 @@ void capture(const ViewDriver& view, const QString& name, const QStringList& use
             save(pictures.last(), u"variants/%1-%2-%3"_s.arg(name, language, dark ? u"dark" : u"light"));
         }
         if (language == u"en")
-            expectEnglish(view, userTexts);
+            expectEnglish(view.allTexts(), userTexts);
     }
     save(contactSheet(pictures), name);
 
     host.setAppearance(appearance);
     speak(host, forcedLanguage);
     view.settle();
+}
+
+void capture(QMenu& menu, const std::function<void()>& fill, const QString& name)
+{
+    SCOPED_TRACE(name.toStdString());
+    StageTheme theme;
+    theme.setHasCompositor(true);
+    MenuStyle::install(theme);
+
+    QList<QImage> pictures;
+    for (const InterfaceLanguage language : {InterfaceLanguage::english, InterfaceLanguage::chinese}) {
+        const ScopedLanguage spoken(language);
+        fill();
+        for (const bool dark : {false, true}) {
+            theme.setDark(dark);
+            menu.resize(menu.sizeHint());
+            pictures.append(menu.grab().toImage());
+        }
+        for (const QAction* entry : menu.actions()) {
+            if (language == InterfaceLanguage::english)
+                expectEnglish({entry->text()});
+        }
+    }
+    save(contactSheet(pictures), name);
 }
 
 } // namespace Pellmora::Testing::Gallery
