@@ -2,6 +2,7 @@
 
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Settings/Preference.h>
+#include <PellmoraCore/Localization/L10n.h>
 
 namespace Pellmora {
 
@@ -20,6 +21,16 @@ QObject* PagePresenter::preference(const QString& path)
     if (!preference)
         preference = new Preference(m_model, path, this);
     return preference;
+}
+
+const AppPreferences& PagePresenter::preferences() const
+{
+    return m_model.configuration().preferences;
+}
+
+QString PagePresenter::textIf(bool applies, const QString& text)
+{
+    return applies ? L10n::translate(text) : QString();
 }
 
 void PagePresenter::readBlockedReason()

@@ -10,6 +10,7 @@
 namespace Pellmora {
 
 class AppModel;
+struct AppPreferences;
 
 /// A button that a page puts into the toolbar of the settings window.
 struct ToolbarCommand {
@@ -25,7 +26,7 @@ struct ToolbarCommand {
 
 /// The presenter of a settings page, or of a section of one. It follows the central model, and binds preferences:
 ///
-///     PreferenceSwitch { preference: page.preference("reveal.onHover") }
+///     PreferenceSwitch { preference: page.preference("reveal.hover") }
 class PagePresenter : public Presenter {
     Q_OBJECT
     Q_PROPERTY(QString blockedReason READ blockedReason NOTIFY blockedReasonChanged)
@@ -50,6 +51,20 @@ Q_SIGNALS:
 
 protected:
     [[nodiscard]] AppModel& model() const { return m_model; }
+    /// Those being edited, which in the preview are not those in force.
+    [[nodiscard]] const AppPreferences& preferences() const;
+
+    /// The translation of a source text that applies, else an empty text.
+    [[nodiscard]] static QString textIf(bool applies, const QString& text);
+
+    /// Builds the presenter of a section, which lives as long as this one, as a value for the view.
+    template <typename Section>
+    [[nodiscard]] QVariant addSection()
+    {
+        auto* section = new Section(m_model);
+        section->setParent(this);
+        return QVariant::fromValue(section);
+    }
 
 private:
     void readBlockedReason();

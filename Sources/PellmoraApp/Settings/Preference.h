@@ -12,6 +12,8 @@ class AppModel;
 class Preference final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariant value READ value NOTIFY valueChanged)
+    /// The presenter that it came from.
+    Q_PROPERTY(QObject* page READ parent CONSTANT)
 
 public:
     Preference(AppModel& model, QString path, QObject* parent);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <PellmoraApp/Views/Presenter.h>
+#include <PellmoraApp/Settings/SettingsPage.h>
+#include <PellmoraCore/Hotkeys/KeyShortcut.h>
+
+namespace Pellmora {
+
+class AppModel;
+
+/// The recording of one global shortcut at a time, as `ShortcutRecordingSheet` shows it. No shortcut acts meanwhile.
+/// It ends by itself when its page is left, the preview begins or ends, or editing is blocked.
+class ShortcutRecording final : public Presenter {
+    Q_OBJECT
+
+public:
+    explicit ShortcutRecording(AppModel& model);
+    ~ShortcutRecording() override;
+
+    [[nodiscard]] ViewRecord describe() const override;
+
+    /// The title is a source text.
+    void begin(HotkeyAction action, const QString& title);
+    /// Saves the combination and ends, or shows why not and goes on.
+    Q_INVOKABLE void apply(int keyCode, int modifiers, const QString& displayKey);
+    Q_INVOKABLE void end();
+
+private:
+    struct Request {
+        HotkeyAction action;
+        QString title;
+        SettingsPage page;
+        bool isPreview = false;
+        std::optional<KeyShortcut> previous;
+        QString refusal;
+    };
+
+    void endIfOvertaken();
+
+    AppModel& m_model;
+    std::optional<Request> m_request;
+};
+
+} // namespace Pellmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <PellmoraApp/Settings/PagePresenter.h>
+#include <PellmoraApp/Settings/General/IconPictures.h>
+
+namespace Pellmora {
+
+/// Whether and how Pellmora's own status item is shown.
+class MenuBarIconSettingsPresenter final : public PagePresenter {
+    Q_OBJECT
+
+public:
+    using PagePresenter::PagePresenter;
+
+    [[nodiscard]] ViewRecord describe() const override;
+
+    Q_INVOKABLE void chooseImage(const QString& path);
+
+private:
+    [[nodiscard]] QVariantList styleMenu() const;
+    [[nodiscard]] bool iconIsOnlyWayToReveal() const;
+
+    mutable IconPictures m_icons;
+};
+
+} // namespace Pellmora

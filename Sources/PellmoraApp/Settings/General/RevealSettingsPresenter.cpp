@@ -1,0 +1,30 @@
+#include <PellmoraApp/Settings/General/RevealSettingsPresenter.h>
+
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraFoundation/Literals.h>
+#include <PellmoraApp/Reveal/RevealModel.h>
+#include <PellmoraApp/Settings/SliderScale.h>
+
+namespace Pellmora {
+
+RevealSettingsPresenter::RevealSettingsPresenter(AppModel& model)
+    : PagePresenter(model)
+{
+    follow(model.reveal());
+}
+
+ViewRecord RevealSettingsPresenter::describe() const
+{
+    const RevealModel& reveal = model().reveal();
+    const bool showsIssue = reveal.lastIssue() && !reveal.monitorError();
+    return {
+        {"hoverDelay", sliderScale(RevealPreferences::hoverDelayRange, RevealPreferences::hoverDelayStep, L10n::seconds(preferences().reveal.hoverDelay))},
+        {"monitorError", reveal.monitorError().value_or(QString())},
+        {"issue", showsIssue ? L10n::format(u"上次手势没有生效：%@"_s, *reveal.lastIssue()) : QString()},
+    };
+}
+
+} // namespace Pellmora
+
+#include "moc_RevealSettingsPresenter.cpp"

@@ -1,0 +1,63 @@
+#include <PellmoraApp/Settings/General/SpacingAndScreenPresenter.h>
+
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraFoundation/Literals.h>
+#include <PellmoraApp/Reveal/MenuBarSurfaces.h>
+#include <PellmoraApp/StatusItem/ItemSpacing.h>
+#include <PellmoraApp/Settings/SliderScale.h>
+#include <PellmoraDesktop/Screens/Screens.h>
+#include <PellmoraDesktop/Session/DesktopFacilities.h>
+#include <QLocale>
+
+namespace Pellmora {
+
+namespace {
+
+constexpr int systemSpacing = 16;
+
+QString widthText(double width)
+{
+    return QLocale().toString(qRound(width)) + u" pt"_s;
+}
+
+ViewRecord screenMark(const Screen& screen)
+{
+    const double width = screen.frame.width();
+    return {{"position", ScreenPreferences::position(width)}, {"tip", L10n::format(u"已连接的屏幕：%@"_s, widthText(width))}};
+}
+
+} // namespace
+
+SpacingAndScreenPresenter::SpacingAndScreenPresenter(AppModel& model)
+    : PagePresenter(model)
+{
+    follow(model.desktop().screens);
+}
+
+ViewRecord SpacingAndScreenPresenter::describe() const
+{
+    const QString spacingNote = L10n::translate(u"对所有应用的菜单栏项目生效，重新登录后完全生效。"_s);
+    const QString hidingNote = L10n::translate(u"连接多个显示器时才有作用：只在活动显示器的菜单栏上显示项目。"_s);
+    return {
+        {"spacingPoints", points(preferences().spacing).value_or(systemSpacing)},
+        {"spacingNote", model().spacing().spacingNote().value_or(spacingNote)},
+        {"inactiveHidingNote", model().surfaces().inactiveHidingNote().value_or(hidingNote)},
+        {"wideScreenNote", wideScreenNote()},
+        {"width", sliderScale(ScreenPreferences::widthRange, ScreenPreferences::widthStep, widthText(preferences().screens.wideScreenWidth))},
+        {"screenMarks", viewRecords(model().desktop().screens.all(), screenMark)},
+    };
+}
+
+QString SpacingAndScreenPresenter::wideScreenNote() const
+{
+    const ScreenPreferences& rules = preferences().screens;
+    const std::optional<Screen> primary = model().desktop().screens.primary();
+    if (!rules.keepHiddenShownOnWideScreens || !primary || rules.keepsHiddenShown(primary->frame.width()))
+        return {};
+    return L10n::format(u"主屏宽 %@，没有超过设定宽度，这条规则现在不起作用。"_s, widthText(primary->frame.width()));
+}
+
+} // namespace Pellmora
+
+#include "moc_SpacingAndScreenPresenter.cpp"

@@ -1,0 +1,10 @@
+// The row of a preference. It is locked whenever all preferences are, and else while it has an `unavailableReason`.
+import QtQuick
+import Pellmora
+
+SettingsRow {
+    required property QtObject preference
+    property string unavailableReason
+
+    disabledReason: preference.page.blockedReason || unavailableReason
+}
