@@ -1,6 +1,10 @@
 #include <PellmoraApp/Settings/SettingsPages.h>
 
-#include <PellmoraApp/Settings/PagePresenter.h>
+#include <PellmoraApp/Settings/Advanced/AdvancedPresenter.h>
+#include <PellmoraApp/Settings/Appearance/AppearancePresenter.h>
+#include <PellmoraApp/Settings/General/GeneralPresenter.h>
+#include <PellmoraApp/Settings/Hotkeys/HotkeysPresenter.h>
+#include <PellmoraApp/Settings/Permissions/PermissionsPresenter.h>
 #include <PellmoraFoundation/Literals.h>
 
 namespace Pellmora {
@@ -20,7 +24,17 @@ std::unique_ptr<PagePresenter> make(const SettingsContext& context)
 
 std::span<const SettingsPageEntry> settingsPages()
 {
-    static const std::vector<SettingsPageEntry> pages = {};
+    static const std::vector<SettingsPageEntry> pages = {
+        {SettingsPage::general, u"通用"_s, u"gearshape.fill"_s, u"gray"_s, u"GeneralPage"_s, make<GeneralPresenter>},
+        {SettingsPage::appearance, u"菜单栏外观"_s, u"paintbrush.fill"_s, u"pink"_s, u"AppearancePage"_s,
+         make<AppearancePresenter>},
+        {SettingsPage::hotkeys, u"热键"_s, u"command.square.fill"_s, u"indigo"_s, u"HotkeysPage"_s,
+         make<HotkeysPresenter>},
+        {SettingsPage::advanced, u"高级"_s, u"gearshape.2.fill"_s, u"gray"_s, u"AdvancedPage"_s,
+         make<AdvancedPresenter>},
+        {SettingsPage::permissions, u"权限"_s, u"lock.shield.fill"_s, u"green"_s, u"PermissionsPage"_s,
+         make<PermissionsPresenter>},
+    };
     return pages;
 }
 

@@ -39,7 +39,8 @@ QString unmodifiedText(const QKeyEvent& event)
 {
     xcb_connection_t* xcb = connection();
     const char32_t character = xcb ? unmodifiedCharacter(xcb, event) : static_cast<char32_t>(event.key());
-    return character <= QChar::LastValidCodePoint && QChar::isPrint(character) ? QString::fromUcs4(&character, 1) : QString();
+    return character <= QChar::LastValidCodePoint && QChar::isPrint(character) ? QString::fromUcs4(&character, 1)
+                                                                               : QString();
 }
 
 void setHeld(QWindow& window, bool isHeld)

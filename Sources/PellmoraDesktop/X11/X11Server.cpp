@@ -11,7 +11,7 @@ std::optional<std::int32_t> processID()
 {
     const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     const auto* x11 = application ? application->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
+    if (!x11 || !x11->connection())
         return std::nullopt;
 
     ucred peer{};

@@ -1,13 +1,13 @@
 #include <PellmoraApp/Hotkeys/Recorder/ShortcutRecording.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
-#include <PellmoraCore/Localization/L10n.h>
-#include <PellmoraFoundation/Literals.h>
 #include <PellmoraApp/Hotkeys/HotkeyCommands.h>
 #include <PellmoraApp/Hotkeys/Recorder/KeyCapture.h>
+#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <PellmoraApp/Views/ViewTypes.h>
 #include <PellmoraCore/Hotkeys/ShortcutText.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraFoundation/Literals.h>
 
 namespace Pellmora {
 
@@ -74,7 +74,8 @@ void ShortcutRecording::endIfOvertaken()
 {
     if (!m_request)
         return;
-    const bool hasMovedOn = m_request->isPreview != m_model.isPreview() || m_request->page != m_model.navigation().page();
+    const bool hasMovedOn =
+        m_request->isPreview != m_model.isPreview() || m_request->page != m_model.navigation().page();
     if (hasMovedOn || m_model.editingBlocked())
         end();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraApp/Settings/SettingsPage.h>
+#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraCore/Hotkeys/KeyShortcut.h>
 
 namespace Pellmora {

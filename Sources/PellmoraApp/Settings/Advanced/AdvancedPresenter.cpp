@@ -1,12 +1,12 @@
 #include <PellmoraApp/Settings/Advanced/AdvancedPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
-#include <PellmoraCore/Localization/L10n.h>
-#include <PellmoraFoundation/Literals.h>
 #include <PellmoraApp/Configuration/AdvancedSwitches.h>
 #include <PellmoraApp/Discovery/MenuBarReindexer.h>
 #include <PellmoraApp/Health/SystemLoadMonitor.h>
+#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Settings/SliderScale.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraFoundation/Literals.h>
 
 namespace Pellmora {
 
@@ -22,9 +22,11 @@ ViewRecord AdvancedPresenter::describe() const
     const QString duration = L10n::format(u"%@ 秒"_s, static_cast<int>(advanced.temporaryShowDuration));
     return {
         {"indexingNote", indexingNote()},
-        {"keepRightUnavailableReason", textIf(advanced.hideShownItems == HideShownItemsMode::never, u"选择“空间不足时”或“总是”后可调整。"_s)},
+        {"keepRightUnavailableReason",
+         textIf(advanced.hideShownItems == HideShownItemsMode::never, u"选择“空间不足时”或“总是”后可调整。"_s)},
         {"energyNote", model().advanced().energyNote().value_or(QString())},
-        {"duration", sliderScale(AdvancedPreferences::temporaryShowRange, AdvancedPreferences::temporaryShowStep, duration)},
+        {"duration",
+         sliderScale(AdvancedPreferences::temporaryShowRange, AdvancedPreferences::temporaryShowStep, duration)},
         {"loadNote", textIf(model().systemLoad().paused(), u"系统繁忙，自动整理与重新读取已暂停，平稳后自动继续。"_s)},
     };
 }

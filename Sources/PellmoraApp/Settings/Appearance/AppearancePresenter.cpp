@@ -1,11 +1,11 @@
 #include <PellmoraApp/Settings/Appearance/AppearancePresenter.h>
 
 #include <PellmoraApp/Hub/AppModel.h>
-#include <PellmoraCore/Localization/L10n.h>
-#include <PellmoraFoundation/Literals.h>
 #include <PellmoraApp/Settings/SliderScale.h>
+#include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Session/DesktopFacilities.h>
 #include <PellmoraDesktop/Theme/DesktopTheme.h>
+#include <PellmoraFoundation/Literals.h>
 #include <PellmoraPlatform/Appearance/AppearancePainting.h>
 #include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
 
@@ -49,7 +49,8 @@ ViewRecord AppearancePresenter::describe() const
         {"hiddenSchemeNote", L10n::translate(hiddenSchemeNote())},
         {"stylePath", editsDarkStyle() ? u"menuBarAppearance.dark"_s : u"menuBarAppearance.light"_s},
         {"colors", describeColors(style)},
-        {"borderWidth", sliderScale(MenuBarAppearanceStyle::borderWidthRange, MenuBarAppearanceStyle::borderWidthStep, borderWidth)},
+        {"borderWidth",
+         sliderScale(MenuBarAppearanceStyle::borderWidthRange, MenuBarAppearanceStyle::borderWidthStep, borderWidth)},
     };
 }
 
@@ -67,8 +68,9 @@ QString AppearancePresenter::hiddenSchemeNote() const
 {
     if (m_editing == systemScheme())
         return {};
-    return m_editing == MenuBarAppearanceScheme::light ? u"系统现在是深色外观，浅色这一套要等系统切到浅色后才会显示。"_s
-                                                       : u"系统现在是浅色外观，深色这一套要等系统切到深色后才会显示。"_s;
+    return m_editing == MenuBarAppearanceScheme::light
+               ? u"系统现在是深色外观，浅色这一套要等系统切到浅色后才会显示。"_s
+               : u"系统现在是浅色外观，深色这一套要等系统切到深色后才会显示。"_s;
 }
 
 void AppearancePresenter::setEditing(const QString& scheme)

@@ -2,6 +2,7 @@
 
 #include <PellmoraApp/Settings/PagePresenter.h>
 #include <PellmoraCore/Appearance/MenuBarAppearanceConfiguration.h>
+
 #include <QColor>
 
 namespace Pellmora {

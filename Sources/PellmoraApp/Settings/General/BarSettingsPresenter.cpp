@@ -1,10 +1,10 @@
 #include <PellmoraApp/Settings/General/BarSettingsPresenter.h>
 
 #include <PellmoraApp/Hub/AppModel.h>
-#include <PellmoraFoundation/Literals.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraDesktop/Session/DesktopFacilities.h>
+#include <PellmoraFoundation/Literals.h>
 
 namespace Pellmora {
 
@@ -19,8 +19,10 @@ ViewRecord BarSettingsPresenter::describe() const
     const MenuBarIconStyle style = preferences().menuBarIcon.style;
     return {
         {"icon", m_icons.picture(style == MenuBarIconStyle::custom ? MenuBarIconStyle::morae : style)},
-        {"notchNote", textIf(notchRuleLeavesBarUnused(), u"现在连接的屏幕都没有刘海，唤出仍在菜单栏里展开。要在这些屏幕上用栏，请关闭此项。"_s)},
-        {"notchUnavailableReason", textIf(!preferences().bar.useBar, u"开启“使用 Pellmora 栏显示隐藏项目”后可调整。"_s)},
+        {"notchNote", textIf(notchRuleLeavesBarUnused(),
+                             u"现在连接的屏幕都没有刘海，唤出仍在菜单栏里展开。要在这些屏幕上用栏，请关闭此项。"_s)},
+        {"notchUnavailableReason",
+         textIf(!preferences().bar.useBar, u"开启“使用 Pellmora 栏显示隐藏项目”后可调整。"_s)},
     };
 }
 
@@ -29,7 +31,7 @@ bool BarSettingsPresenter::notchRuleLeavesBarUnused() const
     const auto hasNotch = [](const Screen& screen) { return screen.notch().has_value(); };
     const BarPreferences& bar = preferences().bar;
     return bar.useBar && bar.notchOnly && std::ranges::none_of(model().desktop().screens.all(), hasNotch)
-        && !model().statusActions().sectionsOverflow();
+           && !model().statusActions().sectionsOverflow();
 }
 
 } // namespace Pellmora

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <PellmoraApp/Settings/PagePresenter.h>
 #include <PellmoraApp/Settings/General/IconPictures.h>
+#include <PellmoraApp/Settings/PagePresenter.h>
 
 namespace Pellmora {
 

@@ -1,16 +1,16 @@
 #include <PellmoraApp/Settings/General/GeneralPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
-#include <PellmoraCore/Localization/L10n.h>
-#include <PellmoraFoundation/Literals.h>
 #include <PellmoraApp/Configuration/AdvancedSwitches.h>
 #include <PellmoraApp/Hub/Admission.h>
+#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Layout/LayoutEditing.h>
-#include <PellmoraApp/Shell/LaunchAtLogin.h>
-#include <PellmoraApp/Settings/General/RevealSettingsPresenter.h>
 #include <PellmoraApp/Settings/General/BarSettingsPresenter.h>
 #include <PellmoraApp/Settings/General/MenuBarIconSettingsPresenter.h>
+#include <PellmoraApp/Settings/General/RevealSettingsPresenter.h>
 #include <PellmoraApp/Settings/General/SpacingAndScreenPresenter.h>
+#include <PellmoraApp/Shell/LaunchAtLogin.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraFoundation/Literals.h>
 
 namespace Pellmora {
 
@@ -47,7 +47,8 @@ ViewRecord GeneralPresenter::describe() const
         {"loginNeedsApproval", login == LoginItemStatus::requiresApproval},
         {"loginDetail", L10n::translate(loginItemDetail(login))},
         {"loginBlockedReason", textIf(model().isPreview(), u"界面预览不更改系统登录项。"_s)},
-        {"indexingNote", indexingNote ? L10n::format(u"%@ 可在“高级”页打开“启用项目索引”。"_s, *indexingNote) : QString()},
+        {"indexingNote",
+         indexingNote ? L10n::format(u"%@ 可在“高级”页打开“启用项目索引”。"_s, *indexingNote) : QString()},
         {"paused", model().admission().paused()},
         {"statusLine", L10n::translate(statusLine())},
         {"configurationSummary", model().editor().configurationSummary()},

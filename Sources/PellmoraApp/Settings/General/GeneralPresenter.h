@@ -4,7 +4,8 @@
 
 namespace Pellmora {
 
-/// The General page: the login item, the layout mode and the pause switch, around sections with presenters of their own.
+/// The General page: the login item, the layout mode and the pause switch, around sections with presenters of their
+/// own.
 class GeneralPresenter final : public PagePresenter {
     Q_OBJECT
 

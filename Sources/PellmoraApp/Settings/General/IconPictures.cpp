@@ -1,6 +1,6 @@
 #include <PellmoraApp/Settings/General/IconPictures.h>
 
-#include <PellmoraApp/StatusItems/StatusItemIcon.h>
+#include <PellmoraApp/StatusItem/StatusItemIcon.h>
 
 #include <QGuiApplication>
 

@@ -8,7 +8,8 @@
 
 namespace Pellmora {
 
-/// The styles of Pellmora's status item as pictures for a view. Each is drawn once, so a view sees that it is unchanged.
+/// The styles of Pellmora's status item as pictures for a view. Each is drawn once, so a view sees that it is
+/// unchanged.
 class IconPictures {
 public:
     [[nodiscard]] QImage picture(MenuBarIconStyle style);

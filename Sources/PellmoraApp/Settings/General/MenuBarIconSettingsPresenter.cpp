@@ -1,9 +1,10 @@
 #include <PellmoraApp/Settings/General/MenuBarIconSettingsPresenter.h>
 
 #include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/StatusItem/CustomIcon.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
-#include <PellmoraApp/StatusItem/CustomIcon.h>
+
 #include <QImageReader>
 
 namespace Pellmora {
@@ -43,7 +44,8 @@ ViewRecord MenuBarIconSettingsPresenter::describe() const
 {
     static const QStringList patterns = imagePatterns();
     return {
-        {"hideBlockedReason", textIf(iconIsOnlyWayToReveal(), u"先开启一种唤出方式，或设置能显示隐藏项目的快捷键，才能隐藏图标。"_s)},
+        {"hideBlockedReason",
+         textIf(iconIsOnlyWayToReveal(), u"先开启一种唤出方式，或设置能显示隐藏项目的快捷键，才能隐藏图标。"_s)},
         {"styleName", L10n::translate(name(preferences().menuBarIcon.style))},
         {"styleMenu", styleMenu()},
         {"imagePatterns", patterns},
@@ -57,11 +59,15 @@ QVariantList MenuBarIconSettingsPresenter::styleMenu() const
         const bool isCustom = style == MenuBarIconStyle::custom;
         const QImage picture = isCustom ? model().customIcon().image() : m_icons.picture(style);
         if (!picture.isNull()) {
-            entries.append(ViewRecord{{"value", rawValue(style)}, {"title", L10n::translate(name(style))}, {"image", picture}, {"isTemplate", !isCustom}});
+            entries.append(ViewRecord{{"value", rawValue(style)},
+                                      {"title", L10n::translate(name(style))},
+                                      {"image", picture},
+                                      {"isTemplate", !isCustom}});
         }
     }
     entries.append(ViewRecord{{"separator", true}});
-    entries.append(ViewRecord{{"value", u"chooseImage"_s}, {"title", L10n::translate(u"选择图片…"_s)}, {"enabled", !model().isPreview()}});
+    entries.append(ViewRecord{
+        {"value", u"chooseImage"_s}, {"title", L10n::translate(u"选择图片…"_s)}, {"enabled", !model().isPreview()}});
     return entries;
 }
 

@@ -1,10 +1,10 @@
 #include <PellmoraApp/Settings/General/RevealSettingsPresenter.h>
 
 #include <PellmoraApp/Hub/AppModel.h>
-#include <PellmoraCore/Localization/L10n.h>
-#include <PellmoraFoundation/Literals.h>
 #include <PellmoraApp/Reveal/RevealModel.h>
 #include <PellmoraApp/Settings/SliderScale.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraFoundation/Literals.h>
 
 namespace Pellmora {
 
@@ -19,7 +19,8 @@ ViewRecord RevealSettingsPresenter::describe() const
     const RevealModel& reveal = model().reveal();
     const bool showsIssue = reveal.lastIssue() && !reveal.monitorError();
     return {
-        {"hoverDelay", sliderScale(RevealPreferences::hoverDelayRange, RevealPreferences::hoverDelayStep, L10n::seconds(preferences().reveal.hoverDelay))},
+        {"hoverDelay", sliderScale(RevealPreferences::hoverDelayRange, RevealPreferences::hoverDelayStep,
+                                   L10n::seconds(preferences().reveal.hoverDelay))},
         {"monitorError", reveal.monitorError().value_or(QString())},
         {"issue", showsIssue ? L10n::format(u"上次手势没有生效：%@"_s, *reveal.lastIssue()) : QString()},
     };

@@ -1,13 +1,14 @@
 #include <PellmoraApp/Settings/General/SpacingAndScreenPresenter.h>
 
 #include <PellmoraApp/Hub/AppModel.h>
-#include <PellmoraCore/Localization/L10n.h>
-#include <PellmoraFoundation/Literals.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
-#include <PellmoraApp/StatusItem/ItemSpacing.h>
 #include <PellmoraApp/Settings/SliderScale.h>
+#include <PellmoraApp/StatusItem/ItemSpacing.h>
+#include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraDesktop/Session/DesktopFacilities.h>
+#include <PellmoraFoundation/Literals.h>
+
 #include <QLocale>
 
 namespace Pellmora {
@@ -24,7 +25,8 @@ QString widthText(double width)
 ViewRecord screenMark(const Screen& screen)
 {
     const double width = screen.frame.width();
-    return {{"position", ScreenPreferences::position(width)}, {"tip", L10n::format(u"已连接的屏幕：%@"_s, widthText(width))}};
+    return {{"position", ScreenPreferences::position(width)},
+            {"tip", L10n::format(u"已连接的屏幕：%@"_s, widthText(width))}};
 }
 
 } // namespace
@@ -44,7 +46,8 @@ ViewRecord SpacingAndScreenPresenter::describe() const
         {"spacingNote", model().spacing().spacingNote().value_or(spacingNote)},
         {"inactiveHidingNote", model().surfaces().inactiveHidingNote().value_or(hidingNote)},
         {"wideScreenNote", wideScreenNote()},
-        {"width", sliderScale(ScreenPreferences::widthRange, ScreenPreferences::widthStep, widthText(preferences().screens.wideScreenWidth))},
+        {"width", sliderScale(ScreenPreferences::widthRange, ScreenPreferences::widthStep,
+                              widthText(preferences().screens.wideScreenWidth))},
         {"screenMarks", viewRecords(model().desktop().screens.all(), screenMark)},
     };
 }

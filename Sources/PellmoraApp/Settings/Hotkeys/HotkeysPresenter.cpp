@@ -1,11 +1,11 @@
 #include <PellmoraApp/Settings/Hotkeys/HotkeysPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
-#include <PellmoraCore/Localization/L10n.h>
-#include <PellmoraFoundation/Literals.h>
 #include <PellmoraApp/Hotkeys/HotkeyCommands.h>
 #include <PellmoraApp/Hotkeys/Recorder/ShortcutRecording.h>
+#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraCore/Hotkeys/ShortcutText.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraFoundation/Literals.h>
 
 namespace Pellmora {
 

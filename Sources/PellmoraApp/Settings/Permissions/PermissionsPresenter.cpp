@@ -1,10 +1,10 @@
 #include <PellmoraApp/Settings/Permissions/PermissionsPresenter.h>
 
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
-#include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraPlatform/Discovery/PermissionProbe.h>
 
 namespace Pellmora {
@@ -64,7 +64,10 @@ ViewRecord PermissionsPresenter::describe() const
 
 std::vector<ToolbarCommand> PermissionsPresenter::toolbarCommands()
 {
-    return {{.name = u"permissions.recheck"_s, .symbol = u"arrow.clockwise"_s, .title = u"重新检查"_s, .perform = [this] { recheck(); }}};
+    return {
+        {.name = u"permissions.recheck"_s, .symbol = u"arrow.clockwise"_s, .title = u"重新检查"_s, .perform = [this] {
+             recheck();
+         }}};
 }
 
 std::vector<PermissionsPresenter::Entry> PermissionsPresenter::entries() const
@@ -109,7 +112,8 @@ PermissionsPresenter::Entry PermissionsPresenter::events() const
         .purpose = translate(u"整理菜单栏时用于发送与监听输入事件。"_s),
         .isGranted = isGranted,
         .status = posting && listening ? verdict(isGranted) : translate(u"待检查当前构建"_s),
-        .footnote = isGranted ? QString() : L10n::format(u"发送：%@；监听：%@。"_s, verdict(posting), verdict(listening)),
+        .footnote =
+            isGranted ? QString() : L10n::format(u"发送：%@；监听：%@。"_s, verdict(posting), verdict(listening)),
         .request = [&discovery] { discovery.requestEventAccess(); },
         .openSettings = [probe] { probe.openInputMonitoringSettings(); },
     };
@@ -127,7 +131,8 @@ PermissionsPresenter::Entry PermissionsPresenter::screenCapture() const
         .purpose = translate(u"仅用于在布局页显示菜单栏项目的真实图标。"_s),
         .isGranted = images.permissionGranted(),
         .status = awaitsRelaunch ? translate(u"已允许，需重新打开应用"_s) : verdict(images.permissionGranted()),
-        .footnote = translate(u"图像只在内存中，不保存、不上传、不写入诊断报告；不授权时继续显示应用图标。授权后如图标仍未出现，请重新打开本应用。"_s),
+        .footnote = translate(
+            u"图像只在内存中，不保存、不上传、不写入诊断报告；不授权时继续显示应用图标。授权后如图标仍未出现，请重新打开本应用。"_s),
         .request = [&images] { images.requestScreenCapture(); },
         .openSettings = [&images] { images.openScreenCaptureSettings(); },
     };

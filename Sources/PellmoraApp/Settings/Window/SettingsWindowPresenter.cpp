@@ -46,8 +46,6 @@ SettingsWindowPresenter::SettingsWindowPresenter(const SettingsContext& context)
 void SettingsWindowPresenter::visitSelectedPage()
 {
     const auto pages = settingsPages();
-    if (pages.empty())
-        return;
     const auto found = std::ranges::find(pages, m_context.model.navigation().page(), &SettingsPageEntry::page);
     const SettingsPageEntry* entry = found != pages.end() ? &*found : &pages.front();
 
@@ -66,8 +64,8 @@ ViewRecord SettingsWindowPresenter::describe() const
     const std::optional<QString> loadError = model.isPreview() ? std::nullopt : model.loadError();
     return {
         {"sidebar", describeSidebar()},
-        {"selected", m_selected ? rawValue(m_selected->page) : QString()},
-        {"title", m_selected ? L10n::translate(m_selected->title) : QString()},
+        {"selected", rawValue(m_selected->page)},
+        {"title", L10n::translate(m_selected->title)},
         {"pages", describePages()},
         {"cover", describeCover()},
         {"leadingCommands", describeCommands(ToolbarCommand::Placement::leading)},
@@ -91,14 +89,14 @@ QVariantList SettingsWindowPresenter::describePages() const
 
 QVariant SettingsWindowPresenter::describeCover() const
 {
-    const std::optional<View> cover = m_selected ? m_visited.at(m_selected)->cover() : std::nullopt;
+    const std::optional<View> cover = m_visited.at(m_selected)->cover();
     return cover ? ViewRecord{{"url", ViewEngine::urlOf(cover->type)}, {"properties", cover->properties}}
                  : ViewRecord{};
 }
 
 std::vector<ToolbarCommand> SettingsWindowPresenter::toolbarCommands() const
 {
-    return m_selected ? m_visited.at(m_selected)->toolbarCommands() : std::vector<ToolbarCommand>();
+    return m_visited.at(m_selected)->toolbarCommands();
 }
 
 QVariantList SettingsWindowPresenter::describeCommands(ToolbarCommand::Placement placement) const
