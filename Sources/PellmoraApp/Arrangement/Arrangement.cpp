@@ -12,6 +12,7 @@
 #include <PellmoraApp/Power/PowerState.h>
 #include <PellmoraApp/Reveal/ShownItemsSwapper.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
+#include <PellmoraApp/Triggers/TriggerShows.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraPlatform/Input/MenuBarInputState.h>
 
@@ -38,13 +39,14 @@ void Arrangement::arrangeMenuBar(bool automatic)
 {
     LayoutModel& layout = m_model.layout();
     const SectionBinding binding = m_model.bindings().sectionBinding();
+    const auto assignments = m_model.triggerShows().arrangeable(binding.assignments);
     const auto overflow = arrangementOverflow();
     if (const auto refusal = m_model.admission().arrangementUnavailableReason())
         layout.setStatus(*refusal);
-    else if (binding.assignments.isEmpty())
+    else if (assignments.isEmpty())
         layout.setStatus(L10n::translate(u"请先把项目加入布局，并确认本次运行的项目绑定。"_s));
     else
-        layout.start(LayoutOperations::Arrange{binding.assignments, overflow, binding.skipped, automatic});
+        layout.start(LayoutOperations::Arrange{assignments, overflow, binding.skipped, automatic});
 }
 
 std::optional<LayoutOverflow> Arrangement::arrangementOverflow()
@@ -70,15 +72,16 @@ bool Arrangement::layoutArranged() const
         return true;
     if (!m_model.mirror().boundaries())
         return false;
-    SectionBinding binding = m_model.bindings().sectionBinding();
+    const SectionBinding binding = m_model.bindings().sectionBinding();
     if (binding.error)
         return false;
 
     const LayoutOrder order = liveOrder();
-    binding.assignments.removeIf([&](const SectionAssignment& assignment) {
+    auto assignments = m_model.triggerShows().arrangeable(binding.assignments);
+    assignments.removeIf([&](const SectionAssignment& assignment) {
         return !order.contains(LayoutNodeID::item(assignment.item.runtimeID));
     });
-    const auto placements = LayoutArrangement::chain(binding.assignments);
+    const auto placements = LayoutArrangement::chain(assignments);
     return LayoutArrangement::pending(placements, order, LayoutArrangement::managed(placements)).isEmpty();
 }
 
@@ -141,9 +144,13 @@ Task<> Arrangement::arrangeAutomatically()
 
 bool Arrangement::isGoodMoment() const
 {
+    return isUndisturbed() && !m_model.admission().arrangementUnavailableReason() && m_model.mirror().menuBarOnScreen();
+}
+
+bool Arrangement::isUndisturbed() const
+{
     return !m_model.reindexer().reading() && MenuBarInputState::quiet(m_model.desktop().input, inputQuietTime)
-           && !m_model.admission().arrangementUnavailableReason() && !m_model.systemLoad().paused()
-           && !m_model.swapper().busy() && m_model.mirror().menuBarOnScreen();
+           && !m_model.systemLoad().paused() && !m_model.swapper().busy();
 }
 
 bool Arrangement::isLive() const

@@ -30,6 +30,8 @@ public:
     /// Schedules the first arrangement after launch, which is owed in every layout mode.
     void scheduleLaunchArrange();
     [[nodiscard]] bool launchArrangePending() const { return m_launchArrangePending; }
+    /// A move that nobody asked for would get in the way of neither the user nor other work.
+    [[nodiscard]] bool isUndisturbed() const;
 
     // For the re-indexer
 

@@ -7,6 +7,7 @@
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Layout/LayoutWriteBack.h>
 #include <PellmoraApp/Reveal/TemporaryShows.h>
+#include <PellmoraApp/Triggers/TriggerShows.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Variant.h>
 
@@ -41,8 +42,11 @@ bool ItemRelocation::relocate(QUuid id, DropAnchor anchor, RelocationSide side, 
     m_lastTarget = id;
     m_pendingDrop = dropOf(*relocation);
     // An item that was given a place of its own must not be taken back to the one it was borrowed from.
-    if (!options.transient)
+    if (!options.transient) {
+        if (m_model.temporaryShows().heldIDs().contains(id))
+            m_model.triggerShows().giveUp(id);
         m_model.temporaryShows().remove(id);
+    }
     m_model.announceChange();
     return true;
 }

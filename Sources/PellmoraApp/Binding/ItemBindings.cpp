@@ -3,6 +3,7 @@
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Layout/LayoutBoard.h>
+#include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraApp/Preview/PreviewSample.h>
 #include <PellmoraCore/Layout/ItemKey.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -121,8 +122,8 @@ std::optional<ItemBindings::Bindings> ItemBindings::currentBindings() const
 SectionBinding ItemBindings::sectionBinding() const
 {
     const DiscoveryModel& discovery = m_model.discovery();
-    const auto& entries = m_model.draft().entries;
-    if (entries.empty())
+    const auto& saved = m_model.draft().entries;
+    if (saved.empty())
         return {.error = L10n::translate(u"请先读取实际项目并加入布局。"_s)};
     if (!discovery.observationComplete())
         return {.error = L10n::translate(u"请等待菜单栏读取完成后再整理。"_s)};
@@ -131,7 +132,12 @@ SectionBinding ItemBindings::sectionBinding() const
     for (const RunningApplication& application : discovery.unanswered())
         silentBundles.insert(application.bundleIdentifier);
 
-    const QList<ItemIdentity> registered = identities(entries);
+    // Only a preset can leave nothing of the saved layout, and then there is nothing to do.
+    const std::vector<LayoutEntry> entries = m_model.presets().arrangedEntries();
+    if (entries.empty())
+        return {};
+
+    const QList<ItemIdentity> registered = identities(saved);
     SectionBinding binding;
     QSet<QUuid> claimed;
     for (const LayoutEntry& entry : entries) {

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 namespace Pellmora {
 
 class Clock;
@@ -14,6 +17,7 @@ class GlobalHotkeyService;
 class InactiveMenuBarHiding;
 class LoginItemControlling;
 class PowerSourceMonitor;
+class TriggerSensors;
 class ViewEngine;
 
 /// Everything through which the central model touches the world. It owns nothing: `LiveServices` holds the real things,
@@ -30,6 +34,8 @@ struct AppDependencies {
     LoginItemControlling& loginItem;
     InactiveMenuBarHiding& inactiveHiding;
     PowerSourceMonitor* powerSource = nullptr;
+    /// Without sensors, the triggers know only the facts that they are given.
+    std::function<std::unique_ptr<TriggerSensors>()> makeTriggerSensors{};
     int systemMajorVersion = 26;
 
     /// False for an inert model, which neither starts up the menu bar nor watches or arranges it by itself.

@@ -57,6 +57,8 @@ class Palette;
 class PaletteStatusHosting;
 class PowerState;
 class PreferenceTree;
+class PresetCommands;
+class PresetLibrary;
 class RevealModel;
 class RevealSettling;
 class SectionCommands;
@@ -68,6 +70,8 @@ class StatusItemActions;
 class SystemLoadMonitor;
 class TemporaryPlacement;
 class TemporaryShows;
+class TriggerModel;
+class TriggerShows;
 class WidgetCommands;
 class WidgetStatusHosting;
 
@@ -208,6 +212,13 @@ public:
     [[nodiscard]] ItemOpener& itemOpener() const;
     [[nodiscard]] TemporaryPlacement& temporaryPlacement() const;
     [[nodiscard]] WidgetCommands& widgets() const;
+
+    // Features: presets and triggers.
+
+    [[nodiscard]] PresetCommands& presets() const;
+    [[nodiscard]] PresetLibrary& presetLibrary() const;
+    [[nodiscard]] TriggerModel& triggers() const;
+    [[nodiscard]] TriggerShows& triggerShows() const;
 
     // Features: settings.
 

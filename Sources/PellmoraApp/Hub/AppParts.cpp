@@ -28,6 +28,8 @@
 #include <PellmoraApp/Palette/ItemGroups.h>
 #include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Power/PowerState.h>
+#include <PellmoraApp/Presets/PresetCommands.h>
+#include <PellmoraApp/Presets/PresetLibrary.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/Reveal/CommandDrag.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
@@ -43,6 +45,8 @@
 #include <PellmoraApp/StatusItem/CustomIcon.h>
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
+#include <PellmoraApp/Triggers/TriggerModel.h>
+#include <PellmoraApp/Triggers/TriggerShows.h>
 #include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
 #include <PellmoraPlatform/Discovery/MenuBarWindowLocator.h>
 #include <PellmoraPlatform/Identity/BuildIdentity.h>
@@ -108,6 +112,7 @@ struct AppParts {
     InputReleaseWaiter openWaiter{world.desktop.input, clock};
     LayoutHistoryModel layoutHistory{world.supportFolder + u'/' + LayoutHistoryModel::fileName.toString(), clock};
     ArrangingNotice arrangingNotice{clock, world.desktop.screens, world.views};
+    TriggerModel triggers{clock, world.makeTriggerSensors ? world.makeTriggerSensors() : nullptr};
     SettingsNavigation navigation{};
 
     // Features.
@@ -131,6 +136,9 @@ struct AppParts {
     MenuBarSurfaces surfaces{model};
     ItemOpener itemOpener{model};
     TemporaryPlacement temporaryPlacement{model};
+    PresetCommands presets{model};
+    PresetLibrary presetLibrary{model};
+    TriggerShows triggerShows{model};
     AdvancedSwitches advanced{model};
     CustomIcon customIcon{model};
     ItemSpacing spacing{model};
@@ -195,6 +203,10 @@ MenuCover& AppModel::menuCover() const { return m_parts->menuCover; }
 MenuBarSurfaces& AppModel::surfaces() const { return m_parts->surfaces; }
 ItemOpener& AppModel::itemOpener() const { return m_parts->itemOpener; }
 TemporaryPlacement& AppModel::temporaryPlacement() const { return m_parts->temporaryPlacement; }
+PresetCommands& AppModel::presets() const { return m_parts->presets; }
+PresetLibrary& AppModel::presetLibrary() const { return m_parts->presetLibrary; }
+TriggerModel& AppModel::triggers() const { return m_parts->triggers; }
+TriggerShows& AppModel::triggerShows() const { return m_parts->triggerShows; }
 AdvancedSwitches& AppModel::advanced() const { return m_parts->advanced; }
 CustomIcon& AppModel::customIcon() const { return m_parts->customIcon; }
 ItemSpacing& AppModel::spacing() const { return m_parts->spacing; }

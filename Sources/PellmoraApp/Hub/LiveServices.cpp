@@ -12,6 +12,7 @@
 #include <PellmoraPlatform/Power/PowerSourceMonitor.h>
 #include <PellmoraPlatform/Presence/DockPresence.h>
 #include <PellmoraPlatform/Sections/InactiveMenuBarDecoy.h>
+#include <PellmoraPlatform/Triggers/TriggerSensors.h>
 
 #include <QStandardPaths>
 
@@ -52,6 +53,8 @@ AppDependencies LiveServices::dependencies() const
         .loginItem = m_members->loginItem,
         .inactiveHiding = m_members->inactiveHiding,
         .powerSource = &m_members->powerSource,
+        .makeTriggerSensors =
+            [this] { return std::make_unique<TriggerSensors>(m_members->clock, m_members->desktop.facilities()); },
     };
 }
 

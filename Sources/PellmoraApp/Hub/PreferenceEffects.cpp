@@ -2,8 +2,10 @@
 
 #include <PellmoraApp/Configuration/AdvancedSwitches.h>
 #include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
+#include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
 #include <PellmoraPlatform/Sections/NativeSectionDriver.h>
 
@@ -12,6 +14,7 @@ namespace Pellmora {
 void PreferenceEffects::applyAtConstruction(AppModel& model)
 {
     model.advanced().applyAdvanced();
+    model.triggers().apply(model.appliedPreferences().triggers);
     model.sectionDriver().setShowsDivider(model.appliedPreferences().menuBarIcon.showsDivider);
 }
 
@@ -32,6 +35,8 @@ void PreferenceEffects::apply(AppModel& model, const AppPreferences& previous)
         surfaces.collapseForBarModeChange();
     surfaces.showHiddenIfWideScreen();
     model.advanced().applyAdvanced();
+    model.triggers().apply(applied.triggers);
+    model.presets().presetPreferencesChanged(previous);
 }
 
 } // namespace Pellmora

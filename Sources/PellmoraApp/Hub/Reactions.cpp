@@ -13,9 +13,11 @@
 #include <PellmoraApp/Layout/LayoutWriteBack.h>
 #include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Opening/ItemOpener.h>
+#include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraApp/Reveal/RevealModel.h>
 #include <PellmoraApp/Reveal/RevealSettling.h>
 #include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraApp/Triggers/TriggerShows.h>
 
 namespace Pellmora {
 namespace {
@@ -55,6 +57,7 @@ void Reactions::observed(const QList<DiscoveredItem>& items, bool complete, std:
         m_model.writeBack().syncIntentFromLiveLayout(revision);
         startup.createBoundariesIfNeeded();
         startup.arrangeAtLaunchIfReady();
+        m_model.triggerShows().reconcileTriggerShows(false);
     } else if (!items.isEmpty() && !m_model.discovery().busy()) {
         startup.createBoundariesIfNeeded();
         startup.scheduleLaunchReread();
@@ -94,17 +97,23 @@ Task<> Reactions::layoutOperationFinished(bool relocation, bool completed)
     co_await m_model.sections().resynchronize();
     if (completed)
         m_model.menuBarImages().refreshLivePositions();
-    if (relocation)
+    if (relocation) {
         m_model.relocation().clearPendingDrop();
+        m_model.triggerShows().relocationFinished(completed);
+    } else if (completed) {
+        m_model.triggerShows().settleStrandedShows();
+    }
 }
 
 void Reactions::layoutBecameIdle()
 {
     m_model.discovery().resumeAbandonedScan();
+    m_model.triggerShows().layoutBecameIdle();
     m_model.itemOpener().layoutBecameIdle();
     m_model.relocation().layoutIdle();
     m_model.arrangingNotice().finish();
     m_model.advanced().retryNoticeDisable();
+    m_model.presets().rememberAppliedPreset();
     m_model.discovery().refreshIfStale(0s);
 }
 

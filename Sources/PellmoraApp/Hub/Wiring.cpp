@@ -14,6 +14,7 @@
 #include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Power/PowerState.h>
+#include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraApp/Reveal/CommandDrag.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
 #include <PellmoraApp/Reveal/RevealModel.h>
@@ -22,6 +23,8 @@
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
+#include <PellmoraApp/Triggers/TriggerModel.h>
+#include <PellmoraApp/Triggers/TriggerShows.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Input/InputState.h>
@@ -190,6 +193,16 @@ void connectSwapper(AppModel& model)
     };
 }
 
+void connectTriggers(AppModel& model)
+{
+    const TriggerModel* triggers = &model.triggers();
+    QObject::connect(triggers, &TriggerModel::batteryNeedChanged, &model, [&] { model.power().updatePowerSource(); });
+    QObject::connect(triggers, &TriggerModel::wantedChanged, &model,
+                     [&] { model.triggerShows().wantedItemsChanged(); });
+    QObject::connect(triggers, &TriggerModel::presetsChanged, &model,
+                     [&] { model.presets().scheduleTriggerPresets(); });
+}
+
 RehideBlockers rehideBlockers(const AppModel& model)
 {
     return {
@@ -225,12 +238,13 @@ void Wiring::connectParts(AppModel& model)
 {
     admitOneOperationAtATime(model);
     forwardChanges(model, model.layout(), model.sections(), model.movement(), model.reindexer(), model.systemLoad(),
-                   model.reveal());
+                   model.triggers(), model.reveal());
     connectOwnItems(model);
     connectPalette(model);
     connectImages(model);
     connectReindexer(model);
     connectSwapper(model);
+    connectTriggers(model);
     connectReveal(model);
 }
 

@@ -7,6 +7,7 @@
 #include <PellmoraApp/Layout/LayoutHistoryModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutWriteBack.h>
+#include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraCore/Layout/Editing/LayoutDraft.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Variant.h>
@@ -120,6 +121,8 @@ std::optional<QString> LayoutEditing::restoreUnavailableReason() const
 {
     if (m_model.isPreview())
         return L10n::translate(u"请退出界面预览后整理实际菜单栏。"_s);
+    if (m_model.presets().appliedPreset())
+        return L10n::translate(u"应用预设期间不能恢复：先移除预设。"_s);
     if (m_model.editingBlocked())
         return L10n::translate(u"操作进行中，稍后再恢复。"_s);
     if (m_model.mirror().itemsAreDisplaced())

@@ -6,6 +6,7 @@
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LiveIntent.h>
+#include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraApp/Reveal/CommandDrag.h>
 #include <PellmoraApp/Reveal/TemporaryShows.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -39,6 +40,8 @@ void LayoutWriteBack::syncIntentFromLiveLayout(std::uint64_t revision)
 {
     if (!m_isPending || mustWait())
         return;
+    if (m_model.presets().appliedPreset())
+        return discard();
 
     const QSet<QUuid> unsettled = unsettledItems();
     if (!unsettled.isEmpty() && m_deferrals < maximumDeferrals) {
@@ -50,6 +53,14 @@ void LayoutWriteBack::syncIntentFromLiveLayout(std::uint64_t revision)
     m_isPending = false;
     settleDraggedShows();
     save(sectionsWithout(unsettled - std::exchange(m_verified, {})), revision);
+}
+
+/// The bar shows a preset, which must not become the saved layout.
+void LayoutWriteBack::discard()
+{
+    m_isPending = false;
+    m_verified.clear();
+    m_model.commandDrag().clearCommandDragBefore();
 }
 
 bool LayoutWriteBack::mustWait() const

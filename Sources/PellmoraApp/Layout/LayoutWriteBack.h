@@ -32,6 +32,7 @@ public:
     void syncIntentFromLiveLayout(std::uint64_t revision);
 
 private:
+    void discard();
     [[nodiscard]] bool mustWait() const;
     [[nodiscard]] QSet<QUuid> unsettledItems() const;
     Task<> readAgainLater();

@@ -2,6 +2,7 @@
 
 #include <PellmoraApp/Hub/AppDependencies.h>
 #include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraPlatform/Power/PowerSourceMonitor.h>
 
 namespace Pellmora {
@@ -9,8 +10,11 @@ namespace Pellmora {
 PowerState::PowerState(AppModel& model)
     : m_model(model)
 {
-    if (const PowerSourceMonitor* monitor = model.dependencies().powerSource)
+    if (const PowerSourceMonitor* monitor = model.dependencies().powerSource) {
         connect(monitor, &PowerSourceMonitor::onBatteryChanged, this, &PowerState::setOnBattery);
+        connect(monitor, &PowerSourceMonitor::batteryChanged, this,
+                [this, monitor] { m_model.triggers().setBattery(monitor->battery()); });
+    }
 }
 
 double PowerState::pollingScale() const
@@ -21,11 +25,14 @@ double PowerState::pollingScale() const
 void PowerState::updatePowerSource()
 {
     PowerSourceMonitor* monitor = m_model.dependencies().powerSource;
-    const bool isNeeded = m_model.appliedPreferences().advanced.reducesEnergyOnBattery;
-    if (monitor && isNeeded)
+    const bool isNeeded = m_model.appliedPreferences().advanced.reducesEnergyOnBattery
+                          || m_model.triggers().kindsInUse().contains(TriggerCondition::Kind::battery);
+    if (monitor && isNeeded) {
         monitor->start();
-    else if (monitor)
+        m_model.triggers().setBattery(monitor->battery());
+    } else if (monitor) {
         monitor->stop();
+    }
     setOnBattery(monitor && isNeeded && monitor->onBattery());
 }
 

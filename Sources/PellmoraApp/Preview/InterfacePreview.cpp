@@ -5,9 +5,11 @@
 #include <PellmoraApp/Layout/LayoutEditing.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Movement/MovementModel.h>
+#include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
 #include <PellmoraApp/Reveal/ShownItemsSwapper.h>
 #include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraApp/Triggers/TriggerShows.h>
 #include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
 
 namespace Pellmora {
@@ -59,6 +61,10 @@ void InterfacePreview::resume()
     m_model.appearanceOverlay().apply(m_model.appliedPreferences().menuBarAppearance);
     if (m_model.swapper().busy() && m_model.sections().visibility() == SectionVisibility::collapsed)
         m_model.swapper().restore();
+
+    // The triggers went on firing and stopping meanwhile.
+    m_model.presets().scheduleTriggerPresets();
+    m_model.triggerShows().reconcileTriggerShows(false);
 }
 
 } // namespace Pellmora

@@ -12,6 +12,7 @@
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
+#include <PellmoraApp/Triggers/TriggerShows.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Applications/RunningApplications.h>
 #include <PellmoraDesktop/Screens/Screens.h>
@@ -139,6 +140,7 @@ void MenuBarSurfaces::releaseMenuBarSurfaces()
     m_model.commandDrag().release();
     m_model.temporaryPlacement().stop();
     m_model.itemOpener().stop();
+    m_model.triggerShows().stop();
     m_model.temporaryShows().clear();
 }
 

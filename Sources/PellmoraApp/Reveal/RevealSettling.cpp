@@ -14,6 +14,7 @@
 #include <PellmoraApp/Reveal/TemporaryShows.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraApp/Triggers/TriggerShows.h>
 #include <PellmoraCore/Reveal/RevealRules.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 
@@ -35,6 +36,7 @@ RevealSettling::RevealSettling(AppModel& model)
 void RevealSettling::sectionsSettled(std::optional<SectionVisibility> visibility)
 {
     const auto previous = std::exchange(m_lastVisibility, visibility);
+    m_model.triggerShows().reconcileTriggerShows(false);
     if (visibility == SectionVisibility::collapsed) {
         if (m_model.swapper().busy())
             m_model.swapper().restore();

@@ -6,6 +6,8 @@
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Movement/MovementModel.h>
+#include <PellmoraApp/Presets/PresetCommands.h>
+#include <PellmoraApp/Presets/PresetLibrary.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/Reveal/RevealModel.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
@@ -25,6 +27,7 @@ namespace {
 
 constexpr quint16 keyCodeA = 0;
 constexpr quint16 keyCodeS = 1;
+constexpr std::array<quint16, 10> digitKeyCodes{29, 18, 19, 20, 21, 23, 22, 26, 28, 25};
 
 QIcon menuIcon(const QString& symbol)
 {
@@ -69,6 +72,7 @@ void StatusItemMenu::fill(const std::optional<QString>& note)
     addArrangeEntry(summary.busy);
     addSeparator();
     addSectionEntries();
+    addPresetEntries();
     addSeparator();
     addAppearanceEntry();
     addSeparator();
@@ -96,14 +100,15 @@ void StatusItemMenu::keyPressEvent(QKeyEvent* event)
     (*entry)->trigger();
 }
 
-void StatusItemMenu::add(const Entry& entry, std::function<void()> perform)
+QAction* StatusItemMenu::addTo(QMenu& menu, const Entry& entry, std::function<void()> perform)
 {
-    QAction* action = addAction(menuIcon(entry.symbol), literal(entry.title));
+    QAction* action = menu.addAction(menuIcon(entry.symbol), literal(entry.title));
     action->setShortcut(entry.key);
     action->setShortcutContext(Qt::WidgetShortcut);
     action->setEnabled(entry.enabled);
     // Queued, so that the menu has closed: a command may move items, or have the menu filled and opened again.
     connect(action, &QAction::triggered, this, std::move(perform), Qt::QueuedConnection);
+    return action;
 }
 
 void StatusItemMenu::addWindowEntries()
@@ -151,6 +156,34 @@ void StatusItemMenu::addSectionEntries()
          .symbol = u"eye.circle"_s,
          .enabled = !m_model.isPreview()},
         [this] { showAllSections(); });
+}
+
+void StatusItemMenu::addPresetEntries()
+{
+    m_presets.clear();
+    const auto menu = m_model.presetLibrary().presetMenu();
+    if (!menu)
+        return;
+    m_presets.setTitle(L10n::translate(u"预设"_s));
+    m_presets.setIcon(menuIcon(Preset::defaultSymbol));
+    addSeparator();
+    addMenu(&m_presets);
+
+    const auto digitKey = [this](std::size_t digit) {
+        return digit < digitKeyCodes.size() ? menuKey(Qt::Key(Qt::Key_0 + digit), digitKeyCodes[digit])
+                                            : QKeySequence();
+    };
+    const auto applying = [this](std::optional<QUuid> id) { return [this, id] { m_model.presets().applyPreset(id); }; };
+    if (menu->applied) {
+        addTo(m_presets, {L10n::translate(u"移除应用的预设"_s), u"arrow.uturn.backward"_s, digitKey(0)}, applying({}));
+        m_presets.addSeparator();
+    }
+    for (std::size_t number = 1; const Preset& preset : menu->presets) {
+        const Entry entry{PresetLibrary::presetName(preset), PresetLibrary::presetSymbol(preset), digitKey(number++)};
+        QAction* action = addTo(m_presets, entry, applying(preset.id));
+        action->setCheckable(preset.id == menu->applied);
+        action->setChecked(true);
+    }
 }
 
 void StatusItemMenu::addAppearanceEntry()

@@ -45,11 +45,13 @@ private:
         bool enabled = true;
     };
 
-    void add(const Entry& entry, std::function<void()> perform);
+    void add(const Entry& entry, std::function<void()> perform) { addTo(*this, entry, std::move(perform)); }
+    QAction* addTo(QMenu& menu, const Entry& entry, std::function<void()> perform);
     void addWindowEntries();
     void addSearchEntry();
     void addArrangeEntry(bool busy);
     void addSectionEntries();
+    void addPresetEntries();
     void addAppearanceEntry();
     void addStatusLine(const StatusSummary& summary, const std::optional<QString>& note);
     void addPauseEntry(bool paused);
@@ -67,6 +69,7 @@ private:
     AppModel& m_model;
     const ShellCommands& m_shell;
     std::function<void()> m_toggleSection;
+    QMenu m_presets{this};
 };
 
 } // namespace Pellmora

@@ -11,6 +11,7 @@
 #include <PellmoraCore/Configuration/ConfigurationStore.h>
 #include <PellmoraFoundation/Files.h>
 #include <PellmoraFoundation/Json/Coding.h>
+#include <PellmoraPlatform/Triggers/TriggerSensors.h>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,10 @@ AppRig::AppRig()
 
 AppRig::AppRig(std::unique_ptr<FakeHotkeyBackend> backend)
     : hotkeyBackend(*backend)
+    , makeTriggerSensors([this] {
+        return std::make_unique<TriggerSensors>(bar.clock, bar.desktop.facilities(),
+                                                std::make_unique<FakeLocationManager>());
+    })
     , m_hotkeyService(std::move(backend))
 {
 }
@@ -44,6 +49,7 @@ AppModel& AppRig::launch()
         .hotkeyService = m_hotkeyService,
         .loginItem = loginItem,
         .inactiveHiding = inactiveHiding,
+        .makeTriggerSensors = makeTriggerSensors,
         .systemMajorVersion = systemMajorVersion,
         .createsBoundariesOnLaunch = createsBoundariesOnLaunch,
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PellmoraApp/Hub/AppDependencies.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
@@ -51,6 +52,8 @@ public:
     DockPresence dockPresence{bar.desktop.applications};
     FakeLoginItem loginItem;
     NoInactiveMenuBarHiding inactiveHiding;
+    /// By default they watch the fake desktop and a fake location, and find no Wi-Fi.
+    decltype(AppDependencies::makeTriggerSensors) makeTriggerSensors;
     bool createsBoundariesOnLaunch = true;
     int systemMajorVersion = 26;
 

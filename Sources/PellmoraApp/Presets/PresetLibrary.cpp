@@ -1,0 +1,134 @@
+#include <PellmoraApp/Presets/PresetLibrary.h>
+
+#include <PellmoraApp/Binding/ItemBindings.h>
+#include <PellmoraApp/Binding/KeyedItems.h>
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Layout/LayoutMirror.h>
+#include <PellmoraApp/Palette/ItemGroups.h>
+#include <PellmoraApp/Presets/PresetCommands.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraDesktop/Symbols/Symbols.h>
+
+namespace Pellmora {
+
+PresetLibrary::PresetLibrary(AppModel& model)
+    : m_model(model)
+{
+}
+
+QString PresetLibrary::presetName(const Preset& preset)
+{
+    if (!preset.name.isEmpty())
+        return preset.name;
+    return L10n::translate(preset.isBuiltIn() ? u"默认 macOS 菜单栏项目"_s : u"未命名预设"_s);
+}
+
+QString PresetLibrary::presetNote(const Preset& preset)
+{
+    if (preset.isBuiltIn() && preset.note.isEmpty())
+        return L10n::translate(u"只显示全新安装的 macOS 默认的菜单栏项目，其余都隐藏。适合录屏或截图。"_s);
+    return preset.note;
+}
+
+QString PresetLibrary::presetSymbol(const Preset& preset)
+{
+    return Symbols::knownOr(preset.symbol, Preset::defaultSymbol);
+}
+
+const std::vector<Preset>& PresetLibrary::stored() const
+{
+    return m_model.configuration().preferences.presets.presets;
+}
+
+std::optional<PresetLibrary::Menu> PresetLibrary::presetMenu() const
+{
+    if (m_model.presets().presetsUnavailableReason() || stored().empty())
+        return std::nullopt;
+    const Preset* applied = m_model.presets().appliedPreset();
+    return Menu{stored(), applied ? std::optional(applied->id) : std::nullopt};
+}
+
+Preset PresetLibrary::newPreset() const
+{
+    for (int number = 1;; ++number) {
+        const QString name = L10n::format(u"预设 %@"_s, number);
+        if (std::ranges::find(stored(), name, &Preset::name) == stored().end())
+            return Preset(QUuid::createUuid(), name);
+    }
+}
+
+bool PresetLibrary::savePreset(const Preset& preset)
+{
+    if (preset.isBuiltIn())
+        return false;
+    if (m_model.editingBlocked())
+        return refuse(L10n::translate(u"请等待菜单栏整理结束后再保存。"_s));
+
+    return m_model.editPreferences([&](AppPreferences& preferences) {
+        std::vector<Preset>& presets = preferences.presets.presets;
+        if (const auto old = std::ranges::find(presets, preset.id, &Preset::id); old != presets.end())
+            *old = preset;
+        else
+            presets.push_back(preset);
+    });
+}
+
+std::optional<QString> PresetLibrary::presetDeletionRefusal(const Preset& preset) const
+{
+    if (preset.isBuiltIn())
+        return L10n::translate(u"内置预设不能删除。"_s);
+    if (preset.id == m_model.presets().appliedPresetID())
+        return L10n::translate(u"请先移除应用的预设再删除它。"_s);
+    return std::nullopt;
+}
+
+bool PresetLibrary::deletePreset(QUuid id)
+{
+    const Preset* preset = m_model.configuration().preferences.presets.preset(id);
+    if (!preset)
+        return false;
+    if (const auto refusal = presetDeletionRefusal(*preset))
+        return refuse(*refusal);
+    if (m_model.editingBlocked())
+        return refuse(L10n::translate(u"请等待菜单栏整理结束后再删除。"_s));
+
+    return m_model.editPreferences([&](AppPreferences& preferences) {
+        std::erase_if(preferences.presets.presets, [&](const Preset& each) { return each.id == id; });
+    });
+}
+
+bool PresetLibrary::refuse(const QString& sentence)
+{
+    m_model.setErrorMessage(sentence);
+    return false;
+}
+
+std::optional<KeyedItem> PresetLibrary::presetItem(const DiscoveredItem& item) const
+{
+    if (!LayoutBoard::isPalette(item))
+        return KeyedItems::keyedItem(m_model, item);
+    return m_model.bindings().itemKey(item.id).transform(
+        [&](const QString& key) { return KeyedItem{item.bundleIdentifier, key}; });
+}
+
+QList<DiscoveredItem> PresetLibrary::presetCandidates() const
+{
+    const LayoutBoard::Sections sections = m_model.mirror().liveMirror();
+    QList<DiscoveredItem> candidates;
+    for (const ItemRegion region : LayoutBoard::regionsLeftToRight)
+        candidates += sections.value(region);
+
+    const auto grouped = m_model.groups().groupedRuntimeIDs();
+    candidates.removeIf([&](const DiscoveredItem& item) { return grouped.contains(item.id) || !presetItem(item); });
+    return candidates;
+}
+
+std::optional<DiscoveredItem> PresetLibrary::presetObservation(const KeyedItem& item) const
+{
+    const QList<DiscoveredItem>& running = m_model.discovery().displayItems();
+    const auto found = std::ranges::find_if(running, [&](const auto& each) { return presetItem(each) == item; });
+    return found != running.end() ? std::optional(*found) : std::nullopt;
+}
+
+} // namespace Pellmora
