@@ -1,10 +1,38 @@
 #include <PellmoraApp/Views/Presenter.h>
 
+#include <QImage>
 #include <QJSEngine>
 #include <QQmlPropertyMap>
 #include <QScopedValueRollback>
 
 namespace Pellmora {
+
+namespace {
+
+/// QML frees a `QImage` inside a record as soon as the expression that read the record has ended. It leaves this
+/// alone, which reads as a `QImage` wherever C++ asks for one.
+struct LastingImage {
+    QImage image;
+
+    bool operator==(const LastingImage&) const = default;
+};
+
+void makeImagesLast(QVariant& value)
+{
+    [[maybe_unused]] static const bool converts =
+        QMetaType::registerConverter<LastingImage, QImage>([](const LastingImage& lasting) { return lasting.image; });
+
+    switch (value.typeId()) {
+    case QMetaType::QImage: value = QVariant::fromValue(LastingImage{value.value<QImage>()}); break;
+    case QMetaType::QVariantList:
+        std::ranges::for_each(*static_cast<QVariantList*>(value.data()), makeImagesLast);
+        break;
+    case QMetaType::QVariantMap: std::ranges::for_each(*static_cast<QVariantMap*>(value.data()), makeImagesLast); break;
+    default: break;
+    }
+}
+
+} // namespace
 
 QObject* Presenter::state()
 {
@@ -27,7 +55,8 @@ void Presenter::refresh()
     // The view may answer one field with a request that changes others; those then get a round of their own.
     const QScopedValueRollback refreshing(m_refreshing, true);
     while (std::exchange(m_stale, false)) {
-        const ViewRecord record = describe();
+        ViewRecord record = describe();
+        std::ranges::for_each(record, makeImagesLast);
         for (const auto& [field, value] : record.asKeyValueRange())
             m_state->insert(field, value);
     }

@@ -58,6 +58,7 @@ protected:
         const int toolbarHeight = 46;
         const int height = view.property(u"settings.page."_s + rawValue(page), "contentHeight").toInt();
         view.host().window().resize(view.host().window().width(), height + toolbarHeight);
+        view.settle();
         Gallery::capture(view, name);
     }
 };
@@ -166,6 +167,8 @@ TEST_F(SettingsPages, GeneralOffersIconStylesSpacingAndPause)
     EXPECT_FALSE(view.item(u"general.iconVisible"_s).isEnabled()) << "Nothing else reveals hidden items";
     view.click(u"general.iconStyle"_s);
     Gallery::capture(view, u"settings-icon-styles"_s);
+    EXPECT_FALSE(
+        view.property(u"general.iconStyle.star"_s, "entry").toMap().value(u"image"_s).value<QImage>().isNull());
     EXPECT_FALSE(view.has(u"general.iconStyle.custom"_s));
     view.click(u"general.iconStyle.star"_s);
     EXPECT_EQ(model().appliedPreferences().menuBarIcon.style, MenuBarIconStyle::star);

@@ -11,6 +11,7 @@ Flickable {
     property alias spacing: column.spacing
     property real padding
     property real horizontalPadding: padding
+    property real topPadding: padding
     // The column is centred once it is this wide.
     property real maximumContentWidth: Infinity
     // What the scroll bar needs beyond the padding, while there is one.
@@ -37,7 +38,7 @@ Flickable {
     implicitWidth: column.implicitWidth + 2 * horizontalPadding
     implicitHeight: contentHeight
     contentWidth: width
-    contentHeight: column.height + 2 * padding
+    contentHeight: topPadding + column.height + padding
     interactive: false
     clip: true
 
@@ -58,7 +59,7 @@ Flickable {
         id: column
 
         x: Math.round((area.width - area.gutter - width) / 2)
-        y: area.padding
+        y: area.topPadding
         width: Math.min(area.width - area.gutter - 2 * area.horizontalPadding, area.maximumContentWidth)
         spacing: 8
     }

@@ -30,15 +30,12 @@ PlainButton {
             color: "transparent"
             border.color: Theme.accent
             border.width: mark.selected ? 2.5 : 0
-            opacity: mark.selected ? 1 : 0.5
             Layout.alignment: Qt.AlignHCenter
-
-            Behavior on opacity { Ease {} }
 
             SymbolTile {
                 anchors.centerIn: parent
                 symbol: mark.symbol
-                tint: mark.tint
+                tint: mark.selected ? mark.tint : Qt.alpha(mark.tint, 0.5)
                 side: 54
                 pointSize: 24
             }

@@ -12,7 +12,7 @@ ColumnLayout {
     visible: said.isPreview || said.loadError + said.error + said.message !== ""
     spacing: 8
     Layout.fillHeight: false
-    Layout.margins: 10
+    Layout.bottomMargin: 12
     Layout.leftMargin: 28
     Layout.rightMargin: 28
 

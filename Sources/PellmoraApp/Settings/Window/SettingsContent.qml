@@ -33,9 +33,14 @@ FocusScope {
         SettingsToolbar {
             frame: root.frame
             showsSidebar: root.showsSidebar
+            showsTitle: pageArea.hidesHeading
             onSidebarToggled: root.showsSidebar = !root.showsSidebar
         }
         SettingsBanners { frame: root.frame }
-        SettingsPageArea { frame: root.frame }
+        SettingsPageArea {
+            id: pageArea
+
+            frame: root.frame
+        }
     }
 }

@@ -8,6 +8,9 @@ Item {
 
     required property Presenter frame
     readonly property var cover: frame.state.cover
+    // The page's own heading is out of sight: scrolled away, or under a cover.
+    readonly property bool hidesHeading: !!cover.url || scrolled > 40
+    property real scrolled
 
     function loadCover() {
         coverLoader.setSource(cover.url ?? "", cover.properties ?? {})
@@ -27,8 +30,16 @@ Item {
 
             objectName: `settings.page.${row.id}`
             anchors.fill: parent
+            topPadding: 6
             visible: row.id === area.frame.state.selected && !area.cover.url
 
+            Binding {
+                target: area
+                property: "scrolled"
+                value: scroller.contentY
+                when: scroller.visible
+                restoreMode: Binding.RestoreNone
+            }
             Loader {
                 Layout.fillWidth: true
                 Component.onCompleted: setSource(scroller.row.url, {page: scroller.row.presenter})
@@ -39,5 +50,9 @@ Item {
         id: coverLoader
 
         anchors.fill: parent
+    }
+    Divider {
+        width: parent.width
+        visible: area.scrolled > 0 || area.hidesHeading
     }
 }

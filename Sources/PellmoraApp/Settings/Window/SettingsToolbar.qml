@@ -8,6 +8,7 @@ Item {
 
     required property Presenter frame
     property bool showsSidebar
+    property bool showsTitle
 
     signal sidebarToggled()
 
@@ -54,15 +55,14 @@ Item {
             font: Theme.font(14, Font.DemiBold)
             lines: 1
             leftPadding: 4
+            opacity: toolbar.showsTitle ? 1 : 0
             Layout.fillWidth: true
+
+            Behavior on opacity { Ease {} }
         }
         Repeater {
             model: KeyedListModel { rows: toolbar.frame.state.trailingCommands }
             delegate: command
         }
-    }
-    Divider {
-        anchors.bottom: parent.bottom
-        width: parent.width
     }
 }

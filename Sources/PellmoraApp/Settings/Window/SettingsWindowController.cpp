@@ -31,7 +31,8 @@ SettingsWindowController::SettingsWindowController(const SettingsContext& contex
                {.title = u"岚杼 Pellmora"_s, .size = firstSize, .minimumSize = minimumSize})
 {
     connect(&m_model, &AppModel::changed, this, &SettingsWindowController::applyAppearance);
-    connect(&m_window, &ViewHost::closed, this, &SettingsWindowController::saveFrame);
+    // By the time that `closed` comes, the window has forgotten where the user put it.
+    connect(&m_window, &ViewHost::shownChanged, this, &SettingsWindowController::saveFrame);
     applyAppearance();
     restoreFrame();
 }
@@ -48,7 +49,8 @@ void SettingsWindowController::restoreFrame()
 
 void SettingsWindowController::saveFrame()
 {
-    m_model.defaults().set(frameKey, m_window.window().geometry());
+    if (!m_window.isShown())
+        m_model.defaults().set(frameKey, m_window.window().geometry());
 }
 
 } // namespace Pellmora
