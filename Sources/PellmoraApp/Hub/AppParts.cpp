@@ -25,6 +25,7 @@
 #include <PellmoraApp/Onboarding/FirstRun.h>
 #include <PellmoraApp/Opening/ItemOpener.h>
 #include <PellmoraApp/Opening/TemporaryPlacement.h>
+#include <PellmoraApp/Palette/GroupBar.h>
 #include <PellmoraApp/Palette/ItemGroups.h>
 #include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Power/PowerState.h>
@@ -38,6 +39,8 @@
 #include <PellmoraApp/Reveal/RevealSettling.h>
 #include <PellmoraApp/Reveal/ShownItemsSwapper.h>
 #include <PellmoraApp/Reveal/TemporaryShows.h>
+#include <PellmoraApp/Search/MenuBarSearchPanel.h>
+#include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
@@ -129,6 +132,9 @@ struct AppParts {
     ItemGroups groups{model};
     SectionCommands sectionCommands{model};
     StatusItemActions statusActions{model};
+    SecondaryBar secondaryBar{model};
+    GroupBar groupBar{model};
+    MenuBarSearchPanel search{world.views, world.desktop.screens, world.desktop.events};
     HotkeyCommands hotkeys{model};
     CommandDrag commandDrag{model};
     RevealSettling revealSettling{model};
@@ -196,6 +202,9 @@ Palette& AppModel::palette() const { return m_parts->palette; }
 ItemGroups& AppModel::groups() const { return m_parts->groups; }
 SectionCommands& AppModel::sectionCommands() const { return m_parts->sectionCommands; }
 StatusItemActions& AppModel::statusActions() const { return m_parts->statusActions; }
+SecondaryBar& AppModel::secondaryBar() const { return m_parts->secondaryBar; }
+GroupBar& AppModel::groupBar() const { return m_parts->groupBar; }
+MenuBarSearchPanel& AppModel::search() const { return m_parts->search; }
 HotkeyCommands& AppModel::hotkeys() const { return m_parts->hotkeys; }
 CommandDrag& AppModel::commandDrag() const { return m_parts->commandDrag; }
 RevealSettling& AppModel::revealSettling() const { return m_parts->revealSettling; }

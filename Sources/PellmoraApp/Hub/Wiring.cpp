@@ -12,6 +12,7 @@
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Movement/MovementModel.h>
+#include <PellmoraApp/Opening/ItemOpener.h>
 #include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Power/PowerState.h>
 #include <PellmoraApp/Presets/PresetCommands.h>
@@ -20,6 +21,8 @@
 #include <PellmoraApp/Reveal/RevealModel.h>
 #include <PellmoraApp/Reveal/RevealSettling.h>
 #include <PellmoraApp/Reveal/ShownItemsSwapper.h>
+#include <PellmoraApp/Search/MenuBarSearchPanel.h>
+#include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
@@ -232,6 +235,23 @@ void connectReveal(AppModel& model)
     reveal.toggleBar = [&](RevealSource source) { return actions.toggleRevealBar(source); };
 }
 
+void connectPanels(AppModel& model)
+{
+    StatusItemActions& actions = model.statusActions();
+    SecondaryBar& bar = model.secondaryBar();
+    actions.shownBar = [&] {
+        return bar.shownContent().transform(
+            [&](SecondaryBarContent content) { return StatusItemActions::ShownBar{content, bar.barShownAt()}; });
+    };
+    actions.presentSecondaryBar = std::bind_front(&SecondaryBar::presentSecondaryBar, &bar);
+    actions.dismissSecondaryBar = [&] { bar.dismissSecondaryBar(); };
+
+    MenuBarSearchPanel& search = model.search();
+    actions.toggleSearchPanel = std::bind_front(&MenuBarSearchPanel::toggle, &search);
+    actions.closeSearchPanel = [&] { search.close(); };
+    search.onSelect = [&](const QUuid& id) { model.itemOpener().openItem(id); };
+}
+
 } // namespace
 
 void Wiring::connectParts(AppModel& model)
@@ -246,6 +266,7 @@ void Wiring::connectParts(AppModel& model)
     connectSwapper(model);
     connectTriggers(model);
     connectReveal(model);
+    connectPanels(model);
 }
 
 } // namespace Pellmora

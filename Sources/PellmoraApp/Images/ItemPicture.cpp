@@ -64,4 +64,11 @@ ItemPicture ItemPicture::normalized(const QImage& capture, double frameHeight, d
     return {image, scale};
 }
 
+QSizeF ItemPicture::drawnSize() const
+{
+    if (image.isNull() || !std::isfinite(scale) || scale <= 0)
+        return {0, 0};
+    return size() * std::min(greatestDrawnHeight / size().height(), 1.0);
+}
+
 } // namespace Pellmora

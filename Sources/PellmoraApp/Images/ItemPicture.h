@@ -8,6 +8,7 @@ namespace Pellmora {
 struct ItemPicture {
     static constexpr double bandHeight = 24;
     static constexpr double sideMargin = 2;
+    static constexpr double greatestDrawnHeight = 40;
 
     QImage image;
     double scale = 1; ///< Pixels to the point, which is also the image's device pixel ratio.
@@ -18,6 +19,8 @@ struct ItemPicture {
 
     /// In points.
     [[nodiscard]] QSizeF size() const { return QSizeF(image.size()) / scale; }
+    /// The size at which bars and tiles draw it: a tall picture is scaled down. Empty for a picture without pixels.
+    [[nodiscard]] QSizeF drawnSize() const;
 
     bool operator==(const ItemPicture& other) const
     {

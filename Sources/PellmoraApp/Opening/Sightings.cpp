@@ -27,8 +27,13 @@ QSet<std::uint32_t> Sightings::onScreenWindowIDs(const AppModel& model)
 QSet<QUuid> Sightings::seenItems(const AppModel& model, const QList<DiscoveredItem>& items)
 {
     QList<SecondaryBarLayout::ItemWindow> windows;
-    for (const DiscoveredItem& item : items)
-        windows.append({item.id, model.menuBarImages().windowID(item), model.mirror().frame(item)});
+    const auto notch = model.desktop().screens.active().and_then(&Screen::notch);
+    for (const DiscoveredItem& item : items) {
+        // The window of an item behind the notch is listed as on screen, but the menu bar doesn't draw it.
+        const auto frame = model.mirror().frame(item);
+        if (!frame || !notch || !notch->intersects(*frame))
+            windows.append({item.id, model.menuBarImages().windowID(item), frame});
+    }
     QList<QRectF> displays;
     for (const Screen& screen : model.desktop().screens.all())
         displays.append(screen.frame);

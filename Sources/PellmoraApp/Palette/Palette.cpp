@@ -9,6 +9,7 @@
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
+#include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraCore/Layout/Editing/LayoutDraft.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -230,6 +231,8 @@ void Palette::removePaletteItem(QUuid id)
         return;
 
     m_save = {};
+    if (m_model.secondaryBar().shownGroup() == id)
+        m_model.secondaryBar().dismissSecondaryBar();
     Configuration edited = m_model.draft();
     std::erase_if(edited.entries, [&](const LayoutEntry& entry) { return logicalID(entry) == id; });
     m_model.commit(std::move(edited));

@@ -97,6 +97,12 @@ bool RevealModel::isEmptyMenuBarSpace(QPointF point) const
     return !excludesPoint(point) && isInBar(point) && spot(point) == MenuBarSpot::empty;
 }
 
+bool RevealModel::clickTogglesBar(QPointF point) const
+{
+    return m_active && m_monitor.isRunning() && m_preferences.clickEmptySpace && usesBar(point)
+           && isEmptyMenuBarSpace(point);
+}
+
 void RevealModel::handle(const MenuBarPointerEvent& event)
 {
     if (!m_active)

@@ -50,6 +50,8 @@ public:
     void endSession();
     void applicationActivated(std::int32_t processID);
     [[nodiscard]] bool isEmptyMenuBarSpace(QPointF point) const;
+    /// A left click there is the gesture that toggles the secondary bar.
+    [[nodiscard]] bool clickTogglesBar(QPointF point) const;
 
     // What the model asks and tells its owner.
 

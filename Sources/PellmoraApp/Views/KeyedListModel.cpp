@@ -2,6 +2,7 @@
 
 #include <PellmoraFoundation/Literals.h>
 
+#include <QImage>
 #include <QSet>
 
 namespace Pellmora {
@@ -9,6 +10,30 @@ namespace Pellmora {
 namespace {
 
 constexpr int rowRole = Qt::UserRole;
+
+/// The script engine frees a bare image in a record as soon as the expression that met it has run, so a delegate would
+/// find its row without one. It leaves other types alone.
+struct KeptImage {
+    QImage image;
+
+    bool operator==(const KeptImage&) const = default;
+};
+
+QVariant keepingImages(const QVariant& value)
+{
+    [[maybe_unused]] static const bool convertsBack =
+        QMetaType::registerConverter<KeptImage, QImage>([](const KeptImage& kept) { return kept.image; });
+    const auto eachKeeping = [](auto values) {
+        std::ranges::transform(values, values.begin(), keepingImages);
+        return values;
+    };
+    switch (value.typeId()) {
+    case QMetaType::QImage: return QVariant::fromValue(KeptImage{value.value<QImage>()});
+    case QMetaType::QVariantMap: return eachKeeping(value.toMap());
+    case QMetaType::QVariantList: return eachKeeping(value.toList());
+    default: return value;
+    }
+}
 
 } // namespace
 
@@ -82,7 +107,7 @@ int KeyedListModel::rowCount(const QModelIndex& parent) const
 
 QVariant KeyedListModel::data(const QModelIndex& index, int role) const
 {
-    return role == rowRole ? m_rows.value(index.row()) : QVariant();
+    return role == rowRole ? keepingImages(m_rows.value(index.row())) : QVariant();
 }
 
 QHash<int, QByteArray> KeyedListModel::roleNames() const

@@ -9,6 +9,7 @@ FocusScope {
     property real padding
     property alias radius: bubble.radius
     property alias color: bubble.color
+    property alias borderColor: bubble.borderColor
     property bool hasShadow: true
     property bool hasArrow
 

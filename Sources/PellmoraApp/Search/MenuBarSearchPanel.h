@@ -1,0 +1,59 @@
+#pragma once
+
+#include <PellmoraApp/Views/Presenter.h>
+#include <PellmoraCore/Search/MenuBarSearch.h>
+#include <PellmoraDesktop/Input/EventHub.h>
+
+#include <functional>
+#include <memory>
+
+namespace Pellmora {
+
+class Screens;
+class ViewEngine;
+class ViewPanel;
+struct Screen;
+
+/// The floating panel in which the user finds a menu bar item by its name. It borrows the keyboard without bringing
+/// Pellmora to the front, and closes as soon as the user turns elsewhere.
+class MenuBarSearchPanel final : public Presenter {
+    Q_OBJECT
+
+public:
+    MenuBarSearchPanel(ViewEngine& views, const Screens& screens, EventHub& events);
+    ~MenuBarSearchPanel() override;
+
+    /// Called once the panel has closed.
+    std::function<void(const QUuid&)> onSelect = [](const QUuid&) {};
+
+    /// Closes the panel, or opens it with an empty query. The candidates stay as they are while it is open.
+    void toggle(const QList<MenuBarSearchCandidate>& candidates);
+    Q_INVOKABLE void close();
+
+    [[nodiscard]] bool isVisible() const;
+    /// The window, built on first use.
+    [[nodiscard]] ViewPanel& host();
+
+    [[nodiscard]] ViewRecord describe() const override;
+    Q_INVOKABLE void setQuery(const QString& query);
+    /// Stops at either end.
+    Q_INVOKABLE void moveHighlight(int step);
+    Q_INVOKABLE void selectHighlighted();
+    Q_INVOKABLE void select(const QString& id);
+
+private:
+    void show(const Screen& screen);
+    void pressed(const InputEvent& event);
+
+    ViewEngine& m_views;
+    const Screens& m_screens;
+    EventHub& m_events;
+    QList<MenuBarSearchCandidate> m_candidates;
+    QString m_query;
+    QList<MenuBarSearchCandidate> m_results;
+    qsizetype m_highlighted = 0;
+    std::unique_ptr<EventTap> m_mouseMonitor;
+    std::unique_ptr<ViewPanel> m_host;
+};
+
+} // namespace Pellmora
