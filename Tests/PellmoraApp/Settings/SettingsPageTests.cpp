@@ -7,6 +7,7 @@
 #include <Support/App/Views/Gallery.h>
 #include <Support/Foundation/Await.h>
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QWindow>
 
@@ -58,7 +59,7 @@ protected:
         const int toolbarHeight = 46;
         const int height = view.property(u"settings.page."_s + rawValue(page), "contentHeight").toInt();
         view.host().window().resize(view.host().window().width(), height + toolbarHeight);
-        view.settle();
+        QCoreApplication::processEvents();
         Gallery::capture(view, name);
     }
 };
@@ -197,7 +198,7 @@ TEST_F(SettingsPages, PermissionsAskOnlyOnAClickAndFollowTheAnswer)
     EXPECT_TRUE(permissions.requests.isEmpty());
 
     const ViewDriver view = open(SettingsPage::permissions);
-    for (const QString& name : {u"accessibility"_s, u"events"_s, u"screenCapture"_s})
+    for (const QString& name : {u"accessibility"_s, u"events"_s, u"screenCapture"_s, u"location"_s})
         view.click(u"permissions.%1.request"_s.arg(name));
     view.click(u"permissions.automation.openSettings"_s);
     EXPECT_EQ(permissions.requests,

@@ -145,7 +145,6 @@ TEST_F(SettingsWindow, IsInTheTaskBarWhileOpenAndLeavesThePreviewWhenClosed)
     EXPECT_TRUE(isInTaskBar() && windows.isSettingsVisible());
 
     shownWindow()->resize(790, 560);
-    settle();
     shownWindow()->close();
     EXPECT_TRUE(eventually([&] { return !isInTaskBar(); }));
     EXPECT_FALSE(windows.isSettingsVisible() || model().isPreview());

@@ -5,11 +5,12 @@ import Pellmora
 Rectangle {
     property int size: 16
     property bool pressed
+    property color ground: "white"
 
     width: size
     height: size
     radius: size / 2
-    color: pressed ? "#ececee" : "white"
+    color: pressed ? "#ececee" : ground
 
     Shadow {
         visible: enabled

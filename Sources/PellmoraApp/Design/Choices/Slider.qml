@@ -16,6 +16,8 @@ RangeControl {
 
     implicitWidth: 160
     implicitHeight: 20
+    // A faded knob would show the track through it.
+    opacity: 1
     Accessible.role: Accessible.Slider
 
     GradientFill {
@@ -31,7 +33,7 @@ RangeControl {
             width: knob.x + knob.width / 2
             height: parent.height
             radius: parent.radius
-            color: Theme.accent
+            color: slider.enabled ? Theme.accent : Theme.ink(0.15)
         }
     }
 
@@ -41,6 +43,7 @@ RangeControl {
         x: Math.round(slider.fraction * (slider.width - width))
         anchors.verticalCenter: parent.verticalCenter
         size: 18
+        ground: !slider.enabled && Theme.dark ? Theme.gray : "white"
         border.color: Theme.dark ? color : "#d6d6d9"
         pressed: slider.pressed
 

@@ -6,5 +6,5 @@ ScrollArea {
     padding: 24
     horizontalPadding: 28
     spacing: 16
-    maximumContentWidth: 860
+    maximumContentWidth: Theme.pageWidth
 }

@@ -57,6 +57,7 @@ QtObject {
     readonly property int controlHeight: 24
     readonly property int controlRadius: 6
     readonly property int cardRadius: 12
+    readonly property int pageWidth: 860
     readonly property real disabledOpacity: 0.45
 
     // Black in the light and white in the dark.

@@ -3,9 +3,11 @@
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
+#include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
 #include <PellmoraPlatform/Discovery/PermissionProbe.h>
+#include <PellmoraPlatform/Triggers/TriggerSensors.h>
 
 namespace Pellmora {
 
@@ -37,7 +39,7 @@ QString verdict(std::optional<bool> isGranted)
 PermissionsPresenter::PermissionsPresenter(AppModel& model)
     : PagePresenter(model)
 {
-    follow(model.discovery(), model.menuBarImages());
+    follow(model.discovery(), model.menuBarImages(), model.triggers());
 }
 
 ViewRecord PermissionsPresenter::describe() const
@@ -72,7 +74,7 @@ std::vector<ToolbarCommand> PermissionsPresenter::toolbarCommands()
 
 std::vector<PermissionsPresenter::Entry> PermissionsPresenter::entries() const
 {
-    return {accessibility(), events(), screenCapture(), automation()};
+    return {accessibility(), events(), screenCapture(), location(), automation()};
 }
 
 PermissionsPresenter::Entry PermissionsPresenter::accessibility() const
@@ -138,6 +140,26 @@ PermissionsPresenter::Entry PermissionsPresenter::screenCapture() const
     };
 }
 
+PermissionsPresenter::Entry PermissionsPresenter::location() const
+{
+    const TriggerModel& triggers = model().triggers();
+    const std::optional<LocationAuthorization> authorization = triggers.locationAuthorization();
+    const bool isGranted = authorization == LocationAuthorization::authorized;
+    const bool canAsk = authorization == LocationAuthorization::notDetermined;
+    const auto request = [&triggers] { triggers.sensors()->location().requestAuthorization(); };
+    return {
+        .id = u"location"_s,
+        .symbol = u"location.fill"_s,
+        .tint = u"cyan"_s,
+        .title = translate(u"定位（可选）"_s),
+        .purpose = translate(u"只在触发器用到位置条件、或按网络名判断 Wi-Fi 时使用。"_s),
+        .isGranted = isGranted,
+        .status = canAsk ? translate(u"尚未请求"_s) : verdict(isGranted),
+        .footnote = translate(u"位置只在本机用来判断触发条件，不保存、不上传。"_s),
+        .request = canAsk ? request : std::function<void()>(),
+    };
+}
+
 PermissionsPresenter::Entry PermissionsPresenter::automation() const
 {
     Permissions& permissions = model().desktop().permissions;
@@ -160,6 +182,7 @@ void PermissionsPresenter::recheck()
     model().discovery().refreshCapabilities();
     model().discovery().recheckEnvironment();
     model().menuBarImages().recheckPermission();
+    model().triggers().recheckLocation();
     refresh();
 }
 

@@ -26,6 +26,7 @@ private:
     [[nodiscard]] Entry accessibility() const;
     [[nodiscard]] Entry events() const;
     [[nodiscard]] Entry screenCapture() const;
+    [[nodiscard]] Entry location() const;
     [[nodiscard]] Entry automation() const;
     void run(const QString& permission, std::function<void()> Entry::* action);
 };

@@ -12,6 +12,8 @@ ColumnLayout {
     visible: said.isPreview || said.loadError + said.error + said.message !== ""
     spacing: 8
     Layout.fillHeight: false
+    Layout.maximumWidth: Theme.pageWidth
+    Layout.alignment: Qt.AlignHCenter
     Layout.bottomMargin: 12
     Layout.leftMargin: 28
     Layout.rightMargin: 28
