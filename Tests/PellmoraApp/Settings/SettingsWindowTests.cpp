@@ -67,6 +67,10 @@ TEST_F(SettingsWindow, WorksByKeyboard)
     view.tabTo(u"general.appearance"_s);
     view.press(Qt::Key_Right);
     EXPECT_EQ(view.host().appearance(), ViewAppearance::light);
+
+    view.press(QKeyCombination(Qt::CTRL, Qt::Key_PageDown));
+    view.press(Qt::Key_Right);
+    EXPECT_EQ(view.host().appearance(), ViewAppearance::light) << "A hidden page must not hear keys";
 }
 
 TEST_F(SettingsWindow, PutsARefusedChangeBackAndSaysWhy)

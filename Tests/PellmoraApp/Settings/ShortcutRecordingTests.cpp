@@ -30,7 +30,8 @@ protected:
 
     static void record(const ViewDriver& view, const QString& action)
     {
-        view.click(u"hotkey.record."_s + action);
+        view.tabTo(u"hotkey.record."_s + action);
+        view.press(Qt::Key_Space);
         ASSERT_TRUE(eventually([&] { return view.focused() == u"hotkey.recorder"_s; }));
     }
 
@@ -43,6 +44,7 @@ TEST_F(HotkeysPage, GoesOnRecordingAfterARefusalAndClearsAgain)
     record(view, u"toggleDividers"_s);
     pressK(view, Qt::ShiftModifier);
     EXPECT_TRUE(view.has(u"hotkey.refusal"_s));
+    Gallery::capture(view, u"settings-recording"_s);
     pressK(view, Qt::ControlModifier, true);
     EXPECT_TRUE(bindings().empty());
 
@@ -54,7 +56,6 @@ TEST_F(HotkeysPage, GoesOnRecordingAfterARefusalAndClearsAgain)
 
     record(view, u"showAll"_s);
     EXPECT_FALSE(view.has(u"hotkey.refusal"_s));
-    Gallery::capture(view, u"settings-recording"_s);
     app.hotkeyBackend.press(controlK);
     EXPECT_FALSE(model().appliedPreferences().menuBarIcon.showsDivider);
 

@@ -50,8 +50,9 @@ Flickable {
     }
     Keys.onPressed: event => {
         const direction = event.key === Qt.Key_PageDown ? 1 : event.key === Qt.Key_PageUp ? -1 : 0
-        event.accepted = direction !== 0
-        wheel.scrollBy(direction * height * 0.9)
+        event.accepted = direction !== 0 && !(event.modifiers & Qt.ControlModifier)
+        if (event.accepted)
+            wheel.scrollBy(direction * height * 0.9)
     }
     T.ScrollBar.vertical: ScrollBar {}
 

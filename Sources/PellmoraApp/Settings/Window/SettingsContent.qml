@@ -8,8 +8,17 @@ FocusScope {
 
     required property Presenter frame
     property bool showsSidebar: true
+    readonly property string selected: frame.state.selected
+
+    // A control keeps the keyboard when its page is hidden, and would go on answering keys unseen.
+    function takeFocusFromHiddenPage() {
+        const holder = root.Window.activeFocusItem
+        if (holder && !holder.visible)
+            sidebar.forceActiveFocus(Qt.OtherFocusReason)
+    }
 
     focus: true
+    onSelectedChanged: Qt.callLater(takeFocusFromHiddenPage)
     Keys.onPressed: event => {
         event.accepted = event.modifiers === Qt.ControlModifier && [Qt.Key_PageUp, Qt.Key_PageDown].includes(event.key)
         if (event.accepted)
