@@ -15,6 +15,7 @@ using enum ItemRegion;
 /// Sample 4 is always hidden and 3 is hidden. Our own items are found by their distance from the visible samples.
 class OwnItems : public testing::Test, protected RunningPellmora {
 protected:
+    static constexpr int itemWidth = 34;
     static constexpr int spacerWidth = 100;
 
     OwnItems()
@@ -31,20 +32,34 @@ protected:
             PaletteItem::entry(std::move(item), ProductIdentifiers::application, visible, QUuid::createUuid()));
     }
 
-    void launchAndSettle(const Samples& expected)
+    /// Waits until the samples are shown and have slid to where each leaves just that gap before the next.
+    static bool comeToStand(const Samples& samples, const std::vector<int>& gaps)
     {
-        launch();
-        ASSERT_TRUE(comesToShow(expected));
-    }
-
-    /// From the middle of one sample to that of another.
-    static int distance(int from, int to)
-    {
-        return place(to).value_or(QPoint()).x() - place(from).value_or(QPoint()).x();
+        constexpr int tolerance = 3;
+        const auto x = [&](std::size_t index) { return place(samples[index]).value_or(QPoint()).x(); };
+        return eventually(
+            [&] {
+                bool stands = shown() == samples;
+                for (std::size_t index = 0; stands && index < gaps.size(); ++index)
+                    stands = std::abs(x(index + 1) - x(index) - itemWidth - gaps[index]) <= tolerance;
+                return stands;
+            },
+            60s);
     }
 
     /// The middle of the item that follows a sample.
-    static QPoint rightOf(int sample) { return place(sample).value() + QPoint(distance(2, 1), 0); }
+    static QPoint rightOf(int sample) { return place(sample).value() + QPoint(itemWidth, 0); }
+
+    /// The stored visible section, with a dot for each other program's item.
+    static QString storedKinds()
+    {
+        QString kinds;
+        for (const LayoutEntry& entry : stored().entries) {
+            if (entry.region == visible)
+                kinds += !entry.palette ? u'.' : entry.palette->group() ? u'g' : u's';
+        }
+        return kinds;
+    }
 
     /// Gives the menu's entry that is so many from the bottom a Return.
     static void chooseInMenu(QPoint icon, int fromBottom)
@@ -58,7 +73,7 @@ protected:
         RealInput::key(u"Return"_s);
     }
 
-    /// A click is dropped while the last command still runs, so an impatient user clicks again.
+    /// A click comes to nothing while the program is still busy, and then the user clicks again.
     static bool clickUntil(QPoint point, const std::function<bool()>& condition)
     {
         return eventually(
@@ -68,7 +83,8 @@ protected:
 
 TEST_F(OwnItems, AClickOnOurIconTogglesAndARightClickOpensItsMenu)
 {
-    launchAndSettle({2, 1});
+    launch();
+    ASSERT_TRUE(comeToStand({2, 1}, {0}));
     const QPoint icon = rightOf(1);
     EXPECT_TRUE(clickUntil(icon, [] { return shown() == Samples{3, 2, 1}; }));
     EXPECT_TRUE(clickUntil(icon, [] { return shown() == Samples{2, 1}; }));
@@ -87,37 +103,41 @@ TEST_F(OwnItems, SpacersAndGroupsAppearMoveAndSurviveARestart)
     addSample(0, visible);
     addOwn({PaletteGroup{}});
     addSample(5, visible);
-    launchAndSettle({2, 1, 0, 5});
-    const int item = distance(2, 1);
-    const int group = distance(0, 5) - item;
-    EXPECT_NEAR(distance(1, 0), item + spacerWidth, 1);
-    ASSERT_GT(group, item / 2);
+    launch();
+    const Samples samples{2, 1, 0, 5};
+    ASSERT_TRUE(comeToStand(samples, {0, spacerWidth, itemWidth}));
 
-    const auto dragLeftOf = [&](QPoint own, int sample, const QString& order) {
-        RealInput::drag(own, place(sample).value() - QPoint(item / 2 - 2, 0), u"super"_s);
+    const auto dragFollowerBefore = [](int sample) {
+        RealInput::drag(place(sample).value() + QPoint(itemWidth / 2 + 4, 0),
+                        place(sample).value() - QPoint(itemWidth / 2 - 2, 0), u"super"_s);
         RealInput::moveTo(awayFromBar);
-        EXPECT_TRUE(eventually([&] {
-            QString kinds;
-            for (const LayoutEntry& entry : stored().entries) {
-                if (entry.region == visible)
-                    kinds += !entry.palette ? u'.' : entry.palette->group() ? u'g' : u's';
-            }
-            return kinds.startsWith(order);
-        })) << order.toStdString();
     };
-    dragLeftOf(place(1).value() + QPoint(item / 2 + 4, 0), 1, u".s..g."_s);
-    dragLeftOf(place(0).value() + QPoint(item / 2 + 4, 0), 0, u".s.g.."_s);
+    dragFollowerBefore(1);
+    ASSERT_TRUE(comeToStand(samples, {spacerWidth, 0, itemWidth}));
+    EXPECT_TRUE(eventually([] { return storedKinds().startsWith(u".s..g."); }));
+    dragFollowerBefore(0);
+    ASSERT_TRUE(comeToStand(samples, {spacerWidth, itemWidth, 0}));
+    EXPECT_TRUE(eventually([] { return storedKinds().startsWith(u".s.g.."); }));
 
     // Only the saved layout is left to tell where they belong.
     quit();
     QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
     relaunch();
-    EXPECT_TRUE(eventually(
-        [&] {
-            return shown() == Samples{2, 1, 0, 5} && std::abs(distance(2, 1) - item - spacerWidth) <= 1
-                   && std::abs(distance(1, 0) - item - group) <= 1;
-        },
-        60s));
+    EXPECT_TRUE(comeToStand(samples, {spacerWidth, itemWidth, 0}));
+}
+
+TEST_F(OwnItems, AGroupShowsItsMembersUnderItself)
+{
+    static constexpr QRect belowBar{0, 28, 1440, 80};
+    addOwn({PaletteGroup{.members = {{SampleApplication::numbered(4).identifier, u"status"_s}}}});
+    addSample(0, visible);
+    launch();
+    ASSERT_TRUE(comeToStand({2, 1, 0}, {0, itemWidth}));
+    const QPoint group = rightOf(1);
+    ASSERT_TRUE(clickUntil(group, [] { return place(4, belowBar).has_value(); }));
+    EXPECT_NEAR(place(4, belowBar)->x(), group.x(), itemWidth / 2);
+    EXPECT_FALSE(place(3, belowBar));
+    EXPECT_TRUE(clickUntil(group, [] { return !place(4, belowBar); }));
 }
 
 } // namespace

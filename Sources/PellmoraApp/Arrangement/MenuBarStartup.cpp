@@ -8,6 +8,7 @@
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraCore/Identity/ProductIdentifiers.h>
 
 namespace Pellmora {
 
@@ -15,6 +16,16 @@ namespace {
 
 /// How often one re-read asks before it gives up. An operation on the menu bar keeps a read from starting.
 constexpr int maximumReadRequests = 30;
+
+/// Our own items are there from the first moment, and so don't show that other programs have found the bar yet.
+bool savedItemsHaveArrived(const AppModel& model)
+{
+    const auto isOurs = [](const auto& named) { return named.bundleIdentifier == ProductIdentifiers::application; };
+    const SectionBinding binding = model.bindings().sectionBinding();
+    return !binding.error
+           && (!std::ranges::all_of(binding.assignments, isOurs, &SectionAssignment::item)
+               || std::ranges::all_of(model.draft().entries, isOurs, &LayoutEntry::identity));
+}
 
 } // namespace
 
@@ -62,7 +73,7 @@ void MenuBarStartup::arrangeAtLaunchIfReady()
 {
     const bool isReady = m_model.createsBoundariesOnLaunch() && owesFirstArrangement()
                          && m_model.sections().isPrepared() && m_model.admission().operationsIdle()
-                         && !m_model.loadError() && !m_model.bindings().sectionBinding().error
+                         && !m_model.loadError() && savedItemsHaveArrived(m_model)
                          && m_model.mirror().menuBarOnScreen();
     if (!isReady)
         return;

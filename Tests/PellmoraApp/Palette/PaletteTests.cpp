@@ -108,6 +108,22 @@ TEST_F(PaletteItems, ASaveWaitsOutAnOperationAndAFailedOneIsTakenBack)
     EXPECT_EQ(statusItem(spacer).length(), 50);
 }
 
+TEST(PaletteAtLaunch, ASpacerDoesNotUseUpTheFirstArrangement)
+{
+    AppRig rig;
+    Configuration configuration{.revision = 1, .preferences = {.onboardingCompleted = true}};
+    configuration.entries = {
+        AppRig::entry(u"org.example.late"_s, u"late"_s, hidden),
+        PaletteItem::entry({PaletteSpacer{}}, ProductIdentifiers::application, visible, QUuid::createUuid())};
+    rig.store(configuration);
+    rig.start();
+    rig.bar.clock.advance(1s);
+
+    const StatusItem& late = rig.bar.add(u"org.example.late"_s, u"late"_s);
+    rig.model().discovery().refreshIfStale(0s);
+    EXPECT_TRUE(rig.advanceUntil([&] { return late.frame()->right() <= 0; }));
+}
+
 TEST_F(PaletteItems, ClicksInTheMenuBarOpenTheEditor)
 {
     const auto opensEditor = [&](QUuid id, PaletteClick click) {

@@ -269,7 +269,7 @@ QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         return {narrowestEntry, separatorHeight};
 
     QSize text(std::min(size.width(), widestText), entry->fontMetrics.height());
-    if (isNotice(*entry, *widget))
+    if (text.width() > widestNotice && isNotice(*entry, *widget))
         text = entry->fontMetrics.boundingRect(QRect(0, 0, widestNotice, 0), noticeFlags, entry->text).size();
 
     // The menu itself adds the width of its widest shortcut.
