@@ -1,5 +1,9 @@
 #include <PellmoraApp/Configuration/AppReset.h>
 
+#include <PellmoraApp/Widgets/WidgetCommands.h>
+#include <PellmoraApp/Widgets/WidgetModel.h>
+#include <PellmoraFoundation/Tasks/Failure.h>
+#include <PellmoraPlatform/Widgets/WidgetSealKey.h>
 #include <PellmoraApp/Hub/AppDependencies.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
@@ -34,10 +38,10 @@ AppReset::AppReset(AppModel& model)
 {
 }
 
-QStringList AppReset::removeAllChanges()
+Task<QStringList> AppReset::removeAllChanges()
 {
     if (m_model.isPreview())
-        return {L10n::translate(u"请先退出界面预览，再移除全部改动。"_s)};
+        co_return QStringList{L10n::translate(u"请先退出界面预览，再移除全部改动。"_s)};
 
     QStringList failures;
     m_model.layout().cancel();
@@ -52,8 +56,13 @@ QStringList AppReset::removeAllChanges()
     });
     m_model.launchAtLogin().refreshLoginItemStatusInBackground();
 
+    WidgetModel& widgets = m_model.widgets().runtime();
+    widgets.stopAll();
+    if (const auto failure = co_await failureOf(widgets.services().sealKeys.remove()))
+        failures << L10n::format(u"小组件的钥匙串项没能删除：%@"_s, L10n::error(failure));
+
     m_removesOwnedDataOnExit = true;
-    return failures;
+    co_return failures;
 }
 
 void AppReset::removeOwnedDataOnExit()

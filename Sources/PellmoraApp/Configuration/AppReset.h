@@ -1,5 +1,7 @@
 #pragma once
 
+#include <PellmoraFoundation/Tasks/Task.h>
+
 #include <QStringList>
 
 namespace Pellmora {
@@ -13,7 +15,7 @@ public:
 
     /// Undoes the changes outside Pellmora's own files, and marks those files for removal at exit.
     /// Every step is tried; the result has one sentence for each that failed.
-    [[nodiscard]] QStringList removeAllChanges();
+    Task<QStringList> removeAllChanges();
 
     /// The last step of quitting. Does nothing unless `removeAllChanges` has run.
     void removeOwnedDataOnExit();

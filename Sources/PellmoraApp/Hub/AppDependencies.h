@@ -19,6 +19,9 @@ class LoginItemControlling;
 class PowerSourceMonitor;
 class TriggerSensors;
 class ViewEngine;
+class WidgetActing;
+class WidgetInputReading;
+class WidgetSealKeyProviding;
 
 /// Everything through which the central model touches the world. It owns nothing: `LiveServices` holds the real things,
 /// and tests hold fakes.
@@ -37,6 +40,11 @@ struct AppDependencies {
     /// Without sensors, the triggers know only the facts that they are given.
     std::function<std::unique_ptr<TriggerSensors>()> makeTriggerSensors{};
     int systemMajorVersion = 26;
+
+    /// Each has an inert twin, which stands in where it is null.
+    WidgetActing* widgetActions = nullptr;
+    WidgetInputReading* widgetInputs = nullptr;
+    WidgetSealKeyProviding* widgetSealKeys = nullptr;
 
     /// False for an inert model, which neither starts up the menu bar nor watches or arranges it by itself.
     bool createsBoundariesOnLaunch = true;

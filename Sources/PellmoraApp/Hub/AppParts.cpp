@@ -50,6 +50,7 @@
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraApp/Triggers/TriggerShows.h>
+#include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
 #include <PellmoraPlatform/Discovery/MenuBarWindowLocator.h>
 #include <PellmoraPlatform/Identity/BuildIdentity.h>
@@ -154,6 +155,7 @@ struct AppParts {
     AppReset reset{model};
     FirstRun firstRun{model};
     InterfacePreview preview{model};
+    WidgetCommands widgets{model, *widgetHost};
     Reactions reactions{model};
 };
 
@@ -225,6 +227,7 @@ SettingsTransfer& AppModel::settingsTransfer() const { return m_parts->settingsT
 AppReset& AppModel::reset() const { return m_parts->reset; }
 FirstRun& AppModel::firstRun() const { return m_parts->firstRun; }
 InterfacePreview& AppModel::preview() const { return m_parts->preview; }
+WidgetCommands& AppModel::widgets() const { return m_parts->widgets; }
 // clang-format on
 
 } // namespace Pellmora

@@ -1,5 +1,8 @@
 #include <PellmoraApp/Hub/LiveServices.h>
 
+#include <PellmoraPlatform/Widgets/WidgetActions.h>
+#include <PellmoraPlatform/Widgets/WidgetInputs.h>
+#include <PellmoraPlatform/Widgets/WidgetSealKey.h>
 #include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
@@ -29,6 +32,9 @@ struct LiveServices::Members {
     MainAppLoginItem loginItem{desktop.facilities().launcher};
     InactiveMenuBarDecoy inactiveHiding{desktop.menuBar().statusBar, defaults, clock};
     PowerSourceMonitor powerSource{clock};
+    WidgetActions widgetActions{clock, desktop.facilities(), desktop.x11()};
+    WidgetInputs widgetInputs{clock, desktop.facilities().permissions};
+    WidgetSealKeychain widgetSealKeys;
 };
 
 LiveServices::LiveServices()
@@ -55,6 +61,9 @@ AppDependencies LiveServices::dependencies() const
         .powerSource = &m_members->powerSource,
         .makeTriggerSensors =
             [this] { return std::make_unique<TriggerSensors>(m_members->clock, m_members->desktop.facilities()); },
+        .widgetActions = &m_members->widgetActions,
+        .widgetInputs = &m_members->widgetInputs,
+        .widgetSealKeys = &m_members->widgetSealKeys,
     };
 }
 

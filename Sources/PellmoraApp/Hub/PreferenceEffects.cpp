@@ -1,5 +1,6 @@
 #include <PellmoraApp/Hub/PreferenceEffects.h>
 
+#include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraApp/Configuration/AdvancedSwitches.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Presets/PresetCommands.h>
@@ -31,6 +32,7 @@ void PreferenceEffects::apply(AppModel& model, const AppPreferences& previous)
     if (applied.spacing != previous.spacing)
         model.spacing().apply(applied.spacing);
     surfaces.applyInactiveHiding();
+    model.widgets().applyWidgets();
     if (applied.bar.useBar != previous.bar.useBar)
         surfaces.collapseForBarModeChange();
     surfaces.showHiddenIfWideScreen();

@@ -1,5 +1,6 @@
 #include <PellmoraApp/Preview/InterfacePreview.h>
 
+#include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutEditing.h>
@@ -29,6 +30,7 @@ void InterfacePreview::setPreview(bool isOn)
     MenuBarSurfaces& surfaces = m_model.surfaces();
     surfaces.applyGestures();
     surfaces.applyInactiveHiding();
+    m_model.widgets().applyWidgets();
     if (isOn)
         surfaces.dismissSurfaces();
     else

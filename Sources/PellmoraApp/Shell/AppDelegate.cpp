@@ -1,5 +1,7 @@
 #include <PellmoraApp/Shell/AppDelegate.h>
 
+#include <PellmoraApp/Widgets/WidgetCommands.h>
+#include <PellmoraApp/Widgets/WidgetModel.h>
 #include <PellmoraApp/Arrangement/MenuBarStartup.h>
 #include <PellmoraApp/Configuration/AppReset.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
@@ -133,6 +135,7 @@ void AppDelegate::startMenuBarFeatures()
     m_model.appearanceOverlay().apply(m_model.appliedPreferences().menuBarAppearance);
     m_model.surfaces().applyInactiveHiding();
     m_model.palette().showSaved();
+    m_model.widgets().applyWidgets();
 }
 
 void AppDelegate::startUpdater()
@@ -180,6 +183,7 @@ void AppDelegate::openFirstWindow()
 void AppDelegate::terminate()
 {
     QCoreApplication::exit();
+    m_model.widgets().runtime().stopAll();
     m_model.palette().savePaletteChanges();
     m_model.hotkeys().stop();
     m_model.surfaces().deactivateMenuBarGestures();

@@ -12,13 +12,14 @@ namespace Pellmora {
 
 class AppModel;
 class WidgetModel;
+class WidgetStatusHosting;
 struct Widget;
 
 /// The widgets as a part of the program: adds, edits, trusts and deletes them, and keeps the saved ones running.
 /// An edit that is refused leaves its reason in the hub's `errorMessage`.
 class WidgetCommands {
 public:
-    explicit WidgetCommands(AppModel& model);
+    WidgetCommands(AppModel& model, WidgetStatusHosting& host);
     ~WidgetCommands();
 
     /// The running widgets, with their problems.
@@ -44,16 +45,13 @@ public:
     void trustWidget(QUuid id);
     [[nodiscard]] bool isWidgetTrusted(QUuid id) const;
 
-    /// Stops all widgets and deletes the key, so that no seal holds any longer. Throws `WidgetSealKeyError`.
-    Task<> removeSealKey();
-
 private:
     struct Runtime;
 
     [[nodiscard]] bool admitsEditing();
     [[nodiscard]] const Widget* stored(QUuid id) const;
-    bool replace(const Widget& widget, const std::optional<Widget>& replacement);
-    Task<> seal(std::shared_ptr<const Widget> reviewed);
+    bool replace(const Widget& widget, const Widget& replacement);
+    Task<> seal(Widget reviewed);
     void itemsChanged();
     Task<> republishItemsLater();
 

@@ -15,6 +15,21 @@ constexpr auto sessionInterface = "org.freedesktop.login1.Session"_L1;
 constexpr std::array lockers{"org.freedesktop.ScreenSaver"_L1, "org.gnome.ScreenSaver"_L1, "org.mate.ScreenSaver"_L1,
                              "org.cinnamon.ScreenSaver"_L1, "org.xfce.ScreenSaver"_L1};
 
+RemoteObject lockerNamed(const QString& service)
+{
+    return {QDBusConnection::sessionBus(), {.service = service, .path = u'/' + QString(service).replace(u'.', u'/')}, service};
+}
+
+RemoteObject loginManager()
+{
+    return {QDBusConnection::systemBus(), {.service = u"org.freedesktop.login1"_s, .path = u"/org/freedesktop/login1"_s}, u"org.freedesktop.login1.Manager"_s};
+}
+
+QString sessionID()
+{
+    return qEnvironmentVariable("XDG_SESSION_ID", u"auto"_s);
+}
+
 /// Invalid for an error.
 QVariant resultOf(const QDBusMessage& reply)
 {
@@ -29,6 +44,17 @@ LoginSession::LoginSession(X11Connection& x11)
     for (const auto service : lockers)
         m_tasks.start(followLocker(service));
     followScreenSaver(x11);
+}
+
+Task<bool> LoginSession::requestLock()
+{
+    constexpr std::chrono::seconds answerLimit{25};
+    for (const auto service : lockers) {
+        if ((co_await lockerNamed(service).call(u"Lock"_s, {}, answerLimit)).type() == QDBusMessage::ReplyMessage)
+            co_return true;
+    }
+    const QDBusMessage reply = co_await loginManager().call(u"LockSession"_s, {sessionID()}, answerLimit);
+    co_return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 void LoginSession::takeProperties(const QString& interface, const QVariantMap& properties)
@@ -48,13 +74,10 @@ void LoginSession::takeLockerState(bool active)
 
 Task<> LoginSession::followLogind()
 {
-    const RemoteObject manager(QDBusConnection::systemBus(),
-                               {.service = u"org.freedesktop.login1"_s, .path = u"/org/freedesktop/login1"_s},
-                               u"org.freedesktop.login1.Manager"_s);
+    const RemoteObject manager = loginManager();
     manager.subscribe(u"PrepareForSleep"_s, *this, SLOT(prepareForSleep(bool)));
 
-    const QString sessionID = qEnvironmentVariable("XDG_SESSION_ID", u"auto"_s);
-    const QString path = resultOf(co_await manager.call(u"GetSession"_s, {sessionID})).toString();
+    const QString path = resultOf(co_await manager.call(u"GetSession"_s, {sessionID()})).toString();
     if (path.isEmpty())
         co_return;
     manager.sibling(path, u"org.freedesktop.DBus.Properties"_s)
@@ -64,8 +87,7 @@ Task<> LoginSession::followLogind()
 
 Task<> LoginSession::followLocker(QString service)
 {
-    const RemoteObject locker(QDBusConnection::sessionBus(),
-                              {.service = service, .path = u'/' + QString(service).replace(u'.', u'/')}, service);
+    const RemoteObject locker = lockerNamed(service);
     locker.subscribe(u"ActiveChanged"_s, *this, SLOT(takeLockerState(bool)));
     if (const QVariant active = resultOf(co_await locker.call(u"GetActive"_s)); active.isValid())
         takeLockerState(active.toBool());

@@ -16,6 +16,9 @@ class LoginSession final : public UserSession {
 public:
     explicit LoginSession(X11Connection& x11);
 
+    /// Asks the screen locker, or else logind, to lock the screen. Whether one of them took the request.
+    static Task<bool> requestLock();
+
 private Q_SLOTS:
     void prepareForSleep(bool sleeps) { setMachineAwake(!sleeps); }
     void takeProperties(const QString& interface, const QVariantMap& properties);

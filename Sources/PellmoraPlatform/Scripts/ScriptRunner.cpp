@@ -36,14 +36,18 @@ Task<ScriptOutcome> run(QString script, ScriptSettings::Language language, QStri
     const Invocation command = invocation(script, language, arguments);
     if (!QFileInfo::exists(command.path))
         co_return {.failure = L10n::fill(u"找不到 %@ 解释器（%@）。", command.name, command.path)};
+    co_return co_await runTool(command.path, command.arguments, limit);
+}
 
+Task<ScriptOutcome> runTool(QString path, QStringList arguments, Duration limit)
+{
     // A thread of its own, because slow scripts would use up the shared workers. If this task is destroyed, the thread
     // goes first: it kills the script and is joined.
     ScriptOutcome outcome;
     const Latch ended;
     QObject mainThread;
     std::jthread thread([&](std::stop_token stop) {
-        outcome = ScriptProcess::run(command.path, command.arguments, limit, std::move(stop));
+        outcome = ScriptProcess::run(path, arguments, limit, std::move(stop));
         QMetaObject::invokeMethod(&mainThread, [&] { ended.open(); }, Qt::QueuedConnection);
     });
     try {

@@ -26,6 +26,9 @@ struct Invocation {
 /// Never throws: the outcome says what went wrong. Cancelling kills the script and its children, and the outcome still
 /// arrives.
 Task<ScriptOutcome> run(QString script, ScriptSettings::Language language, QStringList arguments, Duration limit);
+/// A program, in the same way.
+Task<ScriptOutcome> runTool(QString path, QStringList arguments, Duration limit);
+
 /// A shell script without arguments.
 Task<ScriptOutcome> run(QString script, Duration limit = timeout);
 

@@ -122,6 +122,12 @@ QByteArray WidgetSealKeyProviding::randomKey()
     return {reinterpret_cast<const char*>(words.data()), keySize};
 }
 
+Task<> EphemeralWidgetSealKey::remove()
+{
+    m_value = randomKey();
+    co_return;
+}
+
 Task<QByteArray> WidgetSealKeychain::key()
 {
     return withItem(readOrCreate);

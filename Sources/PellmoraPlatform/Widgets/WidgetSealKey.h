@@ -19,6 +19,8 @@ public:
 
     /// May wait for the user to unlock a keyring. Throws `WidgetSealKeyError`.
     virtual Task<QByteArray> key() = 0;
+    /// Every seal fails from then on. Succeeds when there is no key; throws `WidgetSealKeyError`.
+    virtual Task<> remove() = 0;
 
     [[nodiscard]] static QByteArray randomKey();
 };
@@ -27,6 +29,7 @@ public:
 class EphemeralWidgetSealKey final : public WidgetSealKeyProviding {
 public:
     Task<QByteArray> key() override { co_return m_value; }
+    Task<> remove() override;
 
 private:
     QByteArray m_value = randomKey();
@@ -35,9 +38,7 @@ private:
 /// The key in the user's Secret Service, made on first use. An item that is not a key is never overwritten.
 class WidgetSealKeychain final : public WidgetSealKeyProviding {
 public:
-    Task<QByteArray> key() override;
-    /// Every seal fails from then on. Succeeds when there is no key; throws `WidgetSealKeyError`.
-    static Task<> remove();
+    Task<QByteArray> key() override;    Task<> remove() override;
 };
 
 } // namespace Pellmora

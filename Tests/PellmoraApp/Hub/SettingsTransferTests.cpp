@@ -133,7 +133,7 @@ TEST_F(SettingsTransferTest, OwnDataGoesAtExitOnlyAfterAllChangesWereRemoved)
     model.reset().removeOwnedDataOnExit();
     EXPECT_TRUE(rig.stored());
 
-    EXPECT_EQ(model.reset().removeAllChanges(), QStringList());
+    EXPECT_EQ(await(model.reset().removeAllChanges()), QStringList());
     EXPECT_EQ(rig.loginItem.status(), LoginItemStatus::disabled);
     EXPECT_FALSE(rig.bar.defaults.isStored(u"NSStatusItemSpacing"_s));
     EXPECT_TRUE(rig.stored());

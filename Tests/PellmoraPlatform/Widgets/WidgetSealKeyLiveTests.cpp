@@ -26,8 +26,8 @@ TEST(WidgetSealKeychain, MakesOneKeyAndNeverOverwritesWhatItCannotUse)
     EXPECT_THROW(await(keychain.key()), WidgetSealKeyError);
     EXPECT_EQ(runProgram(u"sh"_s, {u"-c"_s, u"secret-tool lookup"_s + item}).trimmed(), u"short"_s);
 
-    await(WidgetSealKeychain::remove());
-    await(WidgetSealKeychain::remove());
+    await(keychain.remove());
+    await(keychain.remove());
     EXPECT_NE(await(keychain.key()), first);
 }
 

@@ -30,6 +30,8 @@ struct FakeSealKeys final : WidgetSealKeyProviding {
             throw WidgetSealKeyError(u"no keyring"_s);
         co_return *stored;
     }
+
+    Task<> remove() override { co_return stored.reset(); }
 };
 
 /// A widget model on inert services, and a widget to build for it.

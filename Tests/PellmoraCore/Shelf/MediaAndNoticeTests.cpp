@@ -1,0 +1,95 @@
+#include <PellmoraCore/Shelf/Calendar/MeetingLink.h>
+#include <PellmoraCore/Shelf/Media/ShelfMediaAdapterParser.h>
+#include <PellmoraCore/Shelf/Media/ShelfMediaCommand.h>
+#include <PellmoraCore/Shelf/ShelfNoticeThrottle.h>
+#include <Support/Foundation/Printers.h>
+
+#include <gtest/gtest.h>
+
+namespace Pellmora {
+namespace {
+
+using Frames = ShelfMediaAdapterParser::Frames;
+
+QByteArray message(const QByteArray& payload, bool isDiff = false)
+{
+    return R"({"type":"data","diff":)"_ba + (isDiff ? "true" : "false") + R"(,"payload":{)" + payload + "}}\n";
+}
+
+TEST(ShelfMediaAdapterParser, MergesDifferencesAndSurvivesLinesItCannotRead)
+{
+    ShelfMediaAdapterParser parser;
+    const QByteArray first = message(R"("bundleIdentifier":"a","title":"T","artist":7,"artworkData":"QUJD",)"
+                                     R"("durationMicros":-1,"duration":200,"elapsedTimeMicros":1500000)");
+    ShelfMediaTrack track{.bundleIdentifier = u"a"_s, .title = u"T"_s, .duration = 200, .elapsed = 1.5, .artworkData = "ABC"_ba};
+    EXPECT_EQ(parser.read(first.left(20)), Frames());
+    EXPECT_EQ(parser.read(first.mid(20)), Frames{ShelfMediaAdapterFrame{track}});
+
+    EXPECT_EQ(parser.read("{}\n\n[1\n{\"type\":\"x\",\"payload\":{}}\n{\"type\":\"data\",\"payload\":3}\n"), Frames(4));
+
+    track.title.reset();
+    EXPECT_EQ(parser.read(message(R"("title":null)", true)), Frames{ShelfMediaAdapterFrame{track}});
+    track.artworkData.reset();
+    EXPECT_EQ(parser.read(message(R"("artworkData":"QU*D")", true) + message(R"("title":"T")")),
+              (Frames{ShelfMediaAdapterFrame{track}, ShelfMediaAdapterFrame{}}));
+}
+
+TEST(ShelfMediaAdapterParser, DropsAnOverlongLineAndWhatItKnew)
+{
+    ShelfMediaAdapterParser parser;
+    std::ignore = parser.read(message(R"("bundleIdentifier":"a")"));
+    EXPECT_EQ(parser.read(QByteArray(ShelfMediaAdapterParser::maximumLineSize, 'x')), Frames());
+    EXPECT_EQ(parser.read("x"), Frames(1));
+    EXPECT_EQ(parser.read("xx\n" + message(R"("title":"T")", true)), Frames{ShelfMediaAdapterFrame{}});
+}
+
+TEST(ShelfMediaAdapterParser, ReadsWhatTheAdapterWrites)
+{
+    const ShelfMediaAdapterFrame frame{ShelfMediaTrack{u"a"_s, u"晴\n天"_s, u"B"_s, u"C"_s, true, 200, 1.5, 1.7e9, 2, false, u"image/png"_s, "\0\1"_ba, u"/1"_s}};
+    EXPECT_EQ(ShelfMediaAdapterParser().read(frame.line()), Frames{frame});
+}
+
+TEST(ShelfMediaCommand, TravelsAsArguments)
+{
+    const ShelfMediaCommand seek{ShelfMediaCommand::Kind::seek, 83.5};
+    EXPECT_EQ(seek.adapterArguments(), (QStringList{u"seek"_s, u"83500000"_s}));
+    EXPECT_EQ(ShelfMediaCommand::fromAdapterArguments(*seek.adapterArguments()), seek);
+    EXPECT_FALSE(ShelfMediaCommand::fromAdapterArguments({u"send"_s, u"3"_s}));
+    for (const double position : {1e13, qQNaN()})
+        EXPECT_FALSE((ShelfMediaCommand{seek.kind, position}.adapterArguments()));
+}
+
+TEST(ShelfMediaTrack, PositionAdvancesOnlyWhilePlayingAndEndsWithTheTrack)
+{
+    ShelfMediaTrack track{.isPlaying = true, .duration = 30, .elapsed = 10, .timestamp = 100, .playbackRate = 2};
+    for (const auto [time, position] : {std::pair{105, 20}, {97, 10}, {200, 30}})
+        EXPECT_EQ(track.position(time), position);
+    track.isPlaying = false;
+    EXPECT_EQ(track.position(105), 10);
+}
+
+TEST(ShelfNoticeThrottle, AdmitsSixAMinuteAndNoQuickRepeat)
+{
+    ShelfNoticeThrottle throttle;
+    const std::vector<std::tuple<int, const char*, bool>> notices{
+        {0, "a", true},  {20, "a", false}, {30, "a", true},  {31, "b", true}, {32, "c", true},
+        {33, "d", true}, {34, "e", true},  {59, "f", false}, {60, "f", true}};
+    for (const auto& [second, text, admitted] : notices)
+        EXPECT_EQ(throttle.admit(QString::fromUtf8(text), Instant(second * 1s)), admitted) << second;
+}
+
+TEST(MeetingLink, IsTheFirstWebLink)
+{
+    const std::vector<std::array<QString, 4>> cases{
+        {u"HTTPS://own.test/a"_s, u"https://b.test"_s, {}, u"https://own.test/a"_s},
+        {u"file:///etc"_s, u"http://b.test"_s, u"http://c.test"_s, u"http://b.test"_s},
+        {{}, u"Room 1"_s, u"Join (https://c.test/a(1)b)."_s, u"https://c.test/a(1)b"_s},
+        {{}, u"https:///nohost"_s, u"https://c.test"_s, {}},
+    };
+    for (const auto& [own, location, notes, link] : cases)
+        EXPECT_EQ(MeetingLink::meetingURL(own, location, notes).value_or(QUrl()).toString(), link);
+}
+
+} // namespace
+
+} // namespace Pellmora
