@@ -15,7 +15,8 @@ NowPlayingStream::NowPlayingStream(Clock& clock, Duration debounce)
 {
     connect(&m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &NowPlayingStream::refresh);
     QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.connect({}, Mpris::objectPath, u"org.freedesktop.DBus.Properties"_s, u"PropertiesChanged"_s, this, SLOT(refresh()));
+    bus.connect({}, Mpris::objectPath, u"org.freedesktop.DBus.Properties"_s, u"PropertiesChanged"_s, this,
+                SLOT(refresh()));
     bus.connect({}, Mpris::objectPath, Mpris::playerInterface, u"Seeked"_s, this, SLOT(refresh()));
     refresh();
 }

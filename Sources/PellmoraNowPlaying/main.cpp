@@ -7,9 +7,10 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 
+#include <sys/prctl.h>
+
 #include <csignal>
 #include <cstdio>
-#include <sys/prctl.h>
 
 using namespace Pellmora;
 
@@ -31,7 +32,8 @@ int stream(const QStringList& options)
     constexpr auto debounceOption = "--debounce="_L1;
     Duration debounce = 125ms;
     for (const QString& option : options) {
-        const auto milliseconds = option.startsWith(debounceOption) ? Text::parseNumber(option.mid(debounceOption.size())) : std::nullopt;
+        const auto milliseconds =
+            option.startsWith(debounceOption) ? Text::parseNumber(option.mid(debounceOption.size())) : std::nullopt;
         if (milliseconds >= 0)
             debounce = fromSeconds(*milliseconds / 1000);
         else if (option != "--micros"_L1) // Times are always written in microseconds.

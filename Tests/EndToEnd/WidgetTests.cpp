@@ -75,7 +75,8 @@ protected:
         const QImage bar = ScreenPixels::grab({0, 0, 1440, 28});
         for (int x = 0; x < bar.width(); ++x) {
             for (int y = 0; y < bar.height(); ++y) {
-                if (const QColor color = bar.pixelColor(x, y); std::min(color.red(), color.blue()) > color.green() + 100)
+                if (const QColor color = bar.pixelColor(x, y);
+                    std::min(color.red(), color.blue()) > color.green() + 100)
                     return QPoint(x, y) / (bar.height() / 28.0);
             }
         }
@@ -89,7 +90,8 @@ protected:
         RealInput::click(*place, button);
     }
 
-    const ChildProcess keyring{u"bash"_s, {u"-c"_s, u"exec gnome-keyring-daemon --foreground --unlock --components secrets <<<secret"_s}};
+    const ChildProcess keyring{
+        u"bash"_s, {u"-c"_s, u"exec gnome-keyring-daemon --foreground --unlock --components secrets <<<secret"_s}};
     const QTemporaryDir folder;
     const QString transcript = folder.filePath(u"transcript"_s);
     Widget widget{.id = QUuid::createUuid()};
@@ -103,8 +105,8 @@ TEST_F(Widgets, ASealedWidgetShowsTheLoadAndOneEditedByHandDoesNotRun)
     const QString trace = folder.filePath(u"ran"_s);
     const Widget plain = widget;
     link(ticker, "out", add(script, ScriptSettings{.script = u"true"_s}), "in");
+    widget.id = QUuid::createUuid();
     Widget edited = sealed(widget);
-    edited.id = QUuid::createUuid();
     edited.nodes.back().kind.settings<ScriptSettings>()->script = u"touch "_s + trace;
 
     widget = plain;
@@ -131,14 +133,16 @@ TEST_F(Widgets, AWidgetShowsAndControlsARealPlayer)
 
 TEST_F(Widgets, AClickMutesTheDefaultOutput)
 {
-    ChildProcess server(u"pulseaudio"_s, {u"-n"_s, u"--exit-idle-time=-1"_s, u"--log-level=info"_s, u"--log-target=stderr"_s,
-                                          u"--load=module-null-sink"_s, u"--load=module-native-protocol-unix"_s});
+    ChildProcess server(u"pulseaudio"_s,
+                        {u"-n"_s, u"--exit-idle-time=-1"_s, u"--log-level=info"_s, u"--log-target=stderr"_s,
+                         u"--load=module-null-sink"_s, u"--load=module-native-protocol-unix"_s});
     ASSERT_TRUE(server.waitForOutput(u"Daemon startup complete"_s));
     link(item, "leftClick", add(toggleMute), "in");
     launchSealed();
     for (const QString& state : {u"yes"_s, u"no"_s}) {
         click();
-        EXPECT_TRUE(eventually([&] { return runProgram(u"pactl"_s, {u"get-sink-mute"_s, u"null"_s}).contains("Mute: "_L1 + state); }));
+        EXPECT_TRUE(eventually(
+            [&] { return runProgram(u"pactl"_s, {u"get-sink-mute"_s, u"null"_s}).contains("Mute: "_L1 + state); }));
     }
 }
 
@@ -148,7 +152,8 @@ TEST_F(Widgets, AWidgetShowsTheNextInstanceOfARecurringEvent)
     const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-400).addSecs(5 * 3600 + 900);
     Files::createFolders(calendars.path());
     Files::writeAtomically(calendars.filePath(u"damaged.ics"_s), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nRRULE:\xFF");
-    Files::writeAtomically(calendars.filePath(u"work.ics"_s),
+    Files::writeAtomically(
+        calendars.filePath(u"work.ics"_s),
         "BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:1\nSUMMARY:Stand-up\nRRULE:FREQ=DAILY\nDURATION:PT15M\nDTSTART:"
             + first.toString(u"yyyyMMddTHHmmssZ").toUtf8() + "\nEND:VEVENT\nEND:VCALENDAR\n");
 

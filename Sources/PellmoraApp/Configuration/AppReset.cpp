@@ -1,17 +1,17 @@
 #include <PellmoraApp/Configuration/AppReset.h>
 
-#include <PellmoraApp/Widgets/WidgetCommands.h>
-#include <PellmoraApp/Widgets/WidgetModel.h>
-#include <PellmoraFoundation/Tasks/Failure.h>
-#include <PellmoraPlatform/Widgets/WidgetSealKey.h>
 #include <PellmoraApp/Hub/AppDependencies.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Shell/LaunchAtLogin.h>
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
+#include <PellmoraApp/Widgets/WidgetCommands.h>
+#include <PellmoraApp/Widgets/WidgetModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Defaults.h>
+#include <PellmoraFoundation/Tasks/Failure.h>
+#include <PellmoraPlatform/Widgets/WidgetSealKey.h>
 
 #include <QLoggingCategory>
 

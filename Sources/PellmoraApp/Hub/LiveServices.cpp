@@ -1,8 +1,5 @@
 #include <PellmoraApp/Hub/LiveServices.h>
 
-#include <PellmoraPlatform/Widgets/WidgetActions.h>
-#include <PellmoraPlatform/Widgets/WidgetInputs.h>
-#include <PellmoraPlatform/Widgets/WidgetSealKey.h>
 #include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
@@ -16,6 +13,9 @@
 #include <PellmoraPlatform/Presence/DockPresence.h>
 #include <PellmoraPlatform/Sections/InactiveMenuBarDecoy.h>
 #include <PellmoraPlatform/Triggers/TriggerSensors.h>
+#include <PellmoraPlatform/Widgets/WidgetActions.h>
+#include <PellmoraPlatform/Widgets/WidgetInputs.h>
+#include <PellmoraPlatform/Widgets/WidgetSealKey.h>
 
 #include <QStandardPaths>
 

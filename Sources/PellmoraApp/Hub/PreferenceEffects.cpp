@@ -1,12 +1,12 @@
 #include <PellmoraApp/Hub/PreferenceEffects.h>
 
-#include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraApp/Configuration/AdvancedSwitches.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
+#include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
 #include <PellmoraPlatform/Sections/NativeSectionDriver.h>
 

@@ -1,6 +1,5 @@
 #include <PellmoraApp/Preview/InterfacePreview.h>
 
-#include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutEditing.h>
@@ -11,6 +10,7 @@
 #include <PellmoraApp/Reveal/ShownItemsSwapper.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/Triggers/TriggerShows.h>
+#include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
 
 namespace Pellmora {

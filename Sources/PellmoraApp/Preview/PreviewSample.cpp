@@ -1,8 +1,8 @@
 #include <PellmoraApp/Preview/PreviewSample.h>
 
+#include <PellmoraCore/Configuration/Configuration.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraCore/Widgets/Widget.h>
-#include <PellmoraCore/Configuration/Configuration.h>
 
 namespace Pellmora::PreviewSample {
 namespace {
@@ -47,7 +47,8 @@ Widget processorWidget()
 
 Widget musicWidget()
 {
-    const WidgetNode item = node(40, WidgetNodeKind::make(WidgetNodeType::menuItem, MenuItemSettings{u"playpause.fill"_s}));
+    const WidgetNode item =
+        node(40, WidgetNodeKind::make(WidgetNodeType::menuItem, MenuItemSettings{u"playpause.fill"_s}));
     const WidgetNode player = node(290, WidgetNodeKind::make(WidgetNodeType::music));
     return {.id = QUuid::createUuid(),
             .title = L10n::translate(u"音乐"_s),

@@ -1,7 +1,5 @@
 #include <PellmoraApp/Shell/AppDelegate.h>
 
-#include <PellmoraApp/Widgets/WidgetCommands.h>
-#include <PellmoraApp/Widgets/WidgetModel.h>
 #include <PellmoraApp/Arrangement/MenuBarStartup.h>
 #include <PellmoraApp/Configuration/AppReset.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
@@ -18,6 +16,8 @@
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
 #include <PellmoraApp/Views/ViewEngine.h>
+#include <PellmoraApp/Widgets/WidgetCommands.h>
+#include <PellmoraApp/Widgets/WidgetModel.h>
 #include <PellmoraCore/Identity/ReleaseNotice.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
 #include <PellmoraCore/Localization/L10n.h>

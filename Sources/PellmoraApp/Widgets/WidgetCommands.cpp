@@ -41,15 +41,16 @@ void removeEntries(Configuration& configuration, const QSet<QUuid>& nodeIDs)
     std::erase_if(configuration.entries, [&](const LayoutEntry& entry) {
         const std::optional<QUuid> nodeID = WidgetItemKey::nodeID(entry.identity.itemKey);
         return entry.identity.bundleIdentifier == ProductIdentifiers::application && nodeID
-            && nodeIDs.contains(*nodeID);
+               && nodeIDs.contains(*nodeID);
     });
 }
 
 std::optional<QRectF> leftmostVisibleItem(const LayoutMirror& mirror)
 {
     const QList<DiscoveredItem> visible = mirror.liveMirror().value(ItemRegion::visible);
-    const auto first = std::ranges::find_if(
-        visible, [](const DiscoveredItem& item) { return !LayoutBoard::isOwnIcon(item) && !LayoutBoard::isPinned(item); });
+    const auto first = std::ranges::find_if(visible, [](const DiscoveredItem& item) {
+        return !LayoutBoard::isOwnIcon(item) && !LayoutBoard::isPinned(item);
+    });
     return first == visible.end() ? std::nullopt : mirror.frame(*first);
 }
 
@@ -81,8 +82,8 @@ struct WidgetCommands::Runtime {
     NoWidgetInputs noInputs{};
     EphemeralWidgetSealKey ephemeralKey{};
     SystemUsage usage{world.clock};
-    WidgetModel model{{world.clock, host, givenOr(world.widgetActions, noActions), givenOr(world.widgetInputs, noInputs),
-                       usage, givenOr(world.widgetSealKeys, ephemeralKey)}};
+    WidgetModel model{{world.clock, host, givenOr(world.widgetActions, noActions),
+                       givenOr(world.widgetInputs, noInputs), usage, givenOr(world.widgetSealKeys, ephemeralKey)}};
 };
 
 WidgetCommands::WidgetCommands(AppModel& model, WidgetStatusHosting& host)
@@ -141,8 +142,9 @@ Task<std::optional<QUuid>> WidgetCommands::addWidget(QString title, QString summ
         widget = runtime().trusted(widget);
 
     // The keyring may have kept us waiting for long.
-    const bool added = admitsEditing()
-        && m_model.editPreferences([&](AppPreferences& preferences) { preferences.widgets.widgets.push_back(widget); });
+    const bool added = admitsEditing() && m_model.editPreferences([&](AppPreferences& preferences) {
+        preferences.widgets.widgets.push_back(widget);
+    });
     co_return added ? std::optional(widget.id) : std::nullopt;
 }
 

@@ -12,7 +12,9 @@ constexpr std::size_t mostPerWindow = 6;
 bool ShelfNoticeThrottle::admit(const QString& text, Instant now)
 {
     std::erase_if(m_recent, [&](const Admitted& notice) { return now - notice.date >= window; });
-    const auto isRepeated = [&](const Admitted& notice) { return notice.text == text && now - notice.date < repeatWindow; };
+    const auto isRepeated = [&](const Admitted& notice) {
+        return notice.text == text && now - notice.date < repeatWindow;
+    };
     if (m_recent.size() >= mostPerWindow || std::ranges::any_of(m_recent, isRepeated))
         return false;
     m_recent.push_back({text, now});

@@ -17,12 +17,16 @@ constexpr std::array lockers{"org.freedesktop.ScreenSaver"_L1, "org.gnome.Screen
 
 RemoteObject lockerNamed(const QString& service)
 {
-    return {QDBusConnection::sessionBus(), {.service = service, .path = u'/' + QString(service).replace(u'.', u'/')}, service};
+    return {QDBusConnection::sessionBus(),
+            {.service = service, .path = u'/' + QString(service).replace(u'.', u'/')},
+            service};
 }
 
 RemoteObject loginManager()
 {
-    return {QDBusConnection::systemBus(), {.service = u"org.freedesktop.login1"_s, .path = u"/org/freedesktop/login1"_s}, u"org.freedesktop.login1.Manager"_s};
+    return {QDBusConnection::systemBus(),
+            {.service = u"org.freedesktop.login1"_s, .path = u"/org/freedesktop/login1"_s},
+            u"org.freedesktop.login1.Manager"_s};
 }
 
 QString sessionID()

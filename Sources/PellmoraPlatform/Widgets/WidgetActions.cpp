@@ -66,7 +66,9 @@ Task<> control(MusicSettings settings)
 {
     std::vector<Mpris::Player> players = co_await Mpris::players();
     const bool wantsSpotify = settings.player == MusicSettings::Player::spotify;
-    std::erase_if(players, [&](const Mpris::Player& other) { return (other.player == ShelfMediaPlayer::spotify()) != wantsSpotify; });
+    std::erase_if(players, [&](const Mpris::Player& other) {
+        return (other.player == ShelfMediaPlayer::spotify()) != wantsSpotify;
+    });
 
     std::optional<Mpris::Player> player = Mpris::find(players, ShelfMediaPlayer::appleMusic());
     if (!player)

@@ -59,7 +59,8 @@ void WidgetInputs::watchMedia(bool on, ShelfMediaProvider provider)
     if (!on)
         return m_player.reset();
     if (!m_player)
-        m_player = std::make_unique<ShelfMediaService>(ShelfMediaAdapterPaths::bundled(Bundle::main()), provider, m_clock, m_permissions);
+        m_player = std::make_unique<ShelfMediaService>(ShelfMediaAdapterPaths::bundled(Bundle::main()), provider,
+                                                       m_clock, m_permissions);
     m_player->configure(provider);
     m_player->start();
 }
@@ -72,7 +73,8 @@ void WidgetInputs::requestCalendarAccess()
 ShelfCalendarService& WidgetInputs::calendars()
 {
     if (!m_calendars) {
-        m_calendars = std::make_unique<ShelfCalendarService>(std::make_unique<ICalShelfCalendarBackend>(m_clock), m_clock);
+        m_calendars =
+            std::make_unique<ShelfCalendarService>(std::make_unique<ICalShelfCalendarBackend>(m_clock), m_clock);
         m_calendars->onSnapshot = [this](const ShelfCalendarSnapshot&) {
             if (onCalendarChange)
                 onCalendarChange();

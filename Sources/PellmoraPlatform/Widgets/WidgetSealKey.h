@@ -38,7 +38,8 @@ private:
 /// The key in the user's Secret Service, made on first use. An item that is not a key is never overwritten.
 class WidgetSealKeychain final : public WidgetSealKeyProviding {
 public:
-    Task<QByteArray> key() override;    Task<> remove() override;
+    Task<QByteArray> key() override;
+    Task<> remove() override;
 };
 
 } // namespace Pellmora

@@ -15,7 +15,10 @@ using namespace Testing;
 class WidgetEditing : public testing::Test {
 protected:
     [[nodiscard]] WidgetCommands& widgets() const { return rig.model().widgets(); }
-    [[nodiscard]] qsizetype itemCount() const { return rig.model().widgetHost().observations(ProductIdentifiers::application).size(); }
+    [[nodiscard]] qsizetype itemCount() const
+    {
+        return rig.model().widgetHost().observations(ProductIdentifiers::application).size();
+    }
 
     QUuid addItem(QUuid widgetID) const
     {

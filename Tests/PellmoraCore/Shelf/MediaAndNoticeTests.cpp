@@ -21,7 +21,8 @@ TEST(ShelfMediaAdapterParser, MergesDifferencesAndSurvivesLinesItCannotRead)
     ShelfMediaAdapterParser parser;
     const QByteArray first = message(R"("bundleIdentifier":"a","title":"T","artist":7,"artworkData":"QUJD",)"
                                      R"("durationMicros":-1,"duration":200,"elapsedTimeMicros":1500000)");
-    ShelfMediaTrack track{.bundleIdentifier = u"a"_s, .title = u"T"_s, .duration = 200, .elapsed = 1.5, .artworkData = "ABC"_ba};
+    ShelfMediaTrack track{
+        .bundleIdentifier = u"a"_s, .title = u"T"_s, .duration = 200, .elapsed = 1.5, .artworkData = "ABC"_ba};
     EXPECT_EQ(parser.read(first.left(20)), Frames());
     EXPECT_EQ(parser.read(first.mid(20)), Frames{ShelfMediaAdapterFrame{track}});
 
@@ -45,7 +46,8 @@ TEST(ShelfMediaAdapterParser, DropsAnOverlongLineAndWhatItKnew)
 
 TEST(ShelfMediaAdapterParser, ReadsWhatTheAdapterWrites)
 {
-    const ShelfMediaAdapterFrame frame{ShelfMediaTrack{u"a"_s, u"晴\n天"_s, u"B"_s, u"C"_s, true, 200, 1.5, 1.7e9, 2, false, u"image/png"_s, "\0\1"_ba, u"/1"_s}};
+    const ShelfMediaAdapterFrame frame{ShelfMediaTrack{u"a"_s, u"晴\n天"_s, u"B"_s, u"C"_s, true, 200, 1.5, 1.7e9, 2,
+                                                       false, u"image/png"_s, "\0\1"_ba, u"/1"_s}};
     EXPECT_EQ(ShelfMediaAdapterParser().read(frame.line()), Frames{frame});
 }
 
@@ -71,20 +73,20 @@ TEST(ShelfMediaTrack, PositionAdvancesOnlyWhilePlayingAndEndsWithTheTrack)
 TEST(ShelfNoticeThrottle, AdmitsSixAMinuteAndNoQuickRepeat)
 {
     ShelfNoticeThrottle throttle;
-    const std::vector<std::tuple<int, const char*, bool>> notices{
-        {0, "a", true},  {20, "a", false}, {30, "a", true},  {31, "b", true}, {32, "c", true},
-        {33, "d", true}, {34, "e", true},  {59, "f", false}, {60, "f", true}};
+    const std::vector<std::tuple<int, const char*, bool>> notices{{0, "a", true},  {20, "a", false}, {30, "a", true},
+                                                                  {31, "b", true}, {32, "c", true},  {33, "d", true},
+                                                                  {34, "e", true}, {59, "f", false}, {60, "f", true}};
     for (const auto& [second, text, admitted] : notices)
         EXPECT_EQ(throttle.admit(QString::fromUtf8(text), Instant(second * 1s)), admitted) << second;
 }
 
 TEST(MeetingLink, IsTheFirstWebLink)
 {
-    const std::vector<std::array<QString, 4>> cases{
+    const std::vector<std::tuple<QString, QString, QString, QString>> cases{
         {u"HTTPS://own.test/a"_s, u"https://b.test"_s, {}, u"https://own.test/a"_s},
         {u"file:///etc"_s, u"http://b.test"_s, u"http://c.test"_s, u"http://b.test"_s},
-        {{}, u"Room 1"_s, u"Join (https://c.test/a(1)b)."_s, u"https://c.test/a(1)b"_s},
-        {{}, u"https:///nohost"_s, u"https://c.test"_s, {}},
+        {u""_s, u"Room 1"_s, u"Join (https://c.test/a(1)b)."_s, u"https://c.test/a(1)b"_s},
+        {u""_s, u"https:///nohost"_s, u"https://c.test"_s, {}},
     };
     for (const auto& [own, location, notes, link] : cases)
         EXPECT_EQ(MeetingLink::meetingURL(own, location, notes).value_or(QUrl()).toString(), link);

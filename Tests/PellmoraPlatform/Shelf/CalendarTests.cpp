@@ -27,7 +27,7 @@ QByteArray calendar(const QByteArray& contents)
 QByteArray zone(const QByteArray& rule)
 {
     return "BEGIN:VTIMEZONE\nTZID:Own\nBEGIN:STANDARD\nDTSTART:19700101T000000\nTZOFFSETFROM:+0300\nTZOFFSETTO:+0300\n"
-        + rule + "END:STANDARD\nEND:VTIMEZONE\n";
+           + rule + "END:STANDARD\nEND:VTIMEZONE\n";
 }
 
 /// The week in which Berlin's summer time begins, on Sunday the 29th.
@@ -54,7 +54,8 @@ protected:
     [[nodiscard]] bool comesToList(const QStringList& titles) const
     {
         return eventually([&] {
-            return service.snapshot().hasLoaded && std::ranges::equal(service.snapshot().events, titles, {}, &ShelfCalendarEvent::title);
+            return service.snapshot().hasLoaded
+                   && std::ranges::equal(service.snapshot().events, titles, {}, &ShelfCalendarEvent::title);
         });
     }
 
@@ -76,7 +77,8 @@ TEST_F(Calendars, SeriesKeepTheirHourAndHeedTheirExceptions)
         {event(berlin) + event("RECURRENCE-ID;TZID=Europe/Berlin:20260330T090000\nDTSTART:20260331T100000Z")
              + event("RECURRENCE-ID:20260327T080000Z\nDTSTART:20260327T080000Z\nSTATUS:CANCELLED"),
          u"31 10:00, 01 07:00"_s},
-        {event("DTSTART:20260325T130000Z\nRRULE:FREQ=DAILY;COUNT=3\nRDATE:20260331T010000Z"), u"26 13:00, 27 13:00, 31 01:00"_s},
+        {event("DTSTART:20260325T130000Z\nRRULE:FREQ=DAILY;COUNT=3\nRDATE:20260331T010000Z"),
+         u"26 13:00, 27 13:00, 31 01:00"_s},
         {event("DTSTART:20260101T000000Z\nDURATION:P100D"), u"01 00:00"_s},
         {event("DTSTART;TZID=Europe/Berlin:20260329T023000"), u"29 01:30"_s},
         {zone("") + event("DTSTART;TZID=Own:20260328T120000"), u"28 09:00"_s},
@@ -92,10 +94,19 @@ TEST_F(Calendars, SeriesKeepTheirHourAndHeedTheirExceptions)
 
 TEST_F(Calendars, AnAllDayEventLastsFromMidnightToMidnight)
 {
-    write(u"calendars/a.ics"_s, calendar("X-WR-CALNAME:Family\nCOLOR:red\n" + event("DTSTART;VALUE=DATE:19800329\nRRULE:FREQ=YEARLY\nLOCATION:https://a.test")));
+    write(u"calendars/a.ics"_s,
+          calendar("X-WR-CALNAME:Family\nCOLOR:red\n"
+                   + event("DTSTART;VALUE=DATE:19800329\nRRULE:FREQ=YEARLY\nLOCATION:https://a.test")));
     const QDateTime start = QDate(2026, 3, 29).startOfDay();
     const AppearanceColor red{1, 0, 0};
-    const ShelfCalendarEvent birthday{u"a@%1"_s.arg(start.toSecsSinceEpoch()), u"a"_s, start, start.addDays(1), true, u"a.ics"_s, red, QUrl(u"https://a.test"_s)};
+    const ShelfCalendarEvent birthday{u"a@%1"_s.arg(start.toSecsSinceEpoch()),
+                                      u"a"_s,
+                                      start,
+                                      start.addDays(1),
+                                      true,
+                                      u"a.ics"_s,
+                                      red,
+                                      QUrl(u"https://a.test"_s)};
     EXPECT_EQ(week(), std::vector{birthday});
     EXPECT_EQ(backend()->calendars(), (std::vector<ShelfCalendar>{{u"a.ics"_s, u"Family"_s, red}}));
 }
@@ -110,7 +121,8 @@ TEST_F(Calendars, AMalformedFileHidesNoOther)
         "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:2026",
         "BEGIN:VCALENDAR\n"_ba.repeated(200'000) + "END:VCALENDAR\n"_ba.repeated(200'000),
         calendar(event("DTSTART:20261399T990000Z") + event("DTSTART:soon") + event(tomorrow, "")),
-        calendar(event(longAgo + "FREQ=SECONDLY") + event(longAgo + "FREQ=OFTEN") + event(longAgo + "FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30")),
+        calendar(event(longAgo + "FREQ=SECONDLY") + event(longAgo + "FREQ=OFTEN")
+                 + event(longAgo + "FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30")),
         calendar(zone("RRULE:FREQ=SECONDLY\n") + event("DTSTART;TZID=Own:20250101T120000")),
     };
     write(u"calendars/good.ics"_s, calendar(event(tomorrow)));
@@ -127,7 +139,8 @@ TEST_F(Calendars, TheServiceFollowsTheDiskTheSelectionAndTheTime)
     ASSERT_TRUE(comesToList({}));
     write(u"calendars/work/1.ics"_s, calendar(event(tomorrow, "work")));
     ASSERT_TRUE(comesToList({u"work"_s}));
-    write(u"evolution/calendar/system/calendar.ics"_s, calendar(event("DTSTART:20260326T110000Z\nDTEND:20260326T120030Z", "home")));
+    write(u"evolution/calendar/system/calendar.ics"_s,
+          calendar(event("DTSTART:20260326T110000Z\nDTEND:20260326T120030Z", "home")));
     ASSERT_TRUE(comesToList({u"home"_s, u"work"_s}));
 
     service.start({u"evolution/system"_s});
@@ -145,9 +158,16 @@ struct FailingBackend final : ShelfCalendarBackend {
     std::atomic<ShelfCalendarAuthorization> status = ShelfCalendarAuthorization::notDetermined;
 
     ShelfCalendarAuthorization authorizationStatus() const override { return status; }
-    Task<ShelfCalendarAuthorization> requestAccess() override { co_return status = ShelfCalendarAuthorization::authorized; }
+    Task<ShelfCalendarAuthorization> requestAccess() override
+    {
+        co_return status = ShelfCalendarAuthorization::authorized;
+    }
     std::vector<ShelfCalendar> calendars() const override { return {{u"a"_s}}; }
-    std::vector<ShelfCalendarEvent> events(const QDateTime&, const QDateTime&, const ShelfCalendarSelection&) const override { throw Error(u"broken"_s); }
+    std::vector<ShelfCalendarEvent> events(const QDateTime&, const QDateTime&,
+                                           const ShelfCalendarSelection&) const override
+    {
+        throw Error(u"broken"_s);
+    }
     void startObservingChanges(std::function<void()>) override {}
     void stopObservingChanges() override {}
 };

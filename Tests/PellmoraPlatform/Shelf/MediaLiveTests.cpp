@@ -55,7 +55,8 @@ TEST_F(Media, PlayersThatHangOrTalkNonsenseDoNoHarm)
     const ScriptedPlayer hung(u"a"_s, u"{}"_s);
     hung.sendSignal(SIGSTOP);
     const ScriptedPlayer wrong(u"b"_s, u"{'PlaybackStatus': <7>, 'Metadata': <[1, 2]>}"_s);
-    const ScriptedPlayer absurd(u"c.instance7"_s,
+    const ScriptedPlayer absurd(
+        u"c.instance7"_s,
         u"{'PlaybackStatus': <'Paused'>, 'Position': <-5>, 'Rate': <nan>, 'CanGoNext': <'yes'>, 'DesktopEntry': <(1,)>,"
         u" 'Metadata': <{'xesam:title': <42>, 'xesam:artist': <'One\\nTwo'>, 'mpris:length': <inf>,"
         u" 'mpris:artUrl': <'file:///dev/zero'>}>}"_s);
@@ -73,7 +74,8 @@ TEST_F(Media, AChosenPlayerIsPolledAndPublishedOnlyWhenItChanges)
 
     int changes = 0;
     service.onChange = [&](const ShelfMediaSnapshot&) { ++changes; };
-    ScriptedPlayer player(u"spotify"_s,
+    ScriptedPlayer player(
+        u"spotify"_s,
         u"{'PlaybackStatus': <'Paused'>, 'Metadata': <{'xesam:artist': <['A', 'B']>, 'mpris:length': <215000000>,"
         u" 'mpris:trackid': <'/track/1'>, 'mpris:artUrl': <'data:image/jpeg;base64,/9j/'>}>}"_s);
     for (int poll = 0; poll < 3; ++poll) {
@@ -103,13 +105,15 @@ TEST_F(Media, AnAdapterThatIsMissingOrFailsIsReported)
     EXPECT_EQ(failing.snapshot().status.kind, adapterUnavailable);
     failing.stop();
 
-    Files::writeAtomically(script.executable, "#!/bin/sh\necho junk\nprintf '{\"type\":\"data\",\"payload\":{}}'\nexit 3\n", 0700);
+    Files::writeAtomically(script.executable,
+                           "#!/bin/sh\necho junk\nprintf '{\"type\":\"data\",\"payload\":{}}'\nexit 3\n", 0700);
     std::vector<ShelfMediaServiceStatus> statuses;
     failing.onChange = [&](const ShelfMediaSnapshot& snapshot) { statuses.push_back(snapshot.status); };
     failing.start();
     const std::vector<ShelfMediaServiceStatus> expected{{starting},
-        {failed, {}, {{ShelfMediaFailure::Kind::invalidAdapterData}}}, {noTrack},
-        {failed, {}, {{ShelfMediaFailure::Kind::adapterExited, 3}}}};
+                                                        {failed, {}, {{ShelfMediaFailure::Kind::invalidAdapterData}}},
+                                                        {noTrack},
+                                                        {failed, {}, {{ShelfMediaFailure::Kind::adapterExited, 3}}}};
     EXPECT_TRUE(eventually([&] { return statuses == expected; }));
 }
 

@@ -44,13 +44,18 @@ TEST_F(RealActions, TheAppearanceAndTheDesktopIconsChange)
     EXPECT_FALSE(await(actions.perform(hideDesktopIcons)));
     EXPECT_FALSE(await(actions.perform(desktopIconsToggle)));
     qunsetenv("XDG_CURRENT_DESKTOP");
-    EXPECT_EQ(runProgram(u"gsettings"_s, u"get org.gnome.desktop.background show-desktop-icons"_s.split(u' ')).trimmed(), u"true"_s);
+    EXPECT_EQ(
+        runProgram(u"gsettings"_s, u"get org.gnome.desktop.background show-desktop-icons"_s.split(u' ')).trimmed(),
+        u"true"_s);
 }
 
 TEST_F(RealActions, WhatTheDesktopLacksIsAFailure)
 {
-    const std::map<WidgetNodeType, WidgetActionFailure::Kind> cases{
-        {toggleMute, cannotMute}, {lockScreen, failed}, {hideDesktopIcons, failed}, {openTrash, invalidTarget}, {timer, unsupported}};
+    const std::map<WidgetNodeType, WidgetActionFailure::Kind> cases{{toggleMute, cannotMute},
+                                                                    {lockScreen, failed},
+                                                                    {hideDesktopIcons, failed},
+                                                                    {openTrash, invalidTarget},
+                                                                    {timer, unsupported}};
     for (const auto [type, kind] : cases)
         EXPECT_EQ(kindOf(await(actions.perform(type))), kind) << std::to_underlying(type);
 }

@@ -20,7 +20,8 @@ std::optional<QStringList> ShelfMediaCommand::adapterArguments() const
     case Kind::next: return QStringList{u"send"_s, u"4"_s};
     case Kind::previous: return QStringList{u"send"_s, u"5"_s};
     case Kind::seek:
-        return positionInMicroseconds().transform([](qint64 time) { return QStringList{u"seek"_s, QString::number(time)}; });
+        return positionInMicroseconds().transform(
+            [](qint64 time) { return QStringList{u"seek"_s, QString::number(time)}; });
     }
     std::unreachable();
 }

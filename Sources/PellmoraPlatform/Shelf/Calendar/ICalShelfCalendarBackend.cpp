@@ -12,7 +12,8 @@ namespace Pellmora {
 namespace {
 
 constexpr auto pauseBetweenLooks = 500ms;
-/// Watches are scarce. A file beyond these is still noticed when it is replaced, and otherwise by the next regular read.
+/// Watches are scarce. A file beyond these is still noticed when it is replaced, and otherwise by the next regular
+/// read.
 constexpr qsizetype mostWatches = 256;
 
 AppearanceColor colorNamed(const QString& name)

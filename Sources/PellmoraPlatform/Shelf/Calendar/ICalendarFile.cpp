@@ -288,7 +288,7 @@ QMultiHash<QString, QDateTime> replacedOccurrences(const std::vector<icalcompone
 ICalendarFile::ICalendarFile(const QString& path)
 {
     QFile file(path);
-    if (file.size() > largestFile || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || file.size() > largestFile || !file.open(QIODevice::ReadOnly))
         return;
     const QByteArray text = file.readAll();
     if (icalcomponent* root = nestsTooDeeply(text) ? nullptr : icalparser_parse_string(text.constData()))

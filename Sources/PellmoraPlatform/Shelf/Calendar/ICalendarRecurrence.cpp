@@ -33,7 +33,8 @@ qint64 timesPerDay(const icalrecurrencetype& rule)
         return rule.freq <= unit ? all : choices(chosen);
     };
     const qint64 times = each(ICAL_HOURLY_RECURRENCE, 24, rule.by_hour)
-        * each(ICAL_MINUTELY_RECURRENCE, 60, rule.by_minute) * each(ICAL_SECONDLY_RECURRENCE, 60, rule.by_second);
+                         * each(ICAL_MINUTELY_RECURRENCE, 60, rule.by_minute)
+                         * each(ICAL_SECONDLY_RECURRENCE, 60, rule.by_second);
     return rule.freq < ICAL_DAILY_RECURRENCE ? std::max<qint64>(1, times / std::max<short>(1, rule.interval)) : times;
 }
 

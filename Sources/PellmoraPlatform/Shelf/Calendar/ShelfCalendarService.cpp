@@ -114,8 +114,8 @@ Task<> ShelfCalendarService::readWhileWanted()
     while (std::exchange(m_readWanted, false)) {
         const quint64 generation = m_generation;
         const ShelfCalendarSelection selection = m_selection;
-        ShelfCalendarSnapshot result = co_await m_reader.run(
-            [backend = m_backend.get(), now = m_clock.wallTime(), selection] { return read(*backend, now, selection); });
+        ShelfCalendarSnapshot result = co_await m_reader.run([backend = m_backend.get(), now = m_clock.wallTime(),
+                                                              selection] { return read(*backend, now, selection); });
         if (generation == m_generation && selection == m_selection)
             publish(std::move(result));
     }

@@ -133,14 +133,16 @@ Task<QDBusMessage> send(const ShelfMediaCommand& command, const Player& player)
 
 Task<std::vector<Player>> players()
 {
-    QStringList busNames = valueOf(co_await RemoteObject::daemon(QDBusConnection::sessionBus()).call(u"ListNames"_s)).toStringList();
+    QStringList busNames =
+        valueOf(co_await RemoteObject::daemon(QDBusConnection::sessionBus()).call(u"ListNames"_s)).toStringList();
     busNames.sort();
 
     std::vector<Task<Player>> readings;
     for (const QString& name : busNames) {
         // playerctld only repeats what another player says.
         if (name.startsWith(namespaceName + u'.') && !name.endsWith(".playerctld"_L1))
-            readings.push_back(playerFrom(name, askForProperties(name, namespaceName), askForProperties(name, playerInterface)));
+            readings.push_back(
+                playerFrom(name, askForProperties(name, namespaceName), askForProperties(name, playerInterface)));
     }
     std::vector<Player> found;
     for (Task<Player>& reading : readings)

@@ -65,7 +65,8 @@ Task<> ShelfMediaAdapterProcess::readLines(Callbacks callbacks)
         const QByteArray output = co_await nextOutput();
         hasEnded = output.isEmpty();
         // The last line may lack its line feed.
-        const auto frames = co_await onWorker([parser, bytes = hasEnded ? "\n"_ba : output] { return parser->read(bytes); });
+        const auto frames =
+            co_await onWorker([parser, bytes = hasEnded ? "\n"_ba : output] { return parser->read(bytes); });
         for (const auto& frame : frames) {
             ThisTask::throwIfCancelled();
             if (frame)

@@ -24,7 +24,8 @@ QByteArray fileContents(const QString& path)
 Task<QByteArray> download(Clock& clock, QUrl url)
 {
     try {
-        const Http::Response response = co_await Http::fetch(clock, {.url = url, .totalLimit = downloadLimit, .sizeLimit = largestCover});
+        const Http::Response response =
+            co_await Http::fetch(clock, {.url = url, .totalLimit = downloadLimit, .sizeLimit = largestCover});
         co_return response.isSuccess() ? response.body : QByteArray();
     } catch (const Error&) {
         ThisTask::throwIfCancelled();

@@ -5,8 +5,9 @@
 
 #include <QDeadlineTimer>
 
-#include <mutex>
 #include <pulse/pulseaudio.h>
+
+#include <mutex>
 
 namespace Pellmora::AudioOutput {
 namespace {
@@ -54,7 +55,8 @@ private:
     bool runUntil(const std::function<bool()>& isDone)
     {
         while (!isDone()) {
-            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(m_deadline.remainingTimeAsDuration());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::microseconds>(m_deadline.remainingTimeAsDuration());
             if (left <= 0us || !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context.get()))
                 || pa_mainloop_prepare(m_loop.get(), static_cast<int>(left.count())) < 0
                 || pa_mainloop_poll(m_loop.get()) < 0 || pa_mainloop_dispatch(m_loop.get()) < 0)

@@ -7,8 +7,9 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
-#include <filesystem>
 #include <unistd.h>
+
+#include <filesystem>
 
 namespace Pellmora::Trash {
 namespace {
