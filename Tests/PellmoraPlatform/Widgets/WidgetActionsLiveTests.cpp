@@ -2,6 +2,7 @@
 #include <Support/Desktop/FakeFacilities.h>
 #include <Support/Live/LiveFacilities.h>
 #include <Support/Live/MediaPlayers.h>
+#include <Support/Live/MockService.h>
 
 #include <QDir>
 
@@ -47,6 +48,13 @@ TEST_F(RealActions, TheAppearanceAndTheDesktopIconsChange)
     EXPECT_EQ(
         runProgram(u"gsettings"_s, u"get org.gnome.desktop.background show-desktop-icons"_s.split(u' ')).trimmed(),
         u"true"_s);
+}
+
+TEST_F(RealActions, TheScreenLockerIsAskedToLock)
+{
+    const MockService locker(u"gnome_screensaver"_s, u"org.gnome.ScreenSaver"_s, u"/org/gnome/ScreenSaver"_s);
+    EXPECT_FALSE(await(actions.perform(lockScreen)));
+    EXPECT_TRUE(desktop.session.isLocked());
 }
 
 TEST_F(RealActions, WhatTheDesktopLacksIsAFailure)
