@@ -13,6 +13,8 @@
 #include <Support/Live/RealInput.h>
 #include <Support/Live/SampleTray.h>
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 namespace Pellmora::Testing {
@@ -56,6 +58,7 @@ TEST(ItemOpener, ARealProgramsHiddenItemShowsItsMenuAndHidesAgainAfterIt)
     ASSERT_TRUE(eventually([&] { return isAtRest() && isOnScreen() && !model.temporaryShows().entries().isEmpty(); }));
     EXPECT_TRUE(model.temporaryShows().entries().first().popup);
 
+    ASSERT_TRUE(eventually([] { return QApplication::activePopupWidget() != nullptr; }));
     RealInput::key(u"Escape"_s);
     EXPECT_TRUE(eventually([&] { return model.temporaryShows().entries().isEmpty() && !isOnScreen(); }));
     EXPECT_EQ(model.errorMessage(), std::nullopt);
