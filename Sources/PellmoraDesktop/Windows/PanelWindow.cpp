@@ -3,7 +3,9 @@
 #include <PellmoraDesktop/Theme/DesktopTheme.h>
 #include <PellmoraDesktop/X11/X11Connection.h>
 
+#include <QBitmap>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -35,12 +37,17 @@ bool focus(xcb_connection_t* xcb, xcb_window_t window)
     return !XcbPointer<xcb_generic_error_t>(xcb_request_check(xcb, request));
 }
 
+/// The pixels whose centres are inside. A polygon of whole points would cut round corners off askew.
 QRegion pixelsOf(const QPainterPath& shape, double scale)
 {
-    QRegion region;
-    for (const QPolygonF& polygon : shape.toFillPolygons(QTransform::fromScale(scale, scale)))
-        region += QRegion(polygon.toPolygon(), shape.fillRule());
-    return region;
+    const QPainterPath outline = QTransform::fromScale(scale, scale).map(shape);
+    const QRect bounds = outline.boundingRect().toAlignedRect();
+    if (bounds.isEmpty())
+        return {};
+    QBitmap mask(bounds.size());
+    mask.clear();
+    QPainter(&mask).fillPath(outline.translated(-bounds.topLeft()), Qt::color1);
+    return QRegion(mask).translated(bounds.topLeft());
 }
 
 /// Without a region, the shape is the whole window.
