@@ -13,6 +13,8 @@ Rectangle {
     implicitHeight: Math.max(22, Math.ceil(picture.implicitHeight))
     radius: 5
     color: picture.empty ? "transparent" : glyph?.backdrop ?? Theme.gray
+    border.width: picture.empty ? 0 : 1
+    border.color: Theme.ink(0.12)
     Accessible.ignored: true
 
     Picture {
@@ -27,6 +29,6 @@ Rectangle {
         height: 16
         radius: 4
         visible: picture.empty
-        color: Qt.alpha(Theme.secondary, 0.35 * Theme.secondary.a)
+        color: Theme.ink(0.2)
     }
 }

@@ -1,5 +1,6 @@
 #include <PellmoraApp/Settings/SettingsPages.h>
 
+#include <PellmoraApp/Presets/Page/PresetsPresenter.h>
 #include <PellmoraApp/Settings/Advanced/AdvancedPresenter.h>
 #include <PellmoraApp/Settings/Appearance/AppearancePresenter.h>
 #include <PellmoraApp/Settings/General/GeneralPresenter.h>
@@ -30,6 +31,8 @@ std::span<const SettingsPageEntry> settingsPages()
          make<AppearancePresenter>},
         {SettingsPage::hotkeys, u"热键"_s, u"command.square.fill"_s, u"indigo"_s, u"HotkeysPage"_s,
          make<HotkeysPresenter>},
+        {SettingsPage::presets, u"预设"_s, u"dock.arrow.up.rectangle"_s, u"orange"_s, u"PresetsPage"_s,
+         make<PresetsPresenter>},
         {SettingsPage::advanced, u"高级"_s, u"gearshape.2.fill"_s, u"gray"_s, u"AdvancedPage"_s,
          make<AdvancedPresenter>},
         {SettingsPage::permissions, u"权限"_s, u"lock.shield.fill"_s, u"green"_s, u"PermissionsPage"_s,

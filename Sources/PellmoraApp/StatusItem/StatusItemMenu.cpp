@@ -60,6 +60,7 @@ StatusItemMenu::StatusItemMenu(AppModel& model, const ShellCommands& shell, std:
     , m_shell(shell)
     , m_toggleSection(std::move(toggleSection))
 {
+    m_presets.installEventFilter(this);
 }
 
 void StatusItemMenu::fill(const std::optional<QString>& note)
@@ -88,16 +89,29 @@ void StatusItemMenu::showSettings(SettingsPage page) const
     m_shell.showSettings();
 }
 
-/// Qt looks for shortcuts only in the menus of a window's menu bar.
 void StatusItemMenu::keyPressEvent(QKeyEvent* event)
 {
-    const QKeySequence pressed(event->keyCombination());
+    if (!triggerEntryFor(*event))
+        QMenu::keyPressEvent(event);
+}
+
+/// An open submenu has the keyboard.
+bool StatusItemMenu::eventFilter(QObject*, QEvent* event)
+{
+    return event->type() == QEvent::KeyPress && triggerEntryFor(*static_cast<QKeyEvent*>(event));
+}
+
+/// Qt looks for shortcuts only in the menus of a window's menu bar.
+bool StatusItemMenu::triggerEntryFor(const QKeyEvent& event)
+{
+    const QKeySequence pressed(event.keyCombination());
     const QList<QAction*> entries = findChildren<QAction*>();
     const auto entry = std::ranges::find(entries, pressed, &QAction::shortcut);
     if (pressed.isEmpty() || entry == entries.end() || !(*entry)->isEnabled())
-        return QMenu::keyPressEvent(event);
+        return false;
     hide();
     (*entry)->trigger();
+    return true;
 }
 
 QAction* StatusItemMenu::addTo(QMenu& menu, const Entry& entry, std::function<void()> perform)

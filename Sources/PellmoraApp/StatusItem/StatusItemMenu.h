@@ -36,6 +36,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry {
@@ -44,6 +45,8 @@ private:
         QKeySequence key{};
         bool enabled = true;
     };
+
+    [[nodiscard]] bool triggerEntryFor(const QKeyEvent& event);
 
     void add(const Entry& entry, std::function<void()> perform) { addTo(*this, entry, std::move(perform)); }
     QAction* addTo(QMenu& menu, const Entry& entry, std::function<void()> perform);

@@ -35,7 +35,8 @@ MouseArea {
             parent: area
             name: area.name
             onChosen: value => area.chosen(value)
-            onClosed: Qt.callLater(() => area.isOpen = visible)
+            // The choice may have removed the item that holds the menu, and with it the meaning of every id here.
+            onClosed: Qt.callLater((owner, menu) => owner.isOpen = menu.visible, area, this)
         }
     }
 }
