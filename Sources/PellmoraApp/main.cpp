@@ -3,6 +3,8 @@
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraDesktop/Desktop.h>
 #include <PellmoraDesktop/Session/SingleInstance.h>
+#include <PellmoraPlatform/Feedback/CrashHandler.h>
+#include <PellmoraPlatform/Feedback/CrashReports.h>
 
 #include <QApplication>
 #include <QIcon>
@@ -17,6 +19,7 @@ int run(int argc, char** argv)
 {
     Desktop::requireDisplay();
     const QApplication application(argc, argv);
+    CrashHandler::install(CrashReports::directory(), Bundle::main().shortVersion().value_or(u"dev"_s));
     QApplication::setApplicationName(u"Pellmora"_s);
     QApplication::setDesktopFileName(ProductIdentifiers::application);
     QApplication::setWindowIcon(QIcon(applicationIconFile()));

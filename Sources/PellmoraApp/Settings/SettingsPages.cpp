@@ -1,6 +1,7 @@
 #include <PellmoraApp/Settings/SettingsPages.h>
 
 #include <PellmoraApp/Presets/Page/PresetsPresenter.h>
+#include <PellmoraApp/About/AboutPresenter.h>
 #include <PellmoraApp/Settings/Advanced/AdvancedPresenter.h>
 #include <PellmoraApp/Settings/Appearance/AppearancePresenter.h>
 #include <PellmoraApp/Settings/General/GeneralPresenter.h>
@@ -37,6 +38,7 @@ std::span<const SettingsPageEntry> settingsPages()
          make<AdvancedPresenter>},
         {SettingsPage::permissions, u"权限"_s, u"lock.shield.fill"_s, u"green"_s, u"PermissionsPage"_s,
          make<PermissionsPresenter>},
+        {SettingsPage::about, u"关于"_s, u"info.circle.fill"_s, u"teal"_s, u"AboutPage"_s, make<AboutPresenter>},
     };
     return pages;
 }

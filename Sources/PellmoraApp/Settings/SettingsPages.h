@@ -1,6 +1,7 @@
 #pragma once
 
 #include <PellmoraApp/Settings/SettingsPage.h>
+#include <PellmoraPlatform/Identity/Bundle.h>
 
 #include <memory>
 #include <span>
@@ -9,10 +10,13 @@ namespace Pellmora {
 
 class AppModel;
 class PagePresenter;
+class UpdateController;
 
 /// What the pages of the settings window are made from.
 struct SettingsContext {
     AppModel& model;
+    Bundle bundle = Bundle::main();
+    UpdateController* updates = nullptr; ///< Only in a build that can update itself.
 };
 
 /// A page as the settings window knows it: how it stands in the sidebar, and how it is built on its first visit.

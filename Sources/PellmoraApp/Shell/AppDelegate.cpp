@@ -3,6 +3,7 @@
 #include <PellmoraApp/Arrangement/MenuBarStartup.h>
 #include <PellmoraApp/Configuration/AppReset.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Feedback/FeedbackModel.h>
 #include <PellmoraApp/Hotkeys/HotkeyCommands.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Palette/Palette.h>
@@ -148,6 +149,7 @@ void AppDelegate::startUpdater()
     m_updater.start();
     if (!m_updater.isAvailable())
         return;
+    m_windows.offerUpdates(m_updater);
     m_statusItem->shell().canCheckForUpdates = [this] { return m_updater.canCheckForUpdates(); };
     m_statusItem->shell().checkForUpdates = [this] { m_updater.checkForUpdates(); };
 }
@@ -156,6 +158,7 @@ void AppDelegate::contactWebService()
 {
     if (const auto api = PellmoraAPI::fromBundle(Bundle::main(), m_model.clock()))
         m_tasks.start(RemoteConfigurationCache::refresh(*api, &m_model.defaults()));
+    m_windows.feedback().flushOutbox();
 }
 
 Task<> AppDelegate::offerMoveToApplications()

@@ -1,6 +1,9 @@
 #include <PellmoraApp/Shell/AppWindows.h>
 
+#include <PellmoraApp/Feedback/FeedbackSetup.h>
+#include <PellmoraApp/Feedback/FeedbackWindowController.h>
 #include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Onboarding/OnboardingWindowController.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
@@ -10,10 +13,11 @@
 
 namespace Pellmora {
 
-AppWindows::AppWindows(AppModel& model, ViewEngine& views, DockPresence& dock)
+AppWindows::AppWindows(AppModel& model, ViewEngine& views, DockPresence& dock, const Bundle& bundle)
     : m_model(model)
     , m_views(views)
     , m_dock(dock)
+    , m_settingsContext{model, bundle}
 {
     connect(&model, &AppModel::onboardingRequested, this, &AppWindows::showOnboarding);
     connect(&model, &AppModel::permissionsRequested, this, &AppWindows::showPermissions);
@@ -27,7 +31,7 @@ void AppWindows::showSettings(std::optional<SettingsPage> page)
     if (page)
         m_model.navigation().setPage(*page);
     if (!m_settings) {
-        m_settings = std::make_unique<SettingsWindowController>(SettingsContext{m_model}, m_views);
+        m_settings = std::make_unique<SettingsWindowController>(m_settingsContext, m_views);
         whenClosed(m_settings->window(), &AppWindows::closeSettings);
     }
     m_model.navigation().setWindowOpen(true);
@@ -42,11 +46,61 @@ void AppWindows::closeSettings()
     m_model.navigation().setWindowOpen(false);
 }
 
-void AppWindows::showOnboarding() {}
+void AppWindows::showOnboarding()
+{
+    showOnboardingAt(OnboardingModel::Step::welcome);
+}
 
-void AppWindows::showPermissions() {}
+void AppWindows::showPermissions()
+{
+    using enum OnboardingModel::Step;
+    showOnboardingAt(m_model.draft().preferences.onboardingCompleted ? permissions : welcome);
+}
 
-void AppWindows::showFeedback() {}
+void AppWindows::showOnboardingAt(OnboardingModel::Step step)
+{
+    m_model.preview().setPreview(false);
+    if (!m_onboarding) {
+        m_onboarding = std::make_unique<OnboardingWindowController>(m_model, step, m_views);
+        connect(&m_onboarding->presenter(), &OnboardingPresenter::finished, this, &AppWindows::finishOnboarding);
+        whenClosed(m_onboarding->window(), &AppWindows::closeOnboarding);
+    }
+    bringForward(m_onboarding->window());
+}
+
+void AppWindows::finishOnboarding()
+{
+    showSettings(SettingsPage::layout);
+    m_onboarding->window().close();
+}
+
+void AppWindows::closeOnboarding()
+{
+    m_onboarding.reset();
+}
+
+void AppWindows::showFeedback()
+{
+    if (!m_feedbackWindow) {
+        m_feedbackWindow = std::make_unique<FeedbackWindowController>(feedback(), m_model, m_views);
+        whenClosed(m_feedbackWindow->window(), &AppWindows::closeFeedback);
+    }
+    bringForward(m_feedbackWindow->window());
+}
+
+void AppWindows::closeFeedback()
+{
+    m_feedbackWindow.reset();
+}
+
+FeedbackModel& AppWindows::feedback()
+{
+    if (!m_feedback) {
+        m_feedback = std::make_unique<FeedbackModel>(feedbackSetup(m_model, m_settingsContext.bundle), m_model.clock(),
+                                                     m_model.defaults());
+    }
+    return *m_feedback;
+}
 
 bool AppWindows::isSettingsVisible() const
 {
@@ -55,7 +109,10 @@ bool AppWindows::isSettingsVisible() const
 
 void AppWindows::reopen()
 {
-    showSettings();
+    if (m_onboarding)
+        showOnboarding();
+    else
+        showSettings();
 }
 
 void AppWindows::whenClosed(ViewWindow& window, void (AppWindows::*close)())
@@ -78,7 +135,7 @@ void AppWindows::bringForward(ViewWindow& window)
 
 bool AppWindows::hasOpenWindow() const
 {
-    return m_settings != nullptr;
+    return m_settings || m_onboarding || m_feedbackWindow;
 }
 
 } // namespace Pellmora

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <PellmoraApp/Settings/SettingsPage.h>
+#include <PellmoraApp/Onboarding/OnboardingModel.h>
+#include <PellmoraApp/Settings/SettingsPages.h>
 
 #include <QObject>
 
@@ -11,6 +12,9 @@ namespace Pellmora {
 
 class AppModel;
 class DockPresence;
+class FeedbackModel;
+class FeedbackWindowController;
+class OnboardingWindowController;
 class SettingsWindowController;
 class ViewEngine;
 class ViewWindow;
@@ -19,12 +23,14 @@ class ViewWindow;
 /// them is open.
 class AppWindows final : public QObject {
 public:
-    AppWindows(AppModel& model, ViewEngine& views, DockPresence& dock);
+    AppWindows(AppModel& model, ViewEngine& views, DockPresence& dock, const Bundle& bundle = Bundle::main());
     ~AppWindows() override;
 
     /// Without a page, the window shows the one it was left on.
     void showSettings(std::optional<SettingsPage> page = std::nullopt);
+    /// An assistant that is open already stays on its step.
     void showOnboarding();
+    /// The assistant's last step, for someone who has been through the others.
     void showPermissions();
     void showFeedback();
     [[nodiscard]] bool isSettingsVisible() const;
@@ -32,17 +38,31 @@ public:
     /// Answers a second launch: the onboarding if it is under way, else the settings.
     void reopen();
 
+    /// Puts the update controls on the About page.
+    void offerUpdates(UpdateController& updates) { m_settingsContext.updates = &updates; }
+
+    /// The one form that every feedback window shows.
+    [[nodiscard]] FeedbackModel& feedback();
+
 private:
     /// Calls `close` when the user has closed the window. It lets go of the window, and the task bar follows.
     void whenClosed(ViewWindow& window, void (AppWindows::*close)());
     void bringForward(ViewWindow& window);
     [[nodiscard]] bool hasOpenWindow() const;
     void closeSettings();
+    void showOnboardingAt(OnboardingModel::Step step);
+    void finishOnboarding();
+    void closeOnboarding();
+    void closeFeedback();
 
     AppModel& m_model;
     ViewEngine& m_views;
     DockPresence& m_dock;
+    SettingsContext m_settingsContext;
+    std::unique_ptr<FeedbackModel> m_feedback;
     std::unique_ptr<SettingsWindowController> m_settings;
+    std::unique_ptr<OnboardingWindowController> m_onboarding;
+    std::unique_ptr<FeedbackWindowController> m_feedbackWindow;
 };
 
 } // namespace Pellmora

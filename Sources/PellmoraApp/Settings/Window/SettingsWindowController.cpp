@@ -1,6 +1,7 @@
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
 
 #include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Settings/PreferredAppearance.h>
 #include <PellmoraFoundation/Defaults.h>
 
 #include <QWindow>
@@ -11,16 +12,6 @@ namespace {
 
 constexpr QSize firstSize{960, 700};
 const QString frameKey = u"NSWindow Frame PellmoraSettings"_s;
-
-ViewAppearance viewAppearance(AppAppearance appearance)
-{
-    switch (appearance) {
-    case AppAppearance::system: return ViewAppearance::system;
-    case AppAppearance::light: return ViewAppearance::light;
-    case AppAppearance::dark: return ViewAppearance::dark;
-    }
-    std::unreachable();
-}
 
 } // namespace
 

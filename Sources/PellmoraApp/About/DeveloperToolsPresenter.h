@@ -1,0 +1,30 @@
+#pragma once
+
+#include <PellmoraApp/Settings/PagePresenter.h>
+
+namespace Pellmora {
+
+/// Presents `DeveloperToolsSection`: the switch of the interface preview, and the move check on the fixture's items.
+class DeveloperToolsPresenter final : public PagePresenter {
+    Q_OBJECT
+
+public:
+    explicit DeveloperToolsPresenter(AppModel& model);
+
+    [[nodiscard]] ViewRecord describe() const override;
+
+    Q_INVOKABLE void setPreview(bool isOn);
+
+    /// An empty id chooses no item.
+    Q_INVOKABLE void setTarget(const QString& id);
+    Q_INVOKABLE void setNeighbor(const QString& id);
+    Q_INVOKABLE void swap();
+    Q_INVOKABLE void restore();
+    Q_INVOKABLE void readFixture();
+    Q_INVOKABLE void openFixture();
+
+private:
+    [[nodiscard]] QString refreshReason() const;
+};
+
+} // namespace Pellmora

@@ -1,0 +1,14 @@
+#include <PellmoraApp/Onboarding/OnboardingWindowController.h>
+
+#include <PellmoraFoundation/Literals.h>
+
+namespace Pellmora {
+
+OnboardingWindowController::OnboardingWindowController(AppModel& model, OnboardingModel::Step step, ViewEngine& views)
+    : m_presenter(model, step)
+    , m_window(views, {u"OnboardingView"_s, {{"wizard", QVariant::fromValue(&m_presenter)}}},
+               {.title = u"欢迎使用 Pellmora"_s, .size = {900, 632}})
+{
+}
+
+} // namespace Pellmora

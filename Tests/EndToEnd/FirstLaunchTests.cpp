@@ -1,0 +1,55 @@
+#include <PellmoraFoundation/Files.h>
+#include <PellmoraPlatform/Feedback/CrashReports.h>
+#include <Support/Foundation/Await.h>
+#include <Support/Live/RealInput.h>
+#include <Support/Platform/RunningPellmora.h>
+
+#include <csignal>
+
+namespace Pellmora {
+namespace {
+
+using namespace Testing;
+
+QString activeWindowTitle()
+{
+    ChildProcess query(u"xdotool"_s, {u"getactivewindow"_s, u"getwindowname"_s});
+    query.waitForExit();
+    return query.output().trimmed();
+}
+
+TEST(FirstLaunch, GoesThroughTheAssistantImportsTheBarAndLandsInTheSettings)
+{
+    RunningPellmora program;
+    for (int number = 0; number < 3; ++number)
+        program.addSample(number, std::nullopt);
+    program.relaunch();
+    ASSERT_TRUE(eventually([] { return RunningPellmora::shown().size() == 3; }));
+    ASSERT_TRUE(eventually([] { return activeWindowTitle() == "Welcome to Pellmora"; }));
+    const RunningPellmora::Samples order = RunningPellmora::shown();
+
+    // The last step is refused while the program is busy with the bar, so press until it is taken.
+    ASSERT_TRUE(eventually([] {
+        RealInput::key(u"Return"_s);
+        return RunningPellmora::stored().preferences.onboardingCompleted;
+    }));
+    EXPECT_TRUE(eventually([] { return activeWindowTitle() == "Pellmora"; }));
+    EXPECT_EQ(RunningPellmora::storedIn(ItemRegion::visible), order);
+    EXPECT_EQ(RunningPellmora::shown(), order);
+}
+
+TEST(FirstLaunch, ACrashLeavesAReportAndStillEndsTheProgram)
+{
+    Files::remove(RunningPellmora::configurationPath());
+    const auto program = startPellmora();
+    ASSERT_TRUE(eventually([] { return activeWindowTitle() == "Welcome to Pellmora"; }));
+    program->sendSignal(SIGSEGV);
+    EXPECT_NE(program->waitForExit(), 0);
+    EXPECT_FALSE(program->isRunning());
+
+    const QString report = CrashReports::read(CrashReports::latest(QDateTime::fromSecsSinceEpoch(0)).value());
+    EXPECT_TRUE(report.contains(u"Signal: SIGSEGV\n") && report.contains(u"bin/pellmora(")) << qPrintable(report);
+}
+
+} // namespace
+} // namespace Pellmora
