@@ -1,7 +1,7 @@
 #include <PellmoraApp/Settings/SettingsPages.h>
 
-#include <PellmoraApp/Presets/Page/PresetsPresenter.h>
 #include <PellmoraApp/About/AboutPresenter.h>
+#include <PellmoraApp/Presets/Page/PresetsPresenter.h>
 #include <PellmoraApp/Settings/Advanced/AdvancedPresenter.h>
 #include <PellmoraApp/Settings/Appearance/AppearancePresenter.h>
 #include <PellmoraApp/Settings/General/GeneralPresenter.h>
