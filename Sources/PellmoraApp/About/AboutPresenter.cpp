@@ -159,12 +159,11 @@ QString AboutPresenter::removalReport() const
 
 Task<> AboutPresenter::removeAllAndQuit()
 {
-    m_removalFailures = model().reset().removeAllChanges();
+    m_removalFailures = co_await model().reset().removeAllChanges();
     m_removing = false;
     refresh();
     if (m_removalFailures.isEmpty())
         quit();
-    co_return;
 }
 
 } // namespace Pellmora
