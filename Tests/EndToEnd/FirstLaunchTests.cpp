@@ -4,6 +4,9 @@
 #include <Support/Live/RealInput.h>
 #include <Support/Platform/RunningPellmora.h>
 
+#include <QDir>
+#include <QJsonDocument>
+
 #include <csignal>
 
 namespace Pellmora {
@@ -18,6 +21,14 @@ QString activeWindowTitle()
     return query.output().trimmed();
 }
 
+/// Whether the program's last read of the bar found that many items.
+bool hasObserved(qint64 count)
+{
+    const QDir folder = QFileInfo(RunningPellmora::configurationPath()).dir();
+    const QByteArray report = Files::read(folder.filePath(u"probe-report.json"_s)).value_or(QByteArray());
+    return QJsonDocument::fromJson(report)[u"observedItems"].toInteger() >= count;
+}
+
 TEST(FirstLaunch, GoesThroughTheAssistantImportsTheBarAndLandsInTheSettings)
 {
     RunningPellmora program;
@@ -26,6 +37,7 @@ TEST(FirstLaunch, GoesThroughTheAssistantImportsTheBarAndLandsInTheSettings)
     program.relaunch();
     ASSERT_TRUE(eventually([] { return RunningPellmora::shown().size() == 3; }));
     ASSERT_TRUE(eventually([] { return activeWindowTitle() == "Welcome to Pellmora"; }));
+    ASSERT_TRUE(eventually([] { return hasObserved(4); })) << "The samples and the clock";
     const RunningPellmora::Samples order = RunningPellmora::shown();
 
     // The last step is refused while the program is busy with the bar, so press until it is taken.

@@ -35,7 +35,7 @@ Item {
         TextArea {
             objectName: "feedback.message"
             // It takes whatever height the user adds to the window.
-            implicitHeight: Math.max(160, view.height - 440)
+            implicitHeight: Math.max(160, view.height - 410)
             focus: true
             value: view.form.state.message
             placeholder: view.form.state.placeholder

@@ -77,6 +77,11 @@ Task<Alert::Answer> present(Alert alert)
     }
     if (!alert.checkBoxTitle.isEmpty()) {
         auto* box = new QCheckBox(alert.checkBoxTitle);
+        // In the dark, the box would be as dark as a text field and have no outline to show it by.
+        QPalette palette = box->palette();
+        if (palette.color(QPalette::Window).lightnessF() < 0.5F)
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window).lighter(200));
+        box->setPalette(palette);
         column->addWidget(box, 0, Qt::AlignHCenter);
         QObject::connect(box, &QCheckBox::toggled, &dialog, [&](bool isTicked) { answer.isBoxTicked = isTicked; });
     }

@@ -11,7 +11,6 @@
 #include <Support/App/WindowsRig.h>
 
 #include <QFileInfo>
-#include <QWindow>
 
 namespace Pellmora::Testing {
 namespace {
@@ -42,8 +41,6 @@ TEST_F(AboutPage, AnnouncesAReleaseOnceAndHoldsTheUpdateControls)
     UpdateController updates(app.bar.clock, app.bar.defaults, {.information = information});
     const ViewDriver view = open(information, &updates);
     updates.start();
-    view.host().window().resize(780, 900);
-    view.settle();
     Gallery::capture(view, u"about-release"_s);
     EXPECT_FALSE(view.has(u"about.developer"_s));
 
@@ -106,8 +103,6 @@ TEST_F(AboutPage, TheDeveloperToolsSwapTwoFixtureItemsAndRestoreThem)
     for (const QString& name : {u"alpha"_s, u"beta"_s})
         app.bar.add(ProductIdentifiers::fixture, name);
     const ViewDriver view = open({{AboutPresenter::developerToolsKey, u"ON"_s}});
-    view.host().window().resize(780, 900);
-    view.settle();
     view.click(u"about.developer.toggle"_s);
     EXPECT_FALSE(view.property(u"developer.fixture.move"_s, "enabled").toBool());
 

@@ -245,6 +245,7 @@ int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
 {
     switch (hint) {
     case SH_Menu_Scrollable: return true;
+    case SH_DialogButtonBox_ButtonsHaveIcons:
     case SH_Menu_AllowActiveAndDisabled:
     case SH_Menu_SupportsSections: return false;
     case SH_Menu_Mask:
