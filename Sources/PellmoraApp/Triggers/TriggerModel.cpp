@@ -30,9 +30,12 @@ TriggerModel::TriggerModel(Clock& clock, std::unique_ptr<TriggerSensors> sensors
         return;
     publishLocationAuthorization();
     m_sensors->report = [this](const TriggerSensors::Change& change) {
+        const auto location = m_facts.location;
         change(m_facts);
         publishLocationAuthorization();
         evaluate();
+        if (m_facts.location != location)
+            Q_EMIT locationChanged();
     };
 }
 

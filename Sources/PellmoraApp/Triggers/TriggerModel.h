@@ -51,6 +51,7 @@ public:
 Q_SIGNALS:
     /// Of `fired` or `locationAuthorization`.
     void changed();
+    void locationChanged();
     void wantedChanged();
     void presetsChanged();
     /// The battery kind entered or left `kindsInUse`.

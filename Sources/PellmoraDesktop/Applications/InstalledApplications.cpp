@@ -39,6 +39,12 @@ std::optional<InstalledApplication> InstalledApplications::find(const QString& b
     return found == applications.end() ? std::nullopt : std::optional(*found);
 }
 
+QString InstalledApplications::name(const QString& bundleIdentifier) const
+{
+    const auto application = find(bundleIdentifier);
+    return application ? application->name : bundleIdentifier;
+}
+
 QIcon applicationIcon(const QString& iconName)
 {
     if (iconName.isEmpty())

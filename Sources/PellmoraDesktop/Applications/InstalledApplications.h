@@ -34,6 +34,8 @@ public:
     /// Ordered by identifier.
     [[nodiscard]] virtual QList<InstalledApplication> all() const = 0;
     [[nodiscard]] std::optional<InstalledApplication> find(const QString& bundleIdentifier) const;
+    /// The identifier itself when no such application is installed.
+    [[nodiscard]] QString name(const QString& bundleIdentifier) const;
 };
 
 /// The icon that an application's `iconName` stands for; null when there is none.

@@ -44,8 +44,11 @@ ColumnLayout {
         visible: message !== ""
         message: root.editor.state.blockedReason
     }
-    RowLayout {
-        spacing: 8
+    SheetFooter {
+        name: "presetEditor"
+        canConfirm: root.isEditable
+        onCancelled: root.editor.close()
+        onConfirmed: root.editor.save()
 
         PushButton {
             objectName: "presetEditor.delete"
@@ -55,21 +58,6 @@ ColumnLayout {
             title: L10n.tr("删除预设")
             tip: root.editor.state.deletionRefusal
             onClicked: root.editor.deletePreset()
-        }
-        Spacer {}
-        PushButton {
-            objectName: "presetEditor.cancel"
-            title: L10n.tr("取消")
-            onClicked: root.editor.close()
-            Layout.minimumWidth: 72
-        }
-        PushButton {
-            objectName: "presetEditor.done"
-            enabled: root.isEditable
-            style: "prominent"
-            title: L10n.tr("完成")
-            onClicked: root.editor.save()
-            Layout.minimumWidth: 72
         }
     }
 }

@@ -10,41 +10,12 @@ RowLayout {
 
     spacing: 14
 
-    PlainButton {
-        id: symbolButton
-
+    SymbolWell {
         objectName: "presetEditor.symbol"
-        implicitWidth: 56
-        implicitHeight: 56
-        radius: Theme.cardRadius
-        label: L10n.tr("图标")
-        tip: L10n.tr("选择图标")
-        onClicked: symbols.open()
-        Accessible.description: root.editor.state.symbol
-
-        background: Rectangle {
-            radius: symbolButton.radius
-            color: symbolButton.down ? Theme.track : symbolButton.hovered ? Theme.hover : Theme.card
-        }
-
-        SymbolIcon {
-            anchors.centerIn: parent
-            name: root.editor.state.shownSymbol
-            size: 28
-        }
-        Popover {
-            id: symbols
-
-            edge: Qt.RightEdge
-
-            SymbolPicker {
-                selected: root.editor.state.symbol
-                onChosen: name => {
-                    root.editor.setSymbol(name)
-                    symbols.close()
-                }
-            }
-        }
+        side: 56
+        symbol: root.editor.state.symbol
+        fallback: root.editor.state.shownSymbol
+        onRequested: symbol => root.editor.setSymbol(symbol)
     }
     ColumnLayout {
         spacing: 6

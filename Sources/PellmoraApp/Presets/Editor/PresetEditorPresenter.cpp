@@ -6,6 +6,7 @@
 #include <PellmoraApp/Layout/LayoutBoard.h>
 #include <PellmoraApp/Presets/Editor/PresetPayload.h>
 #include <PellmoraApp/Presets/PresetLibrary.h>
+#include <PellmoraApp/Settings/EditorFailure.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraCore/Presets/PresetRules.h>
 #include <PellmoraDesktop/Applications/InstalledApplications.h>
@@ -180,8 +181,7 @@ void PresetEditorPresenter::finish(bool succeeded)
 {
     if (succeeded)
         return close();
-    m_failure = m_model.preferenceEditingBlockedReason().value_or(
-        m_model.errorMessage().value_or(L10n::translate(u"没能保存，原来的设置保持不变。"_s)));
+    m_failure = editorFailure(m_model);
     refresh();
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace Pellmora {
+
+class AppModel;
+
+/// What an editor tells the user when its draft could not be saved, or its record not deleted.
+[[nodiscard]] QString editorFailure(const AppModel& model);
+
+} // namespace Pellmora

@@ -1,0 +1,8 @@
+// A short explanation inside a card. Without a text it takes no room.
+import QtQuick
+import Pellmora
+
+Footnote {
+    leftPadding: 0
+    rightPadding: 0
+}
