@@ -19,10 +19,8 @@ ViewRecord ApplicationChooserPresenter::describe() const
         return {{u"id"_s, match.bundleIdentifier}, {u"name"_s, match.name}, {u"iconName"_s, match.iconName}};
     };
     return {
-        {u"isOpen"_s, m_isOpen},
-        {u"heading"_s, L10n::translate(m_message.isEmpty() ? u"选择应用"_s : m_message)},
-        {u"search"_s, m_search},
-        {u"matches"_s, viewRecords(m_matches, describeMatch)},
+        {u"isOpen"_s, m_isOpen},       {u"heading"_s, L10n::translate(m_message.isEmpty() ? u"选择应用"_s : m_message)},
+        {u"search"_s, m_search},       {u"matches"_s, viewRecords(m_matches, describeMatch)},
         {u"selection"_s, m_selection},
     };
 }

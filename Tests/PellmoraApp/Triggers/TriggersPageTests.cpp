@@ -144,7 +144,9 @@ TEST_F(TriggersPage, ADraftIsDroppedWithItsEditorAndKeptWhenSavingFails)
 TEST_F(TriggersPage, ChoosesAPresetAndItemsInTheOrderOfTicking)
 {
     const KeyedItem absent{u"org.backup"_s, u"Backup"_s};
-    const auto box = [](const KeyedItem& item) { return u"itemPicker.%1/%2"_s.arg(item.bundleIdentifier, item.itemKey); };
+    const auto box = [](const KeyedItem& item) {
+        return u"itemPicker.%1/%2"_s.arg(item.bundleIdentifier, item.itemKey);
+    };
     rig.bar.desktop.installedApplications.applications = {{u"org.backup"_s, u"Nightly Backup"_s}};
     const QUuid presetID = addPreset(u"||ab");
     addTrigger(u"org.editor"_s).items = {item(u'd'), absent};
@@ -204,8 +206,9 @@ TEST_F(TriggersPage, OffersTheRunningApplicationsOnceEachAndThenTheInstalledOnes
     Gallery::capture(view, u"trigger-app-battery-focus"_s);
     view.click(u"trigger.focus.remove"_s);
 
-    const std::vector<TriggerCondition> expected{{AppCondition{u"org.maps"_s, u"Maps"_s, AppCondition::When::frontmost}},
-                                                 {BatteryCondition{BatteryCondition::When::below, 49}}};
+    const std::vector<TriggerCondition> expected{
+        {AppCondition{u"org.maps"_s, u"Maps"_s, AppCondition::When::frontmost}},
+        {BatteryCondition{BatteryCondition::When::below, 49}}};
     EXPECT_EQ(save(view).conditions.value(), expected);
 }
 

@@ -20,7 +20,8 @@ ViewRecord WiFiConditionPresenter::describe() const
         {u"when"_s, rawValue(condition.when)},
         {u"networkName"_s, condition.ssid},
         {u"needsName"_s, needsName},
-        {u"permissionNote"_s, needsName ? permissionNote(u"系统只在有定位权限时才告诉应用 Wi-Fi 网络名。"_s) : ViewRecord()},
+        {u"permissionNote"_s,
+         needsName ? permissionNote(u"系统只在有定位权限时才告诉应用 Wi-Fi 网络名。"_s) : ViewRecord()},
         {u"monitoringNote"_s, monitoringNote()},
         {u"nearby"_s, describeNearby()},
     };
@@ -29,7 +30,8 @@ ViewRecord WiFiConditionPresenter::describe() const
 QVariantList WiFiConditionPresenter::describeNearby() const
 {
     if (m_nearby && !m_nearby->isEmpty())
-        return viewRecords(*m_nearby, [](const QString& name) { return ViewRecord{{u"value"_s, name}, {u"title"_s, name}}; });
+        return viewRecords(*m_nearby,
+                           [](const QString& name) { return ViewRecord{{u"value"_s, name}, {u"title"_s, name}}; });
 
     const QString status = m_nearby ? u"没有找到附近的网络"_s : u"正在查找附近的网络…"_s;
     return {ViewRecord{{u"title"_s, L10n::translate(status)}, {u"enabled"_s, false}}};
@@ -38,7 +40,8 @@ QVariantList WiFiConditionPresenter::describeNearby() const
 QString WiFiConditionPresenter::monitoringNote() const
 {
     const auto error = sensors() ? sensors()->wifi().eventMonitoringError() : std::nullopt;
-    return error ? L10n::format(u"没能监听 Wi-Fi 网络变化（%@），换网络后可能晚一些才察觉。"_s, L10n::translate(*error)) : QString();
+    return error ? L10n::format(u"没能监听 Wi-Fi 网络变化（%@），换网络后可能晚一些才察觉。"_s, L10n::translate(*error))
+                 : QString();
 }
 
 void WiFiConditionPresenter::begin()

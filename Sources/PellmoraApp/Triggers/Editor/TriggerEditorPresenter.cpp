@@ -2,6 +2,7 @@
 
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
+#include <PellmoraApp/Settings/EditorFailure.h>
 #include <PellmoraApp/Triggers/Conditions/AppConditionPresenter.h>
 #include <PellmoraApp/Triggers/Conditions/BatteryConditionPresenter.h>
 #include <PellmoraApp/Triggers/Conditions/LocationConditionPresenter.h>
@@ -11,7 +12,6 @@
 #include <PellmoraApp/Triggers/Editor/TriggerActions.h>
 #include <PellmoraApp/Triggers/TriggerList.h>
 #include <PellmoraApp/Triggers/TriggerNames.h>
-#include <PellmoraApp/Settings/EditorFailure.h>
 #include <PellmoraCore/Localization/L10n.h>
 
 namespace Pellmora {
@@ -120,7 +120,8 @@ void TriggerEditorPresenter::endConditions()
 
 void TriggerEditorPresenter::save()
 {
-    finish(model().editPreferences([this](AppPreferences& edited) { TriggerList::store(edited.triggers.triggers, draftToSave()); }));
+    finish(model().editPreferences(
+        [this](AppPreferences& edited) { TriggerList::store(edited.triggers.triggers, draftToSave()); }));
 }
 
 Trigger TriggerEditorPresenter::draftToSave() const
@@ -135,7 +136,8 @@ Trigger TriggerEditorPresenter::draftToSave() const
 
 void TriggerEditorPresenter::deleteTrigger()
 {
-    finish(model().editPreferences([this](AppPreferences& edited) { TriggerList::remove(edited.triggers.triggers, m_draft.id); }));
+    finish(model().editPreferences(
+        [this](AppPreferences& edited) { TriggerList::remove(edited.triggers.triggers, m_draft.id); }));
 }
 
 void TriggerEditorPresenter::finish(bool succeeded)

@@ -37,7 +37,8 @@ QVariantList TriggerItemPickerPresenter::sections() const
 
     const LayoutBoard::Sections mirror = model().mirror().liveMirror();
     add(u"隐藏的项目"_s, candidateRows(mirror[ItemRegion::alwaysHidden] + mirror[ItemRegion::hidden]));
-    add(u"显示区的项目"_s, candidateRows(mirror[ItemRegion::visible], L10n::translate(u"已在显示区，触发时不用挪动"_s)));
+    add(u"显示区的项目"_s,
+        candidateRows(mirror[ItemRegion::visible], L10n::translate(u"已在显示区，触发时不用挪动"_s)));
     add(u"暂时不在菜单栏上"_s, missingRows());
     return sections;
 }

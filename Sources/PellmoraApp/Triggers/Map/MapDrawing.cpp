@@ -91,7 +91,8 @@ void MapDrawing::paintParallels(QPainter& painter, const MapCamera& camera) cons
             continue;
         const double y = std::floor(point(camera, {latitude, 0}).y()) + 0.5;
         const bool hasRoom = y > labelBand && y < height() - labelBand;
-        paintGridLine(painter, {0, y, width(), y}, {labelInset, y - 3}, hasRoom ? degreesText(latitude, step) : QString());
+        paintGridLine(painter, {0, y, width(), y}, {labelInset, y - 3},
+                      hasRoom ? degreesText(latitude, step) : QString());
     }
 }
 

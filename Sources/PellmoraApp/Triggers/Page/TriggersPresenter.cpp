@@ -2,8 +2,8 @@
 
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
-#include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraApp/Triggers/TriggerList.h>
+#include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraApp/Triggers/TriggerNames.h>
 #include <PellmoraCore/Localization/L10n.h>
 
