@@ -73,12 +73,12 @@ Sheet {
                             Layout.preferredWidth: 24
                             Layout.preferredHeight: 24
 
-                            SymbolIcon {
+                            SymbolTile {
                                 anchors.centerIn: parent
                                 visible: parent.empty
-                                name: "app"
-                                size: 20
-                                color: Theme.tertiary
+                                symbol: "macwindow"
+                                tint: Theme.gray
+                                side: 22
                             }
                         }
                         Label {

@@ -139,6 +139,10 @@ TEST_F(TriggersPage, ADraftIsDroppedWithItsEditorAndKeptWhenSavingFails)
     view.click(u"trigger.done"_s);
     EXPECT_EQ(view.property(u"trigger.failure"_s, "message"), model().errorMessage().value());
     EXPECT_EQ(view.property(u"trigger.name"_s, "text"), L10n::format(u"触发器 %@"_s, 3));
+    view.host().window().resize(SettingsWindowController::minimumSize);
+    view.choose(u"triggers.addCondition"_s, u"time"_s);
+    EXPECT_TRUE(eventually([&] { return view.focused() == u"trigger.time.from.text"_s; }));
+    Gallery::capture(view, u"trigger-failure"_s, {L10n::format(u"触发器 %@"_s, 3), *model().errorMessage()});
 }
 
 TEST_F(TriggersPage, ChoosesAPresetAndItemsInTheOrderOfTicking)

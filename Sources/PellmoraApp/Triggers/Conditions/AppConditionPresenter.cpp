@@ -20,12 +20,13 @@ AppConditionPresenter::AppConditionPresenter(AppModel& model, Trigger& draft)
 ViewRecord AppConditionPresenter::describe() const
 {
     const auto condition = value<AppCondition>();
+    const QString name = condition.name.isEmpty() ? condition.bundleIdentifier : condition.name;
     QVariantList entries = m_runningEntries;
     if (!entries.isEmpty())
         entries.append(ViewRecord{{u"separator"_s, true}});
     entries.append(ViewRecord{{u"value"_s, QString()}, {u"title"_s, L10n::translate(u"其他应用…"_s)}});
     return {
-        {u"name"_s, condition.bundleIdentifier.isEmpty() ? L10n::translate(u"选择应用"_s) : condition.name},
+        {u"name"_s, condition.bundleIdentifier.isEmpty() ? L10n::translate(u"选择应用"_s) : name},
         {u"entries"_s, entries},
         {u"when"_s, rawValue(condition.when)},
     };

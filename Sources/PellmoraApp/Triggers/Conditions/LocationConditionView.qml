@@ -30,10 +30,12 @@ ColumnLayout {
     }
     Note { text: L10n.tr("拖动或缩放地图后点上面的按钮：地图中心为圆心，到上边缘的距离为半径，至少 1 公里。") }
     RowLayout {
-        spacing: 18
+        spacing: 0
 
         ConditionRow {
             title: L10n.tr("纬度")
+            spacing: 0
+            Layout.fillWidth: false
 
             NumberField {
                 objectName: "trigger.location.latitude"
@@ -45,8 +47,11 @@ ColumnLayout {
                 onRequested: latitude => root.condition.setRegion(latitude, root.region.longitude, root.region.kilometres)
             }
         }
+        Spacer {}
         ConditionRow {
             title: L10n.tr("经度")
+            spacing: 0
+            Layout.fillWidth: false
 
             NumberField {
                 objectName: "trigger.location.longitude"
@@ -58,8 +63,11 @@ ColumnLayout {
                 onRequested: longitude => root.condition.setRegion(root.region.latitude, longitude, root.region.kilometres)
             }
         }
+        Spacer {}
         ConditionRow {
             title: L10n.tr("半径（公里）")
+            spacing: 0
+            Layout.fillWidth: false
 
             NumberField {
                 objectName: "trigger.location.radius"

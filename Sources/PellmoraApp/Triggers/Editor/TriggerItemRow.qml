@@ -22,7 +22,10 @@ CheckBox {
         width: root.width - x
         spacing: 10
 
-        ItemGlyph { glyph: root.row.glyph }
+        ItemGlyph {
+            glyph: root.row.glyph
+            Layout.minimumWidth: Math.max(28, implicitWidth)
+        }
         ColumnLayout {
             spacing: 1
 
