@@ -31,7 +31,7 @@ PlainButton {
         color: root.selected ? Qt.alpha(Theme.accent, 0.16) : "transparent"
     }
     contentItem: RowLayout {
-        spacing: 10
+        spacing: 14
 
         SymbolIcon {
             name: root.row.symbol
@@ -39,7 +39,6 @@ PlainButton {
             size: 18
             color: Theme.secondary
             Layout.margins: 6
-            Layout.rightMargin: 2
         }
         Label {
             text: root.title
