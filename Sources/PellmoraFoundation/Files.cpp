@@ -1,5 +1,6 @@
 #include <PellmoraFoundation/Files.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -12,6 +13,8 @@
 
 namespace Pellmora {
 namespace {
+
+constexpr QLatin1StringView temporaryPrefix{".pellmora-"};
 
 [[noreturn]] void failWithErrno(const QString& path)
 {
@@ -90,7 +93,7 @@ std::optional<QByteArray> Files::read(const QString& path)
 void Files::writeAtomically(const QString& path, QByteArrayView contents, unsigned mode)
 {
     const QString folder = QFileInfo(path).path();
-    QByteArray temporary = QFile::encodeName(folder + u"/.pellmora-XXXXXX"_s);
+    QByteArray temporary = QFile::encodeName(folder + u'/' + temporaryPrefix + u"XXXXXX"_s);
     const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.isOpen())
         failWithErrno(path);
@@ -103,6 +106,13 @@ void Files::writeAtomically(const QString& path, QByteArrayView contents, unsign
 
     discard.dismiss();
     syncFolder(folder);
+}
+
+void Files::removeUnfinishedWrites(const QString& folder)
+{
+    QDir contents(folder);
+    for (const QString& name : contents.entryList({temporaryPrefix + u"??????"_s}, QDir::Files | QDir::Hidden))
+        contents.remove(name);
 }
 
 void Files::remove(const QString& path)

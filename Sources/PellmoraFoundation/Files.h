@@ -31,6 +31,10 @@ inline constexpr unsigned privateFolderMode = 0700;
 /// The contents are never readable under a wider mode than `mode`.
 void writeAtomically(const QString& path, QByteArrayView contents, unsigned mode = privateFileMode);
 
+/// Removes the temporary files that a crash in the middle of `writeAtomically` has left in the folder, as far as it
+/// can.
+void removeUnfinishedWrites(const QString& folder);
+
 /// A file that does not exist counts as removed.
 void remove(const QString& path);
 

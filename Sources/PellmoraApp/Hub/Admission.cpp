@@ -134,7 +134,8 @@ Admission::Refusal Admission::gestureUnavailableReason() const
 
 bool Admission::operationRunning() const
 {
-    return m_model.layout().busy() || m_model.sections().busy() || m_model.movement().busy();
+    return !m_operationsAbandoned
+           && (m_model.layout().busy() || m_model.sections().busy() || m_model.movement().busy());
 }
 
 bool Admission::operationsIdle() const

@@ -32,6 +32,9 @@ public:
     /// A layout operation, a section command or the move check is running.
     [[nodiscard]] bool operationRunning() const;
 
+    /// For when the event loop will never run again: whatever is running stops counting, so that edits can be saved.
+    void abandonOperations() { m_operationsAbandoned = true; }
+
     /// None is running, and the move check has nothing to put back.
     [[nodiscard]] bool operationsIdle() const;
 
@@ -48,6 +51,7 @@ private:
     AppModel& m_model;
     bool m_actualPaused = false;
     bool m_previewPaused = false;
+    bool m_operationsAbandoned = false;
 };
 
 } // namespace Pellmora

@@ -27,6 +27,7 @@ AppModel::AppModel(const AppDependencies& dependencies)
     : m_dependencies(std::make_unique<AppDependencies>(dependencies))
     , m_previewDraft(PreviewSample::configuration())
 {
+    Files::removeUnfinishedWrites(supportFolder());
     load();
     createParts();
     Wiring::connectParts(*this);

@@ -5,6 +5,7 @@
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Feedback/FeedbackModel.h>
 #include <PellmoraApp/Hotkeys/HotkeyCommands.h>
+#include <PellmoraApp/Hub/Admission.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Palette/PaletteController.h>
@@ -16,6 +17,7 @@
 #include <PellmoraApp/Shell/SessionWatch.h>
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
+#include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraApp/Widgets/WidgetModel.h>
@@ -33,6 +35,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+
+#include <cstdio>
 
 namespace Pellmora {
 namespace {
@@ -68,6 +72,8 @@ AppDelegate::AppDelegate()
 {
     connect(&m_languages, &InterfaceLanguageCenter::changed, this, &AppDelegate::applyLanguage);
     connect(&m_terminationRequests, &TerminationRequests::received, &m_quit, &GuardedQuit::requestUnattended);
+    connect(&m_sessionLoss, &SessionLoss::busLost, this, &AppDelegate::quitWithoutBus);
+    connect(&m_sessionLoss, &SessionLoss::displayLost, this, &AppDelegate::endWithoutDisplay);
     connect(&m_quit, &GuardedQuit::granted, this, &AppDelegate::terminate);
     connect(&m_quit, &GuardedQuit::refused, this, [this] { m_relaunchesAfterQuit = false; });
     connect(&m_model, &AppModel::quitRequested, &m_quit, &GuardedQuit::request);
@@ -183,11 +189,35 @@ void AppDelegate::openFirstWindow()
         m_windows.showOnboarding();
 }
 
+void AppDelegate::quitWithoutBus()
+{
+    std::fputs("pellmora: lost the session bus\n", stderr);
+    m_exitStatus = EXIT_FAILURE;
+    m_quit.requestUnattended();
+}
+
+/// The bar went with the display, so only what outlives the process needs care.
+void AppDelegate::endWithoutDisplay()
+{
+    std::fputs("pellmora: lost the X server\n", stderr);
+    m_model.admission().abandonOperations();
+    saveEditsAndStopWidgets();
+    m_model.defaults().synchronize();
+    m_model.triggers().apply({.enabled = false});
+    QCoreApplication::sendPostedEvents(); // The cancelled tasks kill their scripts when they wake.
+    m_model.reset().removeOwnedDataOnExit();
+}
+
+void AppDelegate::saveEditsAndStopWidgets()
+{
+    m_model.palette().savePaletteChanges();
+    m_model.widgets().runtime().stopAll();
+}
+
 void AppDelegate::terminate()
 {
-    QCoreApplication::exit();
-    m_model.widgets().runtime().stopAll();
-    m_model.palette().savePaletteChanges();
+    QCoreApplication::exit(m_exitStatus);
+    saveEditsAndStopWidgets();
     m_model.hotkeys().stop();
     m_model.surfaces().deactivateMenuBarGestures();
     m_model.surfaces().releaseMenuBarSurfaces();

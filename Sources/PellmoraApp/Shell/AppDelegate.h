@@ -4,6 +4,7 @@
 #include <PellmoraApp/Hub/LiveServices.h>
 #include <PellmoraApp/Shell/AppWindows.h>
 #include <PellmoraApp/Shell/ExitQuestions.h>
+#include <PellmoraDesktop/Session/SessionLoss.h>
 #include <PellmoraDesktop/Session/TerminationRequests.h>
 #include <PellmoraFoundation/Clock.h>
 #include <PellmoraPlatform/Updates/UpdateController.h>
@@ -38,9 +39,13 @@ private:
     Task<> offerMoveToApplications();
     void recordInstalledVersion();
     void openFirstWindow();
+    void quitWithoutBus();
+    void endWithoutDisplay();
+    void saveEditsAndStopWidgets();
     void terminate();
 
     TerminationRequests m_terminationRequests;
+    SessionLoss m_sessionLoss;
     LiveServices m_services;
     AppModel m_model{m_services.dependencies()};
     UpdateController m_updater{m_model.clock(), m_model.defaults()};
@@ -54,6 +59,7 @@ private:
     std::unique_ptr<SessionWatch> m_sessionWatch;
     const Instant m_launchedAt = m_model.clock().now();
     bool m_relaunchesAfterQuit = false;
+    int m_exitStatus = EXIT_SUCCESS;
     TaskScope m_tasks;
 };
 

@@ -58,9 +58,13 @@ void MenuSettings::Entry::describe(Json::Fields& fields)
 
 std::vector<MenuSettings::Entry> MenuSettings::defaultEntries()
 {
+    // An id need only be unique within its menu. With random ones, a stored menu that lacks entries would read
+    // differently each time, and every save would take that for someone else's change.
+    constexpr QUuid family(0x6d656e75, 0, 0x4000, 0x80, 0, 0, 0, 0, 0, 0, 0);
     std::vector<Entry> entries;
     for (const bool isSeparator : {false, false, true, false})
-        entries.push_back({.id = QUuid::createUuid(), .isSeparator = isSeparator});
+        entries.push_back({.id = QUuid::createUuidV5(family, QByteArray::number(qsizetype(entries.size()))),
+                           .isSeparator = isSeparator});
     return entries;
 }
 

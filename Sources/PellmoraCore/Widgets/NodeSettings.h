@@ -85,7 +85,7 @@ struct MenuSettings {
         bool operator==(const Entry&) const = default;
     };
 
-    /// Two items, a separator and another item, with fresh ids.
+    /// Two items, a separator and another item.
     [[nodiscard]] static std::vector<Entry> defaultEntries();
 
     std::vector<Entry> entries = defaultEntries();

@@ -108,6 +108,16 @@ TEST_F(PaletteItems, ASaveWaitsOutAnOperationAndAFailedOneIsTakenBack)
     EXPECT_EQ(statusItem(spacer).length(), 50);
 }
 
+TEST_F(PaletteItems, AnEditIsSavedWhenTheOperationThatHeldItBackIsAbandoned)
+{
+    setWidth(50);
+    model().sectionCommands().performSection(SectionCommand::toggleHidden);
+    ASSERT_NE(rig.stored(), model().draft());
+    model().admission().abandonOperations();
+    palette().savePaletteChanges();
+    EXPECT_EQ(rig.stored(), model().draft());
+}
+
 TEST(PaletteAtLaunch, ASpacerDoesNotUseUpTheFirstArrangement)
 {
     AppRig rig;

@@ -73,6 +73,12 @@ TEST(GraphSettings, IsBroughtIntoItsLimitsWhenRead)
     EXPECT_THROW((void)Json::decode<GraphSettings>(R"({"dataPoints": 12.5})"), Json::DecodingError);
 }
 
+TEST(MenuSettings, AStoredMenuWithoutEntriesReadsTheSameEachTime)
+{
+    for (const char* stored : {R"({"type": "menu"})", R"({"type": "menu", "settings": {}})"})
+        EXPECT_EQ(Json::decode<WidgetNodeKind>(stored), Json::decode<WidgetNodeKind>(stored));
+}
+
 TEST(WidgetItemKey, NamesItsNodeAndNothingElse)
 {
     const QUuid id = QUuid::createUuid();

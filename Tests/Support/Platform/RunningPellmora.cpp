@@ -83,17 +83,17 @@ void RunningPellmora::saveEntry(int number, ItemRegion region)
                                      .region = region});
 }
 
-void RunningPellmora::launch()
+void RunningPellmora::launch(const ChildProcess::Environment& environment)
 {
     rememberPositions(configuration.entries);
-    launchUnarranged();
+    launchUnarranged(environment);
 }
 
-void RunningPellmora::launchUnarranged()
+void RunningPellmora::launchUnarranged(const ChildProcess::Environment& environment)
 {
     QDir().mkpath(QFileInfo(configurationPath()).path());
     Files::writeAtomically(configurationPath(), Json::encode(configuration));
-    relaunch();
+    relaunch(environment);
 }
 
 void RunningPellmora::relaunch(const ChildProcess::Environment& environment)

@@ -27,13 +27,15 @@ public:
     void saveEntry(int number, ItemRegion region);
 
     /// Writes `configuration`, and starts the program on a bar that remembers the samples in just that layout.
-    void launch();
+    void launch(const ChildProcess::Environment& environment = {});
     /// The same on a bar that has never seen them, so that the program has to move them.
-    void launchUnarranged();
+    void launchUnarranged(const ChildProcess::Environment& environment = {});
     /// Starts the program on whatever file there is.
     void relaunch(const ChildProcess::Environment& environment = {});
     /// Expects the program to end with status 0.
     void quit();
+    /// Lets go of a program that has ended in another way.
+    void forget() { m_process.reset(); }
     [[nodiscard]] ChildProcess& process() const { return *m_process; }
 
     /// The samples whose icons are on the bar, from left to right.

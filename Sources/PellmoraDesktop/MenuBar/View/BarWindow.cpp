@@ -70,7 +70,6 @@ BarWindow::BarWindow(const MenuBar& bar, BarPointer& pointer, const DesktopTheme
     , m_screenID(screenID)
 {
     setWindowTitle(QStringLiteral("Menubar"));
-    setAttribute(Qt::WA_X11NetWmWindowTypeDock);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -19,11 +19,12 @@ constexpr std::chrono::milliseconds frameInterval{8};
 constexpr std::uint32_t everyWorkspace = 0xFFFF'FFFF;
 
 /// Goes through Qt's own connection, so that it arrives between the window's creation and its mapping.
-void setCardinals(WId window, xcb_atom_t property, std::span<const std::uint32_t> values)
+void setValues(WId window, xcb_atom_t property, std::span<const std::uint32_t> values,
+               xcb_atom_t type = XCB_ATOM_CARDINAL)
 {
     if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window), property, XCB_ATOM_CARDINAL,
-                            32, std::uint32_t(values.size()), values.data());
+        xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window), property, type, 32,
+                            std::uint32_t(values.size()), values.data());
     }
 }
 
@@ -90,11 +91,14 @@ void BarWindows::refresh()
 void BarWindows::openWindow(const Shape& shape)
 {
     auto window = std::make_unique<BarWindow>(m_bar, m_pointer, m_theme, shape.screenID);
-    setCardinals(window->winId(), m_x11.atom("_NET_WM_DESKTOP"), std::array{everyWorkspace});
+    // Qt's attribute for this has no effect, and an ordinary window would be placed below the bar that it replaces.
+    setValues(window->winId(), m_x11.atom("_NET_WM_WINDOW_TYPE"), std::array{m_x11.atom("_NET_WM_WINDOW_TYPE_DOCK")},
+              XCB_ATOM_ATOM);
+    setValues(window->winId(), m_x11.atom("_NET_WM_DESKTOP"), std::array{everyWorkspace});
     if (!hasScreenAbove(shape.frame, m_bar.screens())) {
         const auto strut = strutFor(shape.frame, shape.scale);
-        setCardinals(window->winId(), m_x11.atom("_NET_WM_STRUT_PARTIAL"), strut);
-        setCardinals(window->winId(), m_x11.atom("_NET_WM_STRUT"), std::span(strut).first(4));
+        setValues(window->winId(), m_x11.atom("_NET_WM_STRUT_PARTIAL"), strut);
+        setValues(window->winId(), m_x11.atom("_NET_WM_STRUT"), std::span(strut).first(4));
     }
     window->show();
     m_windows.push_back(std::move(window));
