@@ -2,6 +2,7 @@
 #include <PellmoraApp/Shell/AppDelegate.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraDesktop/Desktop.h>
+#include <PellmoraDesktop/Session/SessionLoss.h>
 #include <PellmoraDesktop/Session/SingleInstance.h>
 #include <PellmoraPlatform/Feedback/CrashHandler.h>
 #include <PellmoraPlatform/Feedback/CrashReports.h>
@@ -17,6 +18,7 @@ namespace {
 
 int run(int argc, char** argv)
 {
+    SessionLoss::prepareProcess();
     Desktop::requireDisplay();
     const QApplication application(argc, argv);
     CrashHandler::install(CrashReports::directory(), Bundle::main().shortVersion().value_or(u"dev"_s));

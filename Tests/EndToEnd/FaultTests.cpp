@@ -24,6 +24,33 @@ namespace {
 
 using namespace Testing;
 
+int watch(const QString& path, std::uint32_t events)
+{
+    const int descriptor = inotify_init1(IN_CLOEXEC);
+    EXPECT_GE(inotify_add_watch(descriptor, qPrintable(path), events), 0);
+    return descriptor;
+}
+
+void awaitEvent(int descriptor)
+{
+    pollfd wanted{.fd = descriptor, .events = POLLIN};
+    while (poll(&wanted, 1, 60'000) < 0 && errno == EINTR) {}
+    EXPECT_EQ(wanted.revents, POLLIN);
+}
+
+/// Warnings are dropped, so that the server's address is all that it prints.
+ChildProcess startServer(const QStringList& command)
+{
+    return ChildProcess(u"sh"_s, QStringList{u"-c"_s, uR"(exec "$@" 2>/dev/null)"_s, u"sh"_s} + command);
+}
+
+ChildProcess startOtherBus()
+{
+    return startServer(
+        {u"dbus-daemon"_s, u"--config-file"_s, sourcePath(u"Scripts/PrivateDesktop/bus.conf"_s), u"--nofork"_s,
+         u"--address=unix:path=%1/other-bus"_s.arg(qEnvironmentVariable("XDG_RUNTIME_DIR")), u"--print-address"_s});
+}
+
 /// Sample 0 is hidden and 1 is visible. One hotkey shows the hidden one, and another edits the configuration.
 class Fault : public testing::Test, protected RunningPellmora {
 protected:
@@ -53,13 +80,16 @@ protected:
     /// several.
     void killDuringSave(std::chrono::microseconds delay)
     {
-        pollfd creations{.fd = inotify_init1(IN_CLOEXEC), .events = POLLIN};
-        inotify_add_watch(creations.fd, qPrintable(folder()), IN_CREATE);
+        // Other files are written in that folder too, but only a save reads the configuration first.
+        const int opening = watch(configurationPath(), IN_OPEN);
         const std::jthread killer([&, victim = process().processID()] {
-            poll(&creations, 1, 60'000);
+            awaitEvent(opening);
+            const int creation = watch(folder(), IN_CREATE);
+            awaitEvent(creation);
             std::this_thread::sleep_for(delay);
             kill(victim, SIGKILL);
-            close(creations.fd);
+            close(opening); // Closing takes milliseconds, so it comes last.
+            close(creation);
         });
         while (!eventually([this] { return !process().isRunning(); }, 200ms))
             edit();
@@ -73,7 +103,7 @@ protected:
         RealInput::key(u"ctrl+alt+k"_s);
         EXPECT_TRUE(comesToShow({0, 1}));
         EXPECT_EQ(Files::read(configurationPath()), before);
-        EXPECT_EQ(temporaryFiles(), QStringList());
+        EXPECT_TRUE(eventually([] { return temporaryFiles().isEmpty(); }));
 
         repair();
         while (!eventually([&] { return stored() != configuration; }, 1s) && process().isRunning())
@@ -86,8 +116,11 @@ protected:
     void expectToEndWith(ChildProcess& server, const QString& variable, const QString& prefix, const QString& complaint)
     {
         ASSERT_TRUE(server.waitForOutput(u"\n"_s));
+        const QString defaults = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/io.kestu.pellmora.conf"_s;
+        Files::remove(defaults);
         launch({{variable, prefix + server.output().trimmed()}});
-        ASSERT_TRUE(eventually([] { return hasRememberedBoundaries(); }, 60s));
+        // It is up once it has stored the place of a boundary.
+        ASSERT_TRUE(eventually([&] { return Files::read(defaults).value_or("").contains("=20000"); }, 60s));
         server.sendSignal(SIGTERM);
         EXPECT_EQ(process().waitForExit(), 1);
         EXPECT_THAT(process().output().trimmed().toStdString(), testing::EndsWith(complaint.toStdString()));
@@ -97,12 +130,6 @@ protected:
         relaunch();
         EXPECT_TRUE(comesToShow({1}));
     }
-
-    static bool hasRememberedBoundaries()
-    {
-        const QString defaults = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/io.kestu.pellmora.conf"_s;
-        return Files::read(defaults).value_or("").contains("=20000");
-    }
 };
 
 /// With `--gtest_repeat=40` this makes 200 kills.
@@ -111,7 +138,7 @@ TEST_F(Fault, AKillDuringASaveLeavesTheOldConfigurationOrTheNew)
     launch();
     for (int round = 0; round < 5; ++round) {
         ASSERT_TRUE(comesToShow({1}));
-        EXPECT_EQ(temporaryFiles(), QStringList());
+        EXPECT_TRUE(eventually([] { return temporaryFiles().isEmpty(); }));
 
         // From microseconds to milliseconds, whatever the speed of the disk.
         const Configuration before = stored();
@@ -157,16 +184,25 @@ TEST_F(Fault, AReadOnlyFolderLosesNothing)
 
 TEST_F(Fault, LosingTheSessionBusEndsTheProgram)
 {
-    const QString address = u"unix:path=%1/other-bus"_s.arg(qEnvironmentVariable("XDG_RUNTIME_DIR"));
-    ChildProcess bus(u"dbus-daemon"_s, {u"--config-file"_s, sourcePath(u"Scripts/PrivateDesktop/bus.conf"_s),
-                                        u"--address"_s, address, u"--nofork"_s, u"--print-address"_s});
+    ChildProcess bus = startOtherBus();
     expectToEndWith(bus, u"DBUS_SESSION_BUS_ADDRESS"_s, {}, u"pellmora: lost the session bus"_s);
+}
+
+TEST_F(Fault, LosingTheSessionBusDuringTheLaunchIsNoCrash)
+{
+    ChildProcess bus = startOtherBus();
+    ASSERT_TRUE(bus.waitForOutput(u"\n"_s));
+    const QString address = bus.output().trimmed();
+    launch({{u"DBUS_SESSION_BUS_ADDRESS"_s, address}});
+    runProgram(u"gdbus"_s, {u"wait"_s, u"--address"_s, address, u"io.kestu.pellmora"_s});
+    bus.sendSignal(SIGKILL);
+    EXPECT_EQ(process().waitForExit(), 1) << qPrintable(process().output());
+    forget();
 }
 
 TEST_F(Fault, LosingTheXServerEndsTheProgram)
 {
-    ChildProcess server(u"sh"_s,
-                        {u"-c"_s, u"exec Xvfb -displayfd 1 -nolisten tcp -noreset -extension GLX 2>/dev/null"_s});
+    ChildProcess server = startServer(u"Xvfb -displayfd 1 -nolisten tcp -noreset -extension GLX"_s.split(u' '));
     expectToEndWith(server, u"DISPLAY"_s, u":"_s, u"pellmora: lost the X server"_s);
 }
 

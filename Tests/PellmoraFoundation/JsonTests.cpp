@@ -97,5 +97,12 @@ TEST(Json, HostileTextIsAnErrorAndNotACrash)
     EXPECT_THROW(std::ignore = Json::encode(std::nan("")), Json::EncodingError);
 }
 
+TEST(Json, ATextKeepsALeadingZeroWidthNoBreakSpace)
+{
+    using Texts = std::map<QString, QString>;
+    const Texts texts{{u"\uFEFFkey"_s, u"\uFEFF"_s}};
+    EXPECT_EQ(Json::decode<Texts>(Json::encode(texts)), texts);
+}
+
 } // namespace
 } // namespace Pellmora::Testing

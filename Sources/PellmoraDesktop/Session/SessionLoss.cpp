@@ -28,12 +28,23 @@ void watchForLostDisplay(QtMsgType type, const QMessageLogContext& context, cons
 
 } // namespace
 
+void SessionLoss::prepareProcess()
+{
+    // Subscribing to a signal on a bus that has just gone makes Qt wait for a null call. By default libdbus aborts for
+    // that; otherwise it warns, and the subscription simply stays silent.
+    qputenv("DBUS_FATAL_WARNINGS", "0");
+}
+
 SessionLoss::SessionLoss()
 {
     session = this;
     otherHandler = qInstallMessageHandler(watchForLostDisplay);
-    QDBusConnection::sessionBus().connect({}, u"/org/freedesktop/DBus/Local"_s, u"org.freedesktop.DBus.Local"_s,
-                                          u"Disconnected"_s, this, SIGNAL(busLost()));
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.connect({}, u"/org/freedesktop/DBus/Local"_s, u"org.freedesktop.DBus.Local"_s, u"Disconnected"_s, this,
+                SIGNAL(busLost()));
+    if (!bus.isConnected())
+        QMetaObject::invokeMethod(this, &SessionLoss::busLost, Qt::QueuedConnection);
 }
 
 SessionLoss::~SessionLoss()

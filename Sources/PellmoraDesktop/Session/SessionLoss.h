@@ -10,6 +10,9 @@ class SessionLoss final : public QObject {
     Q_OBJECT
 
 public:
+    /// Call it before any thread starts.
+    static void prepareProcess();
+
     SessionLoss();
     ~SessionLoss() override;
 

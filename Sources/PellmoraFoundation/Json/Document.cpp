@@ -1,5 +1,7 @@
 #include <PellmoraFoundation/Json/Document.h>
 
+#include <QStringDecoder>
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -7,6 +9,13 @@
 
 namespace Pellmora::Json {
 namespace {
+
+/// `QString::fromUtf8` would take a leading U+FEFF for a byte order mark and drop it, but here it is part of the text.
+QString decoded(std::string_view utf8)
+{
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decode(QByteArrayView(utf8));
+}
 
 constexpr int depthLimit = 128;
 
@@ -130,7 +139,7 @@ QString Reader::text() const
 {
     if (!isText())
         fail(u"Expected a text"_s);
-    return QString::fromStdString(m_value->get_ref<const std::string&>());
+    return decoded(m_value->get_ref<const std::string&>());
 }
 
 std::vector<Reader> Reader::elements() const
@@ -149,7 +158,7 @@ std::vector<std::pair<QString, Reader>> Reader::members() const
     requireObject();
     std::vector<std::pair<QString, Reader>> members;
     for (const auto& [key, value] : m_value->get_ref<const nlohmann::json::object_t&>())
-        members.emplace_back(QString::fromStdString(key), child(value, key));
+        members.emplace_back(decoded(key), child(value, key));
     return members;
 }
 
@@ -166,7 +175,7 @@ Reader Reader::requiredMember(std::string_view key) const
 {
     if (auto found = member(key))
         return std::move(*found);
-    fail(u"Missing \"%1\""_s.arg(QString::fromStdString(std::string(key))));
+    fail(u"Missing \"%1\""_s.arg(decoded(key)));
 }
 
 void Reader::requireObject() const
@@ -177,7 +186,7 @@ void Reader::requireObject() const
 
 void Reader::fail(const QString& problem) const
 {
-    throw DecodingError(m_path.empty() ? problem + u'.' : u"%1 at %2."_s.arg(problem, QString::fromStdString(m_path)));
+    throw DecodingError(m_path.empty() ? problem + u'.' : u"%1 at %2."_s.arg(problem, decoded(m_path)));
 }
 
 Reader Reader::child(const nlohmann::json& value, std::string_view key) const
