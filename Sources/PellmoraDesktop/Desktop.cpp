@@ -34,7 +34,7 @@ struct Desktop::Members {
     MenuBarSystem menuBar{facilities, clock, defaults};
     BarWindows windows{menuBar.bar(), facilities.theme, *x11};
     Tray tray{QDBusConnection::sessionBus(), {menuBar.bar(), facilities.applications, clock}};
-    EmbeddedTray embeddedTray{*x11, {menuBar.bar(), facilities.applications, clock}};
+    EmbeddedTray embeddedTray{*x11, tray.registry(), {menuBar.bar(), facilities.applications, clock}};
 };
 
 void Desktop::requireDisplay()

@@ -13,6 +13,8 @@ class Tray : public QObject {
 public:
     Tray(const QDBusConnection& bus, TrayDependencies dependencies);
 
+    [[nodiscard]] const TrayRegistry& registry() const { return m_registry; }
+
 private:
     TrayRegistry m_registry;
     StatusNotifierHost m_host;

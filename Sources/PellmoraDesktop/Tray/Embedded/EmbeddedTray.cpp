@@ -1,5 +1,7 @@
 #include <PellmoraDesktop/Tray/Embedded/EmbeddedTray.h>
 
+#include <PellmoraDesktop/Tray/TrayRegistry.h>
+
 #include <xcb/composite.h>
 #include <xcb/damage.h>
 #include <xcb/xfixes.h>
@@ -24,11 +26,15 @@ std::optional<xcb_visualid_t> translucentVisual(const X11Connection& x11)
 
 } // namespace
 
-EmbeddedTray::EmbeddedTray(X11Connection& x11, TrayDependencies dependencies)
+EmbeddedTray::EmbeddedTray(X11Connection& x11, const TrayRegistry& busItems, TrayDependencies dependencies)
     : m_x11(x11)
+    , m_busItems(busItems)
     , m_dependencies(dependencies)
     , m_selection(x11.atom("_NET_SYSTEM_TRAY_S" + QByteArray::number(x11.screenNumber())))
 {
+    connect(&busItems, &TrayRegistry::added, this, [this] {
+        std::erase_if(m_items, [this](const auto& docked) { return isOnBus(docked.second.processID()); });
+    });
     if (serverCanEmbed() && !isTaken())
         claim();
 }
@@ -94,10 +100,15 @@ void EmbeddedTray::handle(const xcb_generic_event_t& event)
 void EmbeddedTray::dock(xcb_window_t window)
 {
     const auto processID = static_cast<std::int32_t>(m_x11.value(window, "_NET_WM_PID").value_or(0));
-    if (processID <= 0 || m_items.contains(window) || m_items.size() >= maximumItems)
+    if (processID <= 0 || isOnBus(processID) || m_items.contains(window) || m_items.size() >= maximumItems)
         return;
     const EmbeddedTrayItem& item = m_items.try_emplace(window, m_x11, window, processID, m_dependencies).first->second;
     connect(&item.window(), &EmbeddedWindow::left, this, [this, window] { m_items.erase(window); });
+}
+
+bool EmbeddedTray::isOnBus(std::int32_t processID) const
+{
+    return std::ranges::count(m_busItems.items(), processID, &TrayRegistration::processID) > 0;
 }
 
 } // namespace Pellmora

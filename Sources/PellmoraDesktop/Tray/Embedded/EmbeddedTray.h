@@ -6,13 +6,17 @@
 
 namespace Pellmora {
 
+class TrayRegistry;
+
 /// The older kind of system tray, to which a program hands a window. Qt programs that find no watcher on the bus when
 /// they start offer nothing else from then on, so this is how those that started before us reach the bar.
 ///
-/// It does nothing when the desktop has such a tray already, and gives way to one that comes later.
+/// It does nothing when the desktop has such a tray already, and gives way to one that comes later. A program
+/// with an item on the bus gets no window docked: an indicator that has missed the watcher for a moment may keep its
+/// stand-in window after registering again, and would be on the bar twice.
 class EmbeddedTray final : public QObject {
 public:
-    EmbeddedTray(X11Connection& x11, TrayDependencies dependencies);
+    EmbeddedTray(X11Connection& x11, const TrayRegistry& busItems, TrayDependencies dependencies);
     ~EmbeddedTray() override;
 
 private:
@@ -22,8 +26,10 @@ private:
     void resign();
     void handle(const xcb_generic_event_t& event);
     void dock(xcb_window_t window);
+    [[nodiscard]] bool isOnBus(std::int32_t processID) const;
 
     X11Connection& m_x11;
+    const TrayRegistry& m_busItems;
     TrayDependencies m_dependencies;
     xcb_atom_t m_selection;
     xcb_window_t m_owner = XCB_NONE;

@@ -29,7 +29,8 @@ QString identifierOf(X11Connection& x11, xcb_window_t window)
 
 EmbeddedTrayItem::EmbeddedTrayItem(X11Connection& x11, xcb_window_t window, std::int32_t processID,
                                    const TrayDependencies& dependencies)
-    : m_window(x11, window, iconSide())
+    : m_processID(processID)
+    , m_window(x11, window, iconSide())
     , m_presence(dependencies, processID, identifierOf(x11, window))
     , m_menu(x11, m_presence.item())
     , m_refreshes(dependencies.clock, refreshPause, [this] { return refresh(); })

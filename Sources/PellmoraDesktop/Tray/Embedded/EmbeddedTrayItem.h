@@ -14,6 +14,7 @@ public:
                      const TrayDependencies& dependencies);
 
     [[nodiscard]] const EmbeddedWindow& window() const { return m_window; }
+    [[nodiscard]] std::int32_t processID() const { return m_processID; }
 
 private:
     Task<> refresh();
@@ -21,6 +22,7 @@ private:
     void scroll(QPoint angleDelta);
     [[nodiscard]] QPoint menuPosition() const;
 
+    std::int32_t m_processID;
     EmbeddedWindow m_window;
     TrayPresence m_presence;
     EmbeddedMenu m_menu;
