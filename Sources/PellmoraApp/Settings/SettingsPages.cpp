@@ -1,6 +1,7 @@
 #include <PellmoraApp/Settings/SettingsPages.h>
 
 #include <PellmoraApp/About/AboutPresenter.h>
+#include <PellmoraApp/Layout/Page/LayoutPagePresenter.h>
 #include <PellmoraApp/Presets/Page/PresetsPresenter.h>
 #include <PellmoraApp/Settings/Advanced/AdvancedPresenter.h>
 #include <PellmoraApp/Settings/Appearance/AppearancePresenter.h>
@@ -29,6 +30,8 @@ std::span<const SettingsPageEntry> settingsPages()
 {
     static const std::vector<SettingsPageEntry> pages = {
         {SettingsPage::general, u"通用"_s, u"gearshape.fill"_s, u"gray"_s, u"GeneralPage"_s, make<GeneralPresenter>},
+        {SettingsPage::layout, u"菜单栏布局"_s, u"inset.filled.topthird.square"_s, u"blue"_s, u"LayoutPage"_s,
+         make<LayoutPagePresenter>},
         {SettingsPage::appearance, u"菜单栏外观"_s, u"paintbrush.fill"_s, u"pink"_s, u"AppearancePage"_s,
          make<AppearancePresenter>},
         {SettingsPage::hotkeys, u"热键"_s, u"command.square.fill"_s, u"indigo"_s, u"HotkeysPage"_s,

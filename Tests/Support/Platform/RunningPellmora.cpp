@@ -53,6 +53,13 @@ void rememberPositions(const std::vector<LayoutEntry>& entries)
     }
 }
 
+void write(const Configuration& configuration)
+{
+    const QString path = RunningPellmora::configurationPath();
+    QDir().mkpath(QFileInfo(path).path());
+    Files::writeAtomically(path, Json::encode(configuration));
+}
+
 } // namespace
 
 RunningPellmora::RunningPellmora()
@@ -83,16 +90,21 @@ void RunningPellmora::saveEntry(int number, ItemRegion region)
                                      .region = region});
 }
 
-void RunningPellmora::launch(const ChildProcess::Environment& environment)
+void RunningPellmora::prepare() const
 {
     rememberPositions(configuration.entries);
-    launchUnarranged(environment);
+    write(configuration);
+}
+
+void RunningPellmora::launch(const ChildProcess::Environment& environment)
+{
+    prepare();
+    relaunch(environment);
 }
 
 void RunningPellmora::launchUnarranged(const ChildProcess::Environment& environment)
 {
-    QDir().mkpath(QFileInfo(configurationPath()).path());
-    Files::writeAtomically(configurationPath(), Json::encode(configuration));
+    write(configuration);
     relaunch(environment);
 }
 

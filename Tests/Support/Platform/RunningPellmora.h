@@ -26,7 +26,9 @@ public:
     SampleTray& addSample(int number, std::optional<ItemRegion> region);
     void saveEntry(int number, ItemRegion region);
 
-    /// Writes `configuration`, and starts the program on a bar that remembers the samples in just that layout.
+    /// Writes `configuration`, and has the bar remember the samples in just that layout.
+    void prepare() const;
+    /// Prepares, and starts the program.
     void launch(const ChildProcess::Environment& environment = {});
     /// The same on a bar that has never seen them, so that the program has to move them.
     void launchUnarranged(const ChildProcess::Environment& environment = {});

@@ -46,6 +46,7 @@ FocusScope {
             onSidebarToggled: root.showsSidebar = !root.showsSidebar
         }
         SettingsBanners { frame: root.frame }
+        OperationRecovery { bar: root.frame.state.operationBar }
         SettingsPageArea {
             id: pageArea
 

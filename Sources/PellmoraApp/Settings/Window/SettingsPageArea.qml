@@ -55,4 +55,5 @@ Item {
         width: parent.width
         visible: area.scrolled > 0 || area.hidesHeading
     }
+    OperationProgress { bar: area.frame.state.operationBar }
 }

@@ -3,6 +3,7 @@
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
+#include <PellmoraApp/Settings/Window/OperationBarPresenter.h>
 #include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
@@ -36,6 +37,7 @@ QVariantList describeSidebar()
 
 SettingsWindowPresenter::SettingsWindowPresenter(const SettingsContext& context)
     : m_context(context)
+    , m_operationBar(std::make_unique<OperationBarPresenter>(context.model))
 {
     follow(context.model);
     connect(&context.model.navigation(), &SettingsNavigation::changed, this,
@@ -70,6 +72,7 @@ ViewRecord SettingsWindowPresenter::describe() const
         {"cover", describeCover()},
         {"leadingCommands", describeCommands(ToolbarCommand::Placement::leading)},
         {"trailingCommands", describeCommands(ToolbarCommand::Placement::trailing)},
+        {"operationBar", QVariant::fromValue(m_operationBar.get())},
         {"isPreview", model.isPreview()},
         {"loadError", loadError.value_or(QString())},
         {"error", model.errorMessage() != loadError ? model.errorMessage().value_or(QString()) : QString()},

@@ -33,6 +33,7 @@ private:
     [[nodiscard]] QVariant describeCover() const;
 
     SettingsContext m_context;
+    const std::unique_ptr<Presenter> m_operationBar;
     const SettingsPageEntry* m_selected = nullptr;
     std::map<const SettingsPageEntry*, std::unique_ptr<PagePresenter>> m_visited;
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <PellmoraCore/Health/MenuBarHealthRules.h>
+#include <PellmoraFoundation/Clock.h>
+#include <PellmoraPlatform/Health/ProcessResourceSampler.h>
+
+#include <QHash>
+#include <QObject>
+
+#include <functional>
+
+namespace Pellmora {
+
+/// Measures what the processes behind the menu bar's items cost. It has no timer: its owner says when to look.
+class MenuBarHealthModel final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Target {
+        std::int32_t processID = 0;
+        QString application;
+        QString bundleIdentifier{};
+    };
+
+    explicit MenuBarHealthModel(const Clock& clock);
+
+    std::function<std::optional<ProcessResourceSample>(std::int32_t)> sample = ProcessResourceSampler::sample;
+
+    /// One for each process, the heaviest first. Processor use is the average since the process was first sampled.
+    [[nodiscard]] const QList<MenuBarHealthRow>& rows() const { return m_rows; }
+
+    void refresh(const QList<Target>& targets);
+    /// Starts a new period of measuring.
+    void reset();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    struct Baseline {
+        ProcessResourceSample sample;
+        Instant at;
+    };
+
+    [[nodiscard]] MenuBarHealthRow measure(const Target& target, Instant now);
+    void publish(QList<MenuBarHealthRow> rows);
+
+    const Clock& m_clock;
+    QHash<std::int32_t, Baseline> m_baselines;
+    QList<MenuBarHealthRow> m_rows;
+};
+
+} // namespace Pellmora

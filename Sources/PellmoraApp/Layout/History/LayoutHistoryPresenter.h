@@ -1,0 +1,41 @@
+#pragma once
+
+#include <PellmoraApp/Layout/Strips/MirrorTile.h>
+#include <PellmoraApp/Layout/Strips/PalettePill.h>
+#include <PellmoraApp/Views/Presenter.h>
+
+namespace Pellmora {
+
+class AppModel;
+struct LayoutHistorySnapshot;
+
+/// The sheet that lists the earlier layouts, shows one as the menu bar would look with it, and restores it.
+class LayoutHistoryPresenter final : public Presenter {
+    Q_OBJECT
+
+public:
+    explicit LayoutHistoryPresenter(AppModel& model);
+
+    [[nodiscard]] ViewRecord describe() const override;
+
+    /// The sheet opens with nothing selected. While it is closed nothing is compared.
+    Q_INVOKABLE void setOpen(bool isOpen);
+    Q_INVOKABLE void select(const QString& id);
+    /// True when the selected layout is the saved one now.
+    Q_INVOKABLE bool restore();
+    Q_INVOKABLE void clear();
+
+private:
+    [[nodiscard]] const LayoutHistorySnapshot* selected() const;
+    [[nodiscard]] int differences(const LayoutHistorySnapshot& snapshot) const;
+    [[nodiscard]] ViewRecord describeSnapshot(const LayoutHistorySnapshot& snapshot) const;
+    [[nodiscard]] QVariantList describeSections(const LayoutHistorySnapshot& snapshot) const;
+    [[nodiscard]] MirrorTile tile(const LayoutEntry& entry) const;
+
+    AppModel& m_model;
+    PalettePill m_pills;
+    bool m_isOpen = false;
+    QUuid m_selectedID;
+};
+
+} // namespace Pellmora

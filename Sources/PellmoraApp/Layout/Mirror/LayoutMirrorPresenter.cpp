@@ -1,0 +1,258 @@
+#include <PellmoraApp/Layout/Mirror/LayoutMirrorPresenter.h>
+
+#include <PellmoraApp/Arrangement/Arrangement.h>
+#include <PellmoraApp/Arrangement/ItemRelocation.h>
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Hub/Admission.h>
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Images/MenuBarImageModel.h>
+#include <PellmoraApp/Layout/LayoutMirror.h>
+#include <PellmoraApp/Layout/LayoutModel.h>
+#include <PellmoraApp/Layout/Mirror/MirrorSections.h>
+#include <PellmoraApp/Layout/Strips/RegionLook.h>
+#include <PellmoraApp/Layout/Strips/StripBackdrop.h>
+#include <PellmoraApp/Palette/ItemGroups.h>
+#include <PellmoraApp/Palette/Palette.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraFoundation/Literals.h>
+
+namespace Pellmora {
+
+namespace {
+
+struct Destination {
+    DropAnchor anchor;
+    RelocationSide side;
+};
+
+Destination destinationOf(const MirrorCollection::Place& place, ItemRegion region)
+{
+    if (place.anchor)
+        return {DropAnchors::Item{*place.anchor}, place.side};
+    switch (region) {
+    case ItemRegion::visible: return {DropAnchors::HiddenBoundary{}, RelocationSide::right};
+    case ItemRegion::hidden: return {DropAnchors::AlwaysBoundary{}, RelocationSide::right};
+    case ItemRegion::alwaysHidden: return {DropAnchors::AlwaysBoundary{}, RelocationSide::left};
+    }
+    std::unreachable();
+}
+
+} // namespace
+
+LayoutMirrorPresenter::LayoutMirrorPresenter(AppModel& model)
+    : m_model(model)
+{
+    for (const ItemRegion region : allCases<ItemRegion>()) {
+        auto& strip = m_strips[region] = std::make_unique<MirrorCollection>();
+        strip->onDrop = std::bind_front(&LayoutMirrorPresenter::drop, this, region);
+        strip->onTap = std::bind_front(&LayoutMirrorPresenter::tap, this);
+        strip->onPinnedDrag = std::bind_front(&LayoutMirrorPresenter::explainPinned, this);
+    }
+    connect(&model, &AppModel::changed, this, &LayoutMirrorPresenter::update);
+    connect(&model.discovery(), &DiscoveryModel::changed, this, &LayoutMirrorPresenter::update);
+    connect(&model.menuBarImages(), &MenuBarImageModel::changed, this, &LayoutMirrorPresenter::update);
+    connect(this, &Presenter::languageChanged, this, &LayoutMirrorPresenter::update);
+    update();
+}
+
+// Showing
+
+void LayoutMirrorPresenter::update()
+{
+    const LayoutBoard::Sections sections = mirrorSections(m_model);
+    const bool acceptsDrops = !m_model.admission().lastingRelocationRefusal();
+    for (const auto& [region, strip] : m_strips) {
+        strip->show({.tiles = tiles(sections.value(region)),
+                     .movable = !m_model.editingBlocked(),
+                     .emptyText = L10n::translate(acceptsDrops ? u"拖动项目到这里"_s : u"暂无项目"_s)});
+    }
+    refresh();
+}
+
+LayoutMirrorPresenter::Loading LayoutMirrorPresenter::loading() const
+{
+    const MenuBarImageModel& images = m_model.menuBarImages();
+    if (images.menuBarHidden())
+        return Loading::waitingForMenuBar;
+    const bool awaitsItems = m_model.discovery().displayItems().isEmpty() && m_model.discovery().busy();
+    const bool awaitsPictures = images.permissionGranted() && !images.captureSettled();
+    return awaitsItems || awaitsPictures ? Loading::updating : Loading::none;
+}
+
+MirrorTiles LayoutMirrorPresenter::tiles(const QList<DiscoveredItem>& items) const
+{
+    const MenuBarImageModel& images = m_model.menuBarImages();
+    MirrorTiles tiles;
+    for (const DiscoveredItem& item : items) {
+        const auto own = LayoutBoard::paletteID(item).and_then(std::bind_front(&Palette::paletteItem, &m_model.palette()));
+        if (own) {
+            tiles.append(MirrorTile::pill(item.id, L10n::itemName(item.title), m_pills.image(*own, usesDarkContent())));
+            tiles.last().tapHint = L10n::translate(u"可拖动，点按打开设置"_s);
+        } else if (loading() == Loading::none || images.image(item)) {
+            tiles.append(MirrorTile::of(item, images));
+        }
+    }
+    return tiles;
+}
+
+bool LayoutMirrorPresenter::usesDarkContent() const
+{
+    return StripBackdrop::usesDarkContent(m_model.menuBarImages().backdrop());
+}
+
+ViewRecord LayoutMirrorPresenter::describe() const
+{
+    const auto describeSection = [this](ItemRegion region) {
+        ViewRecord section = RegionLook::describe(region, strip(region).tiles().size());
+        section["collection"] = QVariant::fromValue(&strip(region));
+        return section;
+    };
+    const bool waitsForMenuBar = loading() == Loading::waitingForMenuBar;
+    const QString updatingText = waitsForMenuBar ? u"等待菜单栏显示"_s : u"菜单栏项目更新中"_s;
+    return {
+        {"sections", viewRecords(allCases<ItemRegion>(), describeSection)},
+        {"colors", StripBackdrop::describe(m_model.menuBarImages().backdrop())},
+        {"updatingText", loading() == Loading::none ? QString() : L10n::translate(updatingText)},
+        {"waitsForMenuBar", waitsForMenuBar},
+        {"movable", !m_model.editingBlocked()},
+        {"palette", describePalette()},
+        {"groups", describeGroups()},
+        {"unmovable", describeUnmovable()},
+        {"retryRefusal", m_model.admission().arrangementUnavailableReason().value_or(QString())},
+        {"notice", describeNotice()},
+    };
+}
+
+/// The palette lies on the page, not on the menu bar's colour, so each pill comes for a light and for a dark window.
+QVariantList LayoutMirrorPresenter::describePalette() const
+{
+    const auto pill = [this](const QString& id, PaletteItem::Kind kind, const QString& source, const QString& symbol) {
+        const QString title = L10n::translate(source);
+        const auto tile = [&](bool darkContent) {
+            const QImage image = m_pills.image(kind, title, symbol, darkContent);
+            return RightAlignedRowLayout::describe({MirrorTile::pill({}, title, image)}).first();
+        };
+        return ViewRecord{{"id", id},
+                          {"payload", StripDropRule::payload(kind)},
+                          {"onLight", tile(true)},
+                          {"onDark", tile(false)}};
+    };
+    return {pill(u"spacer"_s, PaletteItem::Kind::spacer, u"添加间隔符"_s, {}),
+            pill(u"group"_s, PaletteItem::Kind::group, u"添加菜单栏项目组"_s, PaletteGroup::defaultSymbol.toString())};
+}
+
+QVariantList LayoutMirrorPresenter::describeGroups() const
+{
+    return viewRecords(m_model.palette().paletteGroups(), [this](const PaletteGroupEntry& each) {
+        const QUuid id = each.entry.identity.logicalID;
+        const QString title = each.group.title;
+        const MirrorTile pill = MirrorTile::pill(id, title.isEmpty() ? L10n::translate(u"项目组"_s) : title,
+                                                 m_pills.image(PaletteItem{each.group}, usesDarkContent()));
+        return ViewRecord{{"id", id.toString(QUuid::WithoutBraces)},
+                          {"pill", RightAlignedRowLayout::describe({pill}).first()},
+                          {"members", RightAlignedRowLayout::describe(tiles(m_model.groups().members(id)))}};
+    });
+}
+
+QVariantList LayoutMirrorPresenter::describeUnmovable() const
+{
+    QList<DiscoveredItem> items = m_model.discovery().displayItems();
+    items.removeIf([this](const DiscoveredItem& item) { return !m_model.layout().unmovable().contains(item.id); });
+    return RightAlignedRowLayout::describe(tiles(items));
+}
+
+ViewRecord LayoutMirrorPresenter::describeNotice() const
+{
+    const auto notice = [this](const QString& title, const QString& message) {
+        return ViewRecord{{"shown", m_explained.has_value()},
+                          {"title", L10n::translate(title)},
+                          {"message", L10n::translate(message)}};
+    };
+    if (m_explained && m_explained->systemPinned) {
+        return notice(u"时钟和控制中心不可移动"_s,
+                      u"macOS 把它们固定在菜单栏最右侧，无法调整位置。其他项目可以放在它们左侧。"_s);
+    }
+    return notice(u"Pellmora 不移动自己的图标"_s,
+                  u"要换位置，可以在菜单栏上按住 ⌘ 直接拖动它。其他项目可以放在它的两侧。"_s);
+}
+
+// The strips' requests
+
+bool LayoutMirrorPresenter::drop(ItemRegion region, const MirrorDrop& drop, const MirrorCollection::Place& place)
+{
+    const auto [anchor, side] = destinationOf(place, region);
+    if (const auto* id = std::get_if<QUuid>(&drop))
+        return m_model.relocation().relocate(*id, anchor, side);
+    return m_model.palette().addPaletteItem(std::get<PaletteItem::Kind>(drop), region, anchor, side);
+}
+
+void LayoutMirrorPresenter::tap(QUuid id, const QRectF& frame)
+{
+    if (const auto logicalID = paletteID(id))
+        m_model.palette().editPalette({.logicalID = *logicalID, .anchor = frame});
+}
+
+void LayoutMirrorPresenter::explainPinned(const MirrorTile& tile)
+{
+    if (m_explained || (m_noticeDismissedAt && m_model.clock().now() < *m_noticeDismissedAt + pinnedNoticeCooldown))
+        return;
+    m_explained = tile;
+    refresh();
+}
+
+void LayoutMirrorPresenter::dismissNotice()
+{
+    m_explained.reset();
+    m_noticeDismissedAt = m_model.clock().now();
+    refresh();
+}
+
+// The palette
+
+std::optional<QUuid> LayoutMirrorPresenter::paletteID(const QUuid& runtimeID) const
+{
+    return m_model.mirror().displayItem(runtimeID).and_then(LayoutBoard::paletteID);
+}
+
+std::optional<QUuid> LayoutMirrorPresenter::draggedPaletteID(const QString& payload) const
+{
+    const auto dragged = StripDropRule::drop(payload);
+    const auto* id = dragged ? std::get_if<QUuid>(&*dragged) : nullptr;
+    return id && !m_model.editingBlocked() ? paletteID(*id) : std::nullopt;
+}
+
+void LayoutMirrorPresenter::add(const QString& payload, const QString& region)
+{
+    const auto added = StripDropRule::drop(payload);
+    const auto section = fromRawValue<ItemRegion>(region);
+    if (added && section)
+        drop(*section, *added, {});
+}
+
+bool LayoutMirrorPresenter::canDiscard(const QString& payload) const
+{
+    return draggedPaletteID(payload).has_value();
+}
+
+bool LayoutMirrorPresenter::discard(const QString& payload)
+{
+    const auto id = draggedPaletteID(payload);
+    if (id)
+        m_model.palette().removePaletteItem(*id);
+    return id.has_value();
+}
+
+void LayoutMirrorPresenter::editGroup(const QString& id, const QRectF& frame)
+{
+    m_model.palette().editPalette({.logicalID = QUuid::fromString(id), .anchor = frame});
+}
+
+void LayoutMirrorPresenter::retryUnmovable()
+{
+    m_model.layout().forgetUnmovable();
+    m_model.arrangement().arrangeMenuBar(false);
+}
+
+} // namespace Pellmora
+
+#include "moc_LayoutMirrorPresenter.cpp"
