@@ -36,7 +36,7 @@ private:
             Q_EMIT changed();
     }
 
-    SettingsPage m_page = SettingsPage::general;
+    SettingsPage m_page = SettingsPage::layout;
     bool m_isWindowOpen = false;
     std::optional<QUuid> m_editingWidget;
     bool m_showsWidgetTutorial = false;

@@ -110,6 +110,21 @@ TEST_F(PresetsPage, TheEditorKeepsItsDraftAfterAFailureAndDropsItWithThePage)
     EXPECT_EQ(saved().back().note, u"Kept");
 }
 
+TEST_F(PresetsPage, TheLayoutPageNamesTheAppliedPresetAndLeadsBack)
+{
+    const QUuid preset = addPreset(u"||ba");
+    const ViewDriver view = open(u"||ab");
+    model().presets().applyPreset(preset);
+    ASSERT_TRUE(comesTo(u"||ba"));
+
+    view.click(u"settings.sidebar.layout"_s);
+    rig.finishOperations();
+    Gallery::capture(view, u"layout-preset"_s);
+    view.click(u"presets.remove"_s);
+    EXPECT_TRUE(comesTo(u"||ab"));
+    EXPECT_FALSE(view.has(u"presets.remove"_s));
+}
+
 TEST_F(PresetsPage, DeletesAllButTheAppliedAndTheBuiltInPreset)
 {
     addPreset(u"||a");

@@ -44,8 +44,10 @@ Task<> LiveMenuBar::keepFresh()
     for (bool wasShown = false, shown = true;; wasShown = std::exchange(shown, isShown())) {
         if (shown) {
             discovery.refreshIfStale(stalenessLimit);
-            if (!wasShown)
+            if (!wasShown) {
                 images.retryMissingImages();
+                images.discardPictures(); // Tray icons change without a change of title or size.
+            }
             images.refresh();
         }
         co_await m_model.clock().sleep(discovery.lastCompletedAt() ? pollInterval : pollIntervalBeforeFirstRead);

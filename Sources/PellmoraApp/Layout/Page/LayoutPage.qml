@@ -21,6 +21,17 @@ ColumnLayout {
         title: L10n.tr("菜单栏项目")
         subtitle: L10n.tr("在各分区之间拖动图标，重新排列菜单栏。")
     }
+    ColumnLayout {
+        visible: root.page.state.appliedPreset.id !== ""
+        spacing: 6
+
+        AppliedPresetCard {
+            preset: root.page.state.appliedPreset
+            label: L10n.tr("已应用的预设")
+            onRemoveRequested: root.page.removePreset()
+        }
+        Footnote { text: L10n.tr("应用预设期间，在这里做的改动不会存进保存的布局，也不会存进预设。") }
+    }
     OnDemandSection { page: root.page }
     StatusBanner {
         objectName: "layout.overflow"

@@ -12,6 +12,8 @@
 #include <PellmoraApp/Layout/Mirror/LayoutMirrorPresenter.h>
 #include <PellmoraApp/Layout/Mirror/LiveMenuBar.h>
 #include <PellmoraApp/Layout/Page/LayoutAlert.h>
+#include <PellmoraApp/Presets/Page/PresetSummary.h>
+#include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraApp/Preview/PreviewControlsPresenter.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -60,6 +62,7 @@ ViewRecord LayoutPagePresenter::describe() const
     const bool isTrusted = model().discovery().trusted();
     return {
         {"alerts", viewRecords(LayoutAlert::all(model()), describeAlert)},
+        {"appliedPreset", presetSummary(model().presets().appliedPreset())},
         {"onDemand", describeOnDemand()},
         {"arrangeRefusal", model().admission().arrangementUnavailableReason().value_or(QString())},
         {"overflows", !isPreview && model().statusActions().sectionsOverflow()},
@@ -108,6 +111,11 @@ void LayoutPagePresenter::followSight()
 void LayoutPagePresenter::requestPermissions()
 {
     Q_EMIT model().permissionsRequested();
+}
+
+void LayoutPagePresenter::removePreset()
+{
+    model().presets().applyPreset(std::nullopt);
 }
 
 void LayoutPagePresenter::arrange()

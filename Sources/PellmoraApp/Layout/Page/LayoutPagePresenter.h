@@ -21,6 +21,7 @@ public:
 
     Q_INVOKABLE void setShown(bool isShown);
     Q_INVOKABLE void requestPermissions();
+    Q_INVOKABLE void removePreset();
     Q_INVOKABLE void arrange();
     Q_INVOKABLE void cancelArranging();
 

@@ -9,7 +9,7 @@
 #include <PellmoraApp/Palette/ItemGroups.h>
 #include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Palette/PaletteController.h>
-#include <PellmoraApp/Settings/SettingsNavigation.h>
+#include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
 #include <PellmoraApp/Shell/SessionWatch.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
@@ -32,7 +32,6 @@ namespace Pellmora::Testing {
 namespace {
 
 using enum ItemRegion;
-#define SHOT(n) ScreenPixels::grab().save("/tmp/layoutpage-" n ".png")
 
 /// The settings window over the live model, among real tray programs and under the real pointer. Samples 0 to 2 are
 /// shown, 3 and 4 hidden and 5 always hidden.
@@ -54,7 +53,6 @@ protected:
         model->discovery().scan();
         ASSERT_TRUE(comesToShow({0, 1, 2}));
 
-        model->navigation().setPage(SettingsPage::layout);
         settings.emplace(SettingsContext{*model}, model->dependencies().views);
         settings->window().present();
         view.emplace(settings->window());
@@ -142,9 +140,11 @@ TEST_F(LiveLayoutPage, DraggedTilesMoveTheRealItemsAndTheHistoryBringsThemBack)
     EXPECT_TRUE(comesToShow({2, 0, 1}));
     ASSERT_TRUE(eventually([] { return storedIn(visible) == Samples{2, 0, 1}; }, 60s) && comesToRest());
 
-    // A hand doesn't freeze when it lets go.
+    // It comes from the left, where the gap shifts none of the tiles ahead. A hand doesn't freeze when it lets go.
     const QPointF target = leftOf(1);
-    view->drag(view->pointIn(tile(3)), target);
+    pickUp(tile(3), leftOf(2));
+    view->moveTo(target);
+    view->mouseUp(target);
     for (int step = 1; step <= 12; ++step)
         view->moveTo(target + QPointF(-3 * step, step));
     EXPECT_TRUE(comesToShow({2, 0, 3, 1}));
@@ -164,7 +164,6 @@ TEST_F(LiveLayoutPage, EscapeTheClockAndAProgramThatQuitsChangeNothing)
     QPointF target = leftOf(4);
     pickUp(tile(0), target);
     view->settle();
-    SHOT("drag");
     view->press(Qt::Key_Escape);
     view->mouseUp(target);
     EXPECT_TRUE(comesToMirror(visible, {0, 1, 2}));
@@ -199,7 +198,6 @@ TEST_F(LiveLayoutPage, ADroppedSpacerAppearsOnTheBarWithItsEditor)
     EXPECT_TRUE(eventually([&] { return distance() >= before + 120; }));
     spacer.click(u"palette.label.emoji"_s);
     spacer.settle();
-    SHOT("spacer");
     spacer.click(u"emoji.•"_s);
     spacer.press(Qt::Key_Return);
     ASSERT_TRUE(eventually([&] { return !palette->popover(); }));
@@ -220,10 +218,17 @@ TEST_F(LiveLayoutPage, ADroppedGroupTakesMembersInItsEditor)
     EXPECT_TRUE(comesToShow({1, 2}));
     ASSERT_TRUE(comesToRest() && palette->popover());
     group.settle();
-    SHOT("group");
     group.click(u"palette.done"_s);
     EXPECT_TRUE(comesToMirror(visible, {1, 2}));
     EXPECT_EQ(storedPaletteEntry().value().palette->group()->members.size(), 1U);
+
+    // A plain click shows the members. A right click puts their bar away, and opens the editor.
+    const QPointF onBar = model->palette().anchorFrame(storedPaletteEntry()->identity.logicalID).value().center();
+    RealInput::click(onBar);
+    EXPECT_TRUE(eventually([&] { return model->secondaryBar().shownGroup().has_value(); }));
+    RealInput::click(onBar, RealInput::Button::right);
+    EXPECT_TRUE(editor().has(u"palette.members"_s));
+    EXPECT_FALSE(model->secondaryBar().shownGroup().has_value());
 }
 
 TEST_F(LiveLayoutPage, TheHealthListShowsWhatTheProgramsUse)
