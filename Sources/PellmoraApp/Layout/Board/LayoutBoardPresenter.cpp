@@ -94,9 +94,10 @@ ViewRecord LayoutBoardPresenter::describeSelection() const
     const std::optional<LayoutEntry> entry = editor.selectedEntry();
     const ItemPresentation presentation = entry ? editor.presentation(*entry) : ItemPresentation{};
     const std::optional<QString> said = entry ? status(*entry) : std::nullopt;
+    const QString application = L10n::itemName(presentation.application);
     return {{"exists", entry.has_value()},
             {"title", L10n::itemName(presentation.title)},
-            {"detail", said ? L10n::format(u"%@ · %@"_s, presentation.application, *said) : presentation.application},
+            {"detail", said ? L10n::format(u"%@ · %@"_s, application, *said) : application},
             {"region", entry ? rawValue(entry->region) : QString()},
             {"canGoLeft", editor.canShift(-1)},
             {"canGoRight", editor.canShift(1)}};

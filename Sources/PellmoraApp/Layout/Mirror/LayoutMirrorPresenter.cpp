@@ -37,6 +37,13 @@ Destination destinationOf(const MirrorCollection::Place& place, ItemRegion regio
     std::unreachable();
 }
 
+/// As its status item is named, but in the present language rather than in that of the last scan.
+QString nameOf(const PaletteItem& item)
+{
+    const QString given = item.group() ? item.group()->title : item.spacer()->label;
+    return given.isEmpty() ? L10n::translate(item.group() ? u"项目组"_s : u"间隔符"_s) : given;
+}
+
 } // namespace
 
 LayoutMirrorPresenter::LayoutMirrorPresenter(AppModel& model)
@@ -86,7 +93,7 @@ MirrorTiles LayoutMirrorPresenter::tiles(const QList<DiscoveredItem>& items) con
     for (const DiscoveredItem& item : items) {
         const auto own = LayoutBoard::paletteID(item).and_then(std::bind_front(&Palette::paletteItem, &m_model.palette()));
         if (own) {
-            tiles.append(MirrorTile::pill(item.id, L10n::itemName(item.title), m_pills.image(*own, usesDarkContent())));
+            tiles.append(MirrorTile::pill(item.id, nameOf(*own), m_pills.image(*own, usesDarkContent())));
             tiles.last().tapHint = L10n::translate(u"可拖动，点按打开设置"_s);
         } else if (loading() == Loading::none || images.image(item)) {
             tiles.append(MirrorTile::of(item, images));
@@ -145,9 +152,8 @@ QVariantList LayoutMirrorPresenter::describeGroups() const
 {
     return viewRecords(m_model.palette().paletteGroups(), [this](const PaletteGroupEntry& each) {
         const QUuid id = each.entry.identity.logicalID;
-        const QString title = each.group.title;
-        const MirrorTile pill = MirrorTile::pill(id, title.isEmpty() ? L10n::translate(u"项目组"_s) : title,
-                                                 m_pills.image(PaletteItem{each.group}, usesDarkContent()));
+        const PaletteItem item{each.group};
+        const MirrorTile pill = MirrorTile::pill(id, nameOf(item), m_pills.image(item, usesDarkContent()));
         return ViewRecord{{"id", id.toString(QUuid::WithoutBraces)},
                           {"pill", RightAlignedRowLayout::describe({pill}).first()},
                           {"members", RightAlignedRowLayout::describe(tiles(m_model.groups().members(id)))}};
