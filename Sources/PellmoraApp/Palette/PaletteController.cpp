@@ -57,8 +57,8 @@ void PaletteController::edit(const PaletteEditRequest& request)
     m_popover = std::make_unique<PalettePopover>(m_model, request.logicalID, *anchor);
 
     // Queued, since the view itself asks to be closed. With the popover as its context, the call can't hit a later one.
-    QObject::connect(&m_popover->panel(), &ViewHost::closed, m_popover.get(), [this] { closePopover(); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &m_popover->panel(), &ViewHost::closed, m_popover.get(), [this] { closePopover(); }, Qt::QueuedConnection);
 }
 
 void PaletteController::closePopover()

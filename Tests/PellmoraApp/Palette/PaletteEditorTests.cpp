@@ -1,9 +1,9 @@
-#include "PaletteRig.h"
-
 #include <PellmoraApp/Palette/Editor/PalettePopover.h>
 #include <Support/App/Views/Gallery.h>
 #include <Support/App/Views/ViewDriver.h>
 #include <Support/Foundation/Await.h>
+
+#include "PaletteRig.h"
 
 namespace Pellmora::Testing {
 namespace {

@@ -56,7 +56,8 @@ double StripItemIcon::width() const
 
 QVariantMap StripItemIcon::describe(const AppIconCache& icons) const
 {
-    QVariantMap record{{"symbol", QString()}, {"text", QString()}, {"picture", QImage()}, {"pictureSize", QSizeF(0, 0)}};
+    QVariantMap record{
+        {"symbol", QString()}, {"text", QString()}, {"picture", QImage()}, {"pictureSize", QSizeF(0, 0)}};
     const auto showPicture = [&](const QImage& image, QSizeF size) {
         record["picture"] = image;
         record["pictureSize"] = size;

@@ -71,7 +71,8 @@ MirrorTile LayoutHistoryPresenter::tile(const LayoutEntry& entry) const
     const QUuid id = entry.identity.logicalID;
     const QString title = L10n::itemName(m_model.editor().presentation(entry).title);
     if (entry.palette)
-        return MirrorTile::pill(id, title, m_pills.image(*entry.palette, StripBackdrop::usesDarkContent(images.backdrop())));
+        return MirrorTile::pill(id, title,
+                                m_pills.image(*entry.palette, StripBackdrop::usesDarkContent(images.backdrop())));
     const auto item = m_model.mirror().displayItem(m_model.bindings().displayBindings().value(id));
     return item ? MirrorTile::of(*item, images) : MirrorTile::placeholder(id, title);
 }

@@ -40,7 +40,7 @@ Destination destinationOf(const MirrorCollection::Place& place, ItemRegion regio
 /// As its status item is named, but in the present language rather than in that of the last scan.
 QString nameOf(const PaletteItem& item)
 {
-    const QString given = item.group() ? item.group()->title : item.spacer()->label;
+    const QString given = item.group() ? QString(item.group()->title) : item.spacer()->label;
     return given.isEmpty() ? L10n::translate(item.group() ? u"项目组"_s : u"间隔符"_s) : given;
 }
 
@@ -91,7 +91,8 @@ MirrorTiles LayoutMirrorPresenter::tiles(const QList<DiscoveredItem>& items) con
     const MenuBarImageModel& images = m_model.menuBarImages();
     MirrorTiles tiles;
     for (const DiscoveredItem& item : items) {
-        const auto own = LayoutBoard::paletteID(item).and_then(std::bind_front(&Palette::paletteItem, &m_model.palette()));
+        const auto own =
+            LayoutBoard::paletteID(item).and_then(std::bind_front(&Palette::paletteItem, &m_model.palette()));
         if (own) {
             tiles.append(MirrorTile::pill(item.id, nameOf(*own), m_pills.image(*own, usesDarkContent())));
             tiles.last().tapHint = L10n::translate(u"可拖动，点按打开设置"_s);
@@ -139,10 +140,8 @@ QVariantList LayoutMirrorPresenter::describePalette() const
             const QImage image = m_pills.image(kind, title, symbol, darkContent);
             return RightAlignedRowLayout::describe({MirrorTile::pill({}, title, image)}).first();
         };
-        return ViewRecord{{"id", id},
-                          {"payload", StripDropRule::payload(kind)},
-                          {"onLight", tile(true)},
-                          {"onDark", tile(false)}};
+        return ViewRecord{
+            {"id", id}, {"payload", StripDropRule::payload(kind)}, {"onLight", tile(true)}, {"onDark", tile(false)}};
     };
     return {pill(u"spacer"_s, PaletteItem::Kind::spacer, u"添加间隔符"_s, {}),
             pill(u"group"_s, PaletteItem::Kind::group, u"添加菜单栏项目组"_s, PaletteGroup::defaultSymbol.toString())};

@@ -20,7 +20,8 @@ struct Position {
 std::optional<Position> positionOf(WindowNumber window, const Sections& sections, const MenuBarImageModel& images)
 {
     for (const auto& [region, items] : sections.asKeyValueRange()) {
-        const auto item = std::ranges::find_if(items, [&](const auto& each) { return images.windowID(each) == window; });
+        const auto item =
+            std::ranges::find_if(items, [&](const auto& each) { return images.windowID(each) == window; });
         if (item != items.end())
             return Position{region, item - items.begin()};
     }

@@ -42,8 +42,8 @@ MirrorTile showing(QUuid id, QString label, const QImage& image, double width)
 
 ViewRecord describeTile(const MirrorTile& tile, const QRectF& frame)
 {
-    const QString hint = tile.pinned ? L10n::translate(u"不可移动"_s)
-                                     : tile.tapHint.value_or(L10n::translate(u"可拖动到其他位置"_s));
+    const QString hint =
+        tile.pinned ? L10n::translate(u"不可移动"_s) : tile.tapHint.value_or(L10n::translate(u"可拖动到其他位置"_s));
     return {{"id", tile.id.toString(QUuid::WithoutBraces)},
             {"payload", StripDropRule::payload(tile.id)},
             {"x", frame.x()},

@@ -27,8 +27,9 @@ View editorView(PaletteEditorPresenter& editor, const QRect& anchor)
 {
     const QScreen* screen = screenShowing(anchor);
     const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
-    return {u"PaletteEditor"_s,
-            {{"editor", QVariant::fromValue(&editor)}, {"availableHeight", PalettePopover::availableHeight(anchor, area)}}};
+    return {
+        u"PaletteEditor"_s,
+        {{"editor", QVariant::fromValue(&editor)}, {"availableHeight", PalettePopover::availableHeight(anchor, area)}}};
 }
 
 } // namespace

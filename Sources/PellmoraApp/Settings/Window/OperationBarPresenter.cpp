@@ -48,9 +48,11 @@ std::optional<OperationBarPresenter::Operation> OperationBarPresenter::operation
                          .totalSteps = model.layout().totalSteps()};
     }
     if (model.sections().busy())
-        return Operation{u"三分区操作进行中，编辑暂时锁定。"_s, u"取消三分区操作"_s, [&model] { model.sections().cancel(); }};
+        return Operation{u"三分区操作进行中，编辑暂时锁定。"_s, u"取消三分区操作"_s,
+                         [&model] { model.sections().cancel(); }};
     if (model.movement().busy())
-        return Operation{u"实际夹具操作进行中，编辑暂时锁定。"_s, u"取消实际操作"_s, [&model] { model.movement().cancel(); }};
+        return Operation{u"实际夹具操作进行中，编辑暂时锁定。"_s, u"取消实际操作"_s,
+                         [&model] { model.movement().cancel(); }};
     if (model.isPreview() && model.scenario() == PreviewScenario::working) {
         return Operation{.message = u"整理预览进行中，编辑暂时锁定。"_s,
                          .cancelTitle = u"取消整理预览"_s,
@@ -98,7 +100,8 @@ ViewRecord OperationBarPresenter::describe() const
         {"cancelTitle", L10n::translate(running.cancelTitle)},
         {"spins", running.isReal && !counts},
         {"progress", counts ? static_cast<double>(running.verifiedSteps) / running.totalSteps : 0.0},
-        {"steps", counts ? L10n::format(u"已核验 %@ / %@ 次移动"_s, running.verifiedSteps, running.totalSteps) : QString()},
+        {"steps",
+         counts ? L10n::format(u"已核验 %@ / %@ 次移动"_s, running.verifiedSteps, running.totalSteps) : QString()},
         {"recoveries", viewRecords(recoveries(), describeRecovery)},
     };
 }

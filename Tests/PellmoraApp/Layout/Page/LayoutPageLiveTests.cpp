@@ -114,7 +114,8 @@ protected:
     [[nodiscard]] static std::optional<LayoutEntry> storedPaletteEntry()
     {
         const std::vector<LayoutEntry> entries = stored().entries;
-        const auto entry = std::ranges::find_if(entries, [](const LayoutEntry& each) { return each.palette.has_value(); });
+        const auto entry =
+            std::ranges::find_if(entries, [](const LayoutEntry& each) { return each.palette.has_value(); });
         return entry != entries.end() ? std::optional(*entry) : std::nullopt;
     }
 

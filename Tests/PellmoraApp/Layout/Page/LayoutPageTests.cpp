@@ -47,7 +47,8 @@ protected:
         QStringList sections;
         for (const auto* region : {"alwaysHidden", "hidden", "visible"}) {
             QString& letters = sections.emplace_back();
-            for (const QVariant& each : view->property(u"layout.strip."_s + QLatin1StringView(region), "tiles").toList()) {
+            for (const QVariant& each :
+                 view->property(u"layout.strip."_s + QLatin1StringView(region), "tiles").toList()) {
                 const ViewRecord record = each.toMap();
                 const QString label = record["label"].toString();
                 if (!record["pinned"].toBool())
