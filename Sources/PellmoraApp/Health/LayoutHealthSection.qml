@@ -10,6 +10,7 @@ Disclosure {
 
     objectName: "layout.health"
     title: L10n.tr("菜单栏体检")
+    prominent: true
 
     SettingsCard {
         PageShown { onActiveChanged: section.health.setWatched(active) }

@@ -9,6 +9,8 @@ ColumnLayout {
     default property alias content: body.data
     property string title
     property bool expanded
+    // Looks like the headings of a page's sections, and lines up with those that have a symbol.
+    property bool prominent
 
     spacing: 8
     Layout.fillWidth: true
@@ -32,11 +34,14 @@ ColumnLayout {
                 bold: true
                 color: Theme.secondary
                 rotation: disclosure.expanded ? 90 : 0
+                Layout.preferredWidth: disclosure.prominent ? 20 : implicitWidth
+                Layout.leftMargin: disclosure.prominent ? 2 : 0
 
                 Behavior on rotation { Ease {} }
             }
             Label {
                 text: disclosure.title
+                font: disclosure.prominent ? Theme.headline : Theme.body
                 Accessible.ignored: true
             }
         }

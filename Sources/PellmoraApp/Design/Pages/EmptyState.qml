@@ -30,6 +30,7 @@ Item {
             Layout.bottomMargin: 6
         }
         Label {
+            visible: text !== ""
             text: empty.title
             font: Theme.font(15, Font.DemiBold)
             horizontalAlignment: Text.AlignHCenter

@@ -36,7 +36,7 @@ Sheet {
         EmptyState {
             visible: snapshots.count === 0
             symbol: "clock.arrow.circlepath"
-            title: L10n.tr("还没有历史。下次布局变化前会自动留一份。")
+            message: L10n.tr("还没有历史。下次布局变化前会自动留一份。")
         }
         RowLayout {
             visible: snapshots.count > 0

@@ -76,17 +76,16 @@ Item {
     parent: owner.Window.contentItem
     z: 10
     visible: carried !== ""
-    scale: 1 + 0.12 * lift
     Keys.onEscapePressed: if (isDragging) cancel()
 
     Rectangle {
         id: plate
 
         anchors.centerIn: parent
-        width: parent.width + 12
-        height: 34
+        width: parent.width + 4
+        height: 32
         visible: color.a > 0
-        radius: 9
+        radius: 8
         border.color: Theme.border
         opacity: carrier.lift
 
