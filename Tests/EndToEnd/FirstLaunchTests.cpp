@@ -29,7 +29,7 @@ bool hasObserved(qint64 count)
     return QJsonDocument::fromJson(report)[u"observedItems"].toInteger() >= count;
 }
 
-TEST(FirstLaunch, GoesThroughTheAssistantImportsTheBarAndLandsInTheSettings)
+TEST(FirstLaunch, GoesThroughTheAssistantImportsTheBarAndLandsInTheLayoutEditor)
 {
     RunningPellmora program;
     for (int number = 0; number < 3; ++number)
@@ -48,6 +48,19 @@ TEST(FirstLaunch, GoesThroughTheAssistantImportsTheBarAndLandsInTheSettings)
     EXPECT_TRUE(eventually([] { return activeWindowTitle() == "Pellmora"; }));
     EXPECT_EQ(RunningPellmora::storedIn(ItemRegion::visible), order);
     EXPECT_EQ(RunningPellmora::shown(), order);
+
+    // The layout page is in front, and the first item that is dragged a strip down leaves the bar.
+    const QRect rightOfSidebar(720, 100, 720, 700);
+    constexpr QPoint stripPitch(0, 93);
+    std::optional<QPoint> tile;
+    ASSERT_TRUE(eventually([&] { return (tile = RunningPellmora::place(order.front(), rightOfSidebar)).has_value(); }));
+    EXPECT_TRUE(eventually(
+        [&] {
+            RealInput::drag(*tile, *tile + stripPitch); // Refused while the program is busy with the bar.
+            return eventually([] { return RunningPellmora::storedIn(ItemRegion::hidden).size() == 1; }, 10s);
+        },
+        60s));
+    EXPECT_TRUE(RunningPellmora::comesToShow({order[1], order[2]}));
 }
 
 TEST(FirstLaunch, ACrashLeavesAReportAndStillEndsTheProgram)

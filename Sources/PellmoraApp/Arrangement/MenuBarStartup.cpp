@@ -51,6 +51,11 @@ Task<> MenuBarStartup::createBoundaries()
         m_boundaryRetryAfter = m_model.clock().now() + boundaryRetryDelay;
         co_return;
     }
+    co_await collapseAndArrange();
+}
+
+Task<> MenuBarStartup::collapseAndArrange()
+{
     co_await collapseAtLaunch();
     arrangeAtLaunchIfReady();
 }
@@ -61,6 +66,7 @@ Task<> MenuBarStartup::collapseAtLaunch()
     SectionCommands& commands = m_model.sectionCommands();
 
     co_await sections.waitUntilIdle();
+    m_collapseAwaitsLayout = m_model.admission().sectionRefusal().has_value();
     if (sections.visibility() != SectionVisibility::collapsed && !commands.handOverSection(SectionCommand::collapse))
         co_await sections.waitUntilIdle();
 
@@ -77,6 +83,10 @@ void MenuBarStartup::arrangeAtLaunchIfReady()
                          && m_model.mirror().menuBarOnScreen();
     if (!isReady)
         return;
+    if (std::exchange(m_collapseAwaitsLayout, false)) {
+        m_tasks.start(collapseAndArrange());
+        return;
+    }
     m_arrangedAtLaunch = true;
     m_model.arrangement().scheduleLaunchArrange();
 }

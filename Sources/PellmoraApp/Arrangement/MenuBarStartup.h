@@ -28,6 +28,7 @@ public:
 
 private:
     Task<> createBoundaries();
+    Task<> collapseAndArrange();
     Task<> collapseAtLaunch();
     Task<> reread();
     [[nodiscard]] bool actsOnMenuBar() const;
@@ -36,6 +37,8 @@ private:
     AppModel& m_model;
     bool m_creatingBoundaries = false;
     Instant m_boundaryRetryAfter = Instant::min();
+    /// A first launch has no layout yet, and the sections refuse to collapse without one.
+    bool m_collapseAwaitsLayout = false;
     bool m_arrangedAtLaunch = false;
     int m_rereadsLeft = maximumRereads;
     TaskHandle m_reread;

@@ -199,8 +199,13 @@ void MenuBarImageModel::captureItems()
     const auto captures = m_service.images(requests);
     for (const auto& request : requests) {
         const QImage capture = captures.value(request.id);
-        if (!capture.isNull() && m_windowImages.value(request.windowID).croppedFrom != capture.cacheKey())
-            m_windowImages.insert(request.windowID, {capture.cacheKey(), normalized(capture, request)});
+        const WindowImage known = m_windowImages.value(request.windowID);
+        if (capture.isNull() || known.croppedFrom == capture.cacheKey())
+            continue;
+        // Pictures compare by identity. Keeping one that looks the same spares every view a redraw.
+        const ItemPicture taken = normalized(capture, request);
+        const bool looksTheSame = taken.scale == known.picture.scale && taken.image == known.picture.image;
+        m_windowImages.insert(request.windowID, {capture.cacheKey(), looksTheSame ? known.picture : taken});
     }
     collectLinkedItems();
     m_state.captureSettled = true;

@@ -41,13 +41,11 @@ Task<> LiveMenuBar::keepFresh()
     images.recheckPermission();
 
     // The page has just come into sight, even if its window is only about to be mapped.
-    for (bool wasShown = false, shown = true;; wasShown = std::exchange(shown, isShown())) {
+    for (bool shown = true;; shown = isShown()) {
         if (shown) {
             discovery.refreshIfStale(stalenessLimit);
-            if (!wasShown) {
-                images.retryMissingImages();
-                images.discardPictures(); // Tray icons change without a change of title or size.
-            }
+            // The clock and many tray icons change without a change of title or size. Failed captures are retried too.
+            images.discardPictures();
             images.refresh();
         }
         co_await m_model.clock().sleep(discovery.lastCompletedAt() ? pollInterval : pollIntervalBeforeFirstRead);

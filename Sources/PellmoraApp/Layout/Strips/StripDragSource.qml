@@ -16,11 +16,12 @@ MouseArea {
     property real slotWidth: width
     // The zone that it comes from.
     property Item home
-    // Asked once the pointer has moved far enough.
+    // Asked once the pointer has moved far enough, and again as it moves on: the last drop may still be under way.
     property var mayBegin: () => true
 
     property point pressedAt
     property bool hasMoved
+    property bool hasBegun
     readonly property bool isCarried: carrier.source === area
 
     signal tapped()
@@ -32,15 +33,16 @@ MouseArea {
     onPressed: mouse => {
         pressedAt = mapToItem(carrier.parent, mouse.x, mouse.y)
         hasMoved = false
+        hasBegun = false
     }
     onPositionChanged: mouse => {
         if (!pressed)
             return
         const point = mapToItem(carrier.parent, mouse.x, mouse.y)
-        if (!hasMoved && Math.hypot(point.x - pressedAt.x, point.y - pressedAt.y) >= 4) {
-            hasMoved = true
-            if (mayBegin())
-                carrier.begin(area, pressedAt)
+        hasMoved = hasMoved || Math.hypot(point.x - pressedAt.x, point.y - pressedAt.y) >= 4
+        if (hasMoved && !hasBegun && mayBegin()) {
+            hasBegun = true
+            carrier.begin(area, pressedAt)
         }
         if (isCarried)
             carrier.moveTo(point)

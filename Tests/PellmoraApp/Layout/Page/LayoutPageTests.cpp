@@ -108,6 +108,21 @@ TEST_F(LayoutPage, ADropIntoAnEmptySectionGoesToItsBoundary)
     EXPECT_EQ(live(), u"b|a|c");
 }
 
+TEST_F(LayoutPage, ATileThatIsGrabbedDuringTheLastMoveFollowsOnceThatIsOver)
+{
+    open(u"||abc");
+    view->drag(tile(u'a'), u"layout.strip.hidden"_s);
+    const QPointF target = view->pointIn(u"layout.strip.alwaysHidden"_s);
+    view->settle();
+    carry(tile(u'c'), target + QPointF(20, 0));
+    EXPECT_EQ(strips(), u"|a|bc");
+    rest();
+    view->moveTo(target);
+    view->mouseUp(target);
+    rest();
+    EXPECT_EQ(live(), u"c|a|b");
+}
+
 TEST_F(LayoutPage, ARefusedDropPutsTheTileBackAndSaysWhy)
 {
     open(u"a|b|c");
