@@ -77,7 +77,7 @@ Task<> MenuBarStartup::collapseAtLaunch()
 
 void MenuBarStartup::arrangeAtLaunchIfReady()
 {
-    const bool isReady = m_model.createsBoundariesOnLaunch() && owesFirstArrangement()
+    const bool isReady = m_model.createsBoundariesOnLaunch() && (owesFirstArrangement() || latecomerHasArrived())
                          && m_model.sections().isPrepared() && m_model.admission().operationsIdle()
                          && !m_model.loadError() && savedItemsHaveArrived(m_model)
                          && m_model.mirror().menuBarOnScreen();
@@ -87,7 +87,12 @@ void MenuBarStartup::arrangeAtLaunchIfReady()
         m_tasks.start(collapseAndArrange());
         return;
     }
-    m_arrangedAtLaunch = true;
+    if (std::exchange(m_arrangedAtLaunch, true)) {
+        m_awaitedEntries.intersect(absentEntries());
+    } else {
+        m_awaitedEntries = absentEntries();
+        m_awaitedUntil = m_model.clock().now() + latecomerPeriod;
+    }
     m_model.arrangement().scheduleLaunchArrange();
 }
 
@@ -120,6 +125,22 @@ bool MenuBarStartup::actsOnMenuBar() const
 bool MenuBarStartup::owesFirstArrangement() const
 {
     return !m_arrangedAtLaunch && m_model.appliedPreferences().onboardingCompleted;
+}
+
+bool MenuBarStartup::latecomerHasArrived() const
+{
+    return m_model.clock().now() < m_awaitedUntil && !absentEntries().contains(m_awaitedEntries);
+}
+
+QSet<QUuid> MenuBarStartup::absentEntries() const
+{
+    const auto bound = m_model.bindings().currentBindings().value_or(ItemBindings::Bindings());
+    QSet<QUuid> absent;
+    for (const LayoutEntry& entry : m_model.draft().entries) {
+        if (!bound.contains(entry.identity.logicalID))
+            absent.insert(entry.identity.logicalID);
+    }
+    return absent;
 }
 
 } // namespace Pellmora

@@ -4,6 +4,9 @@
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraFoundation/Time.h>
 
+#include <QSet>
+#include <QUuid>
+
 namespace Pellmora {
 
 class AppModel;
@@ -15,6 +18,9 @@ public:
     static constexpr auto boundaryRetryDelay = 60s;
     static constexpr int maximumRereads = 5;
     static constexpr auto rereadInterval = 2s;
+    /// At login, programs find the bar one after another. A saved item that is no later than this is still put in its
+    /// place, whatever the layout mode.
+    static constexpr auto latecomerPeriod = 2min;
 
     explicit MenuBarStartup(AppModel& model);
 
@@ -33,6 +39,8 @@ private:
     Task<> reread();
     [[nodiscard]] bool actsOnMenuBar() const;
     [[nodiscard]] bool owesFirstArrangement() const;
+    [[nodiscard]] bool latecomerHasArrived() const;
+    [[nodiscard]] QSet<QUuid> absentEntries() const;
 
     AppModel& m_model;
     bool m_creatingBoundaries = false;
@@ -40,6 +48,8 @@ private:
     /// A first launch has no layout yet, and the sections refuse to collapse without one.
     bool m_collapseAwaitsLayout = false;
     bool m_arrangedAtLaunch = false;
+    QSet<QUuid> m_awaitedEntries;
+    Instant m_awaitedUntil = Instant::min();
     int m_rereadsLeft = maximumRereads;
     TaskHandle m_reread;
     TaskScope m_tasks;

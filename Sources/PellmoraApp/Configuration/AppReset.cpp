@@ -31,6 +31,14 @@ void attempt(QStringList& failures, const QString& failureTemplate, const std::f
     }
 }
 
+void removeFolder(const QString& path)
+{
+    std::error_code failure;
+    std::filesystem::remove_all(path.toStdString(), failure);
+    if (failure)
+        qCCritical(resetLog, "配置目录没能删除：%s", failure.message().c_str()); // Not translated: it goes to the log.
+}
+
 } // namespace
 
 AppReset::AppReset(AppModel& model)
@@ -65,15 +73,13 @@ Task<QStringList> AppReset::removeAllChanges()
     co_return failures;
 }
 
-void AppReset::removeOwnedDataOnExit()
+void AppReset::removeOwnedDataOnExit(const QString& crashReportFolder)
 {
     if (!m_removesOwnedDataOnExit)
         return;
 
-    std::error_code failure;
-    std::filesystem::remove_all(m_model.supportFolder().toStdString(), failure);
-    if (failure)
-        qCCritical(resetLog, "配置目录没能删除：%s", failure.message().c_str()); // Not translated: it goes to the log.
+    removeFolder(m_model.supportFolder());
+    removeFolder(crashReportFolder);
 
     m_model.defaults().removeAll();
     m_model.defaults().synchronize();

@@ -18,7 +18,7 @@ public:
     Task<QStringList> removeAllChanges();
 
     /// The last step of quitting. Does nothing unless `removeAllChanges` has run.
-    void removeOwnedDataOnExit();
+    void removeOwnedDataOnExit(const QString& crashReportFolder);
 
 private:
     AppModel& m_model;

@@ -185,7 +185,7 @@ void DiscoveryModel::openFixture()
     const QString path = QCoreApplication::applicationDirPath() + u'/' + ProductIdentifiers::fixture;
     if (QFileInfo::exists(path) && m_desktop.launcher.start(path))
         return;
-    m_state.status = translate(u"未找到同目录的测试夹具，请运行 scripts/build-app.sh。"_s);
+    m_state.status = translate(u"未找到同目录的测试夹具，请重新构建或安装 Pellmora。"_s);
     announce();
 }
 

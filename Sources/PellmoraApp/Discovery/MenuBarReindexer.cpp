@@ -20,22 +20,28 @@ void MenuBarReindexer::start()
 void MenuBarReindexer::stop()
 {
     m_watch = {};
+    m_reference.reset();
     setReading(false);
+}
+
+void MenuBarReindexer::noteRead()
+{
+    if (m_watch.isRunning() && !m_reference)
+        m_reference = m_signature();
 }
 
 Task<> MenuBarReindexer::watch()
 {
-    std::optional<Signature> reference;
     while (true) {
         co_await wait(m_interval);
         if (held())
             continue;
         if (!eligible())
-            reference.reset();
-        else if (const Signature sample = m_signature(); !reference)
-            reference = sample;
-        else if (sample != *reference)
-            reference = co_await reindex(sample);
+            m_reference.reset();
+        else if (const Signature sample = m_signature(); !m_reference)
+            m_reference = sample;
+        else if (sample != *m_reference)
+            m_reference = co_await reindex(sample);
     }
 }
 

@@ -28,6 +28,10 @@ public:
     void start();
     void stop();
 
+    /// The menu bar has just been read. Where nothing was seen before, changes count from now and not from the next
+    /// look, which would take an item that arrives in between for a known one.
+    void noteRead();
+
     /// While false, nothing is sampled and what was seen before is forgotten.
     std::function<bool()> eligible = [] { return false; };
 
@@ -53,6 +57,7 @@ private:
     Clock& m_clock;
     Duration m_interval;
     Duration m_settle;
+    std::optional<Signature> m_reference;
     bool m_reading = false;
     TaskHandle m_watch;
     TaskScope m_tasks;

@@ -1,5 +1,7 @@
 #include <PellmoraApp/Hotkeys/HotkeyCommands.h>
 
+#include <PellmoraApp/Arrangement/Arrangement.h>
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/AppDependencies.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Reveal/MenuCover.h>
@@ -27,7 +29,7 @@ HotkeyCommands::HotkeyCommands(AppModel& model)
 {
     m_service.onAction = [this](HotkeyAction action) {
         if (m_started && !m_recording && !m_model.isPreview())
-            perform(action);
+            pressed(action);
     };
 }
 
@@ -143,6 +145,31 @@ Task<> HotkeyCommands::resumeWhenInputIsIdle()
     ThisTask::throwIfCancelled();
     m_recording = false;
     m_service.setDeliveryEnabled(true);
+}
+
+/// Each program that finds the bar discards its reading, and a panel that opened now would lack the newcomers.
+void HotkeyCommands::pressed(HotkeyAction action)
+{
+    const DiscoveryModel& discovery = m_model.discovery();
+    const bool readIsDue = discovery.trusted() && discovery.sessionAvailable() && !discovery.lastCompletedAt();
+    m_waitingAction = {};
+    if (readIsDue && opensPanel(action))
+        m_waitingAction = m_tasks.start(performAfterReading(action));
+    else
+        perform(action);
+}
+
+bool HotkeyCommands::opensPanel(HotkeyAction action) const
+{
+    return action == HotkeyAction::searchItems || action == HotkeyAction::toggleBar
+           || (action == HotkeyAction::toggleHidden && m_model.statusActions().revealUsesBar());
+}
+
+Task<> HotkeyCommands::performAfterReading(HotkeyAction action)
+{
+    co_await m_model.arrangement().readMenuBarOnce();
+    if (m_started && !m_model.isPreview())
+        perform(action);
 }
 
 void HotkeyCommands::perform(HotkeyAction action)

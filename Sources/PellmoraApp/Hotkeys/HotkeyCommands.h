@@ -42,6 +42,9 @@ public:
 private:
     void refreshStatus(std::optional<QString> failure = {});
     Task<> resumeWhenInputIsIdle();
+    void pressed(HotkeyAction action);
+    [[nodiscard]] bool opensPanel(HotkeyAction action) const;
+    Task<> performAfterReading(HotkeyAction action);
     void perform(HotkeyAction action);
     void toggleHidden();
 
@@ -52,6 +55,7 @@ private:
     std::optional<QString> m_error;
     QStringList m_cleanupErrors;
     TaskHandle m_resume;
+    TaskHandle m_waitingAction;
     TaskScope m_tasks;
 };
 

@@ -6,12 +6,14 @@
 #include <PellmoraApp/Binding/ItemBindings.h>
 #include <PellmoraApp/Configuration/AdvancedSwitches.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Discovery/MenuBarReindexer.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Layout/LayoutWriteBack.h>
 #include <PellmoraApp/Movement/MovementModel.h>
+#include <PellmoraApp/Onboarding/FirstRun.h>
 #include <PellmoraApp/Opening/ItemOpener.h>
 #include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraApp/Reveal/RevealModel.h>
@@ -54,7 +56,9 @@ void Reactions::observed(const QList<DiscoveredItem>& items, bool complete, std:
     MenuBarStartup& startup = m_model.startup();
     m_model.bindings().observe(items, complete, revision);
     if (complete) {
+        m_model.reindexer().noteRead();
         m_model.writeBack().syncIntentFromLiveLayout(revision);
+        m_model.firstRun().importIfOwed();
         startup.createBoundariesIfNeeded();
         startup.arrangeAtLaunchIfReady();
         m_model.triggerShows().reconcileTriggerShows(false);

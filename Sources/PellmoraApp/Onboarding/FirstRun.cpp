@@ -37,10 +37,17 @@ bool FirstRun::completeOnboarding()
         m_model.bindings().unbind(imported.logicalIDs);
         return false;
     }
+    m_owesImport = m_model.draft().entries.empty() && !m_model.discovery().observationComplete();
     // Only now, since a commit clears the error message.
     if (imported.failure)
         m_model.setErrorMessage(imported.failure);
     return true;
+}
+
+void FirstRun::importIfOwed()
+{
+    if (!m_model.isPreview() && !m_model.editingBlocked() && std::exchange(m_owesImport, false))
+        completeOnboarding();
 }
 
 FirstRun::Import FirstRun::importRunningItems()

@@ -16,6 +16,9 @@ public:
     /// True when the configuration was saved.
     bool completeOnboarding();
 
+    /// Makes up for an onboarding that ended before the menu bar had been read.
+    void importIfOwed();
+
 private:
     struct Import {
         std::vector<LayoutEntry> entries{};
@@ -26,6 +29,7 @@ private:
     [[nodiscard]] Import importRunningItems();
 
     AppModel& m_model;
+    bool m_owesImport = false;
 };
 
 } // namespace Pellmora

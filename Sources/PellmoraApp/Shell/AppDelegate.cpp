@@ -29,6 +29,7 @@
 #include <PellmoraDesktop/Windows/Alert.h>
 #include <PellmoraFoundation/Defaults.h>
 #include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
+#include <PellmoraPlatform/Feedback/CrashReports.h>
 #include <PellmoraPlatform/Installation/ApplicationsFolder.h>
 #include <PellmoraPlatform/WebService/PellmoraAPI.h>
 #include <PellmoraPlatform/WebService/RemoteConfigurationCache.h>
@@ -205,7 +206,7 @@ void AppDelegate::endWithoutDisplay()
     m_model.defaults().synchronize();
     m_model.triggers().apply({.enabled = false});
     QCoreApplication::sendPostedEvents(); // The cancelled tasks kill their scripts when they wake.
-    m_model.reset().removeOwnedDataOnExit();
+    m_model.reset().removeOwnedDataOnExit(CrashReports::directory());
 }
 
 void AppDelegate::saveEditsAndStopWidgets()
@@ -225,7 +226,7 @@ void AppDelegate::terminate()
     m_model.mirror().forgetBoundaries();
     m_model.sections().removeBoundaries();
     m_model.discovery().invalidate(L10n::translate(u"应用正在退出"_s));
-    m_model.reset().removeOwnedDataOnExit();
+    m_model.reset().removeOwnedDataOnExit(CrashReports::directory());
     if (m_relaunchesAfterQuit)
         ApplicationsFolder::relaunch(Bundle::main().path,
                                      static_cast<std::int32_t>(QCoreApplication::applicationPid()));

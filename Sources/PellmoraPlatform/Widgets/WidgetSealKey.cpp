@@ -22,6 +22,14 @@ using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 using Secret = Owned<SecretValue, secret_value_unref>;
 
+/// The session has no keyring at all.
+struct NoKeyringError : WidgetSealKeyError {
+    NoKeyringError()
+        : WidgetSealKeyError(u"没有可用的钥匙串"_s)
+    {
+    }
+};
+
 /// The keyring item that holds the key. Every call blocks.
 class SealItem {
 public:
@@ -71,7 +79,10 @@ private:
     {
         GError* error = nullptr;
         const Result result = function(arguments..., m_cancellable, &error);
-        if (const Owned<GError, g_error_free> failure{error})
+        const Owned<GError, g_error_free> failure{error};
+        if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN))
+            throw NoKeyringError();
+        if (failure)
             throw WidgetSealKeyError(QString::fromUtf8(failure->message));
         return result;
     }
@@ -135,7 +146,11 @@ Task<QByteArray> WidgetSealKeychain::key()
 
 Task<> WidgetSealKeychain::remove()
 {
-    return withItem<void>([](const SealItem& item) { item.remove(); });
+    try {
+        co_await withItem<void>([](const SealItem& item) { item.remove(); });
+    } catch (const NoKeyringError&) {
+        // Then it holds no key either.
+    }
 }
 
 } // namespace Pellmora

@@ -85,7 +85,7 @@ TEST_F(AboutPage, RemovingEverythingAsksFirstAndAgainIfAStepFails)
     view.click(u"about.removeAll"_s);
     view.click(u"about.removalQuestion.confirm"_s);
     view.click(u"about.removalFailures.cancel"_s);
-    model().reset().removeOwnedDataOnExit();
+    model().reset().removeOwnedDataOnExit(QTemporaryDir().path());
     EXPECT_EQ(quitRequests, 0);
     EXPECT_TRUE(QFileInfo::exists(model().supportFolder()));
 
@@ -94,7 +94,7 @@ TEST_F(AboutPage, RemovingEverythingAsksFirstAndAgainIfAStepFails)
     view.click(u"about.removeAll"_s);
     view.click(u"about.removalQuestion.confirm"_s);
     EXPECT_TRUE(eventually([this] { return quitRequests == 1; }));
-    model().reset().removeOwnedDataOnExit();
+    model().reset().removeOwnedDataOnExit(QTemporaryDir().path());
     EXPECT_FALSE(QFileInfo::exists(model().supportFolder()));
 }
 

@@ -35,6 +35,25 @@ TEST_F(ArrangementTest, TheLaunchCollapsesTheSectionsAndAppliesTheSavedLayout)
     EXPECT_EQ(rig.stored()->revision, 1U);
 }
 
+TEST_F(ArrangementTest, OnDemandTheLaunchStillPlacesItemsThatArriveSoonAfterIt)
+{
+    run(u"d");
+    store(u"a|bc|d");
+    rig.start();
+
+    // Already running, and so announced by nothing but its item.
+    run(u"b");
+    EXPECT_TRUE(arrives(u"|b|d"));
+    run(u"a");
+    model().discovery().invalidate(u"运行环境已变化"_s);
+    EXPECT_TRUE(arrives(u"a|b|d"));
+
+    rig.bar.clock.advance(MenuBarStartup::latecomerPeriod);
+    run(u"c");
+    EXPECT_FALSE(arrives(u"a|bc|d"));
+    EXPECT_FALSE(runtimeID(u'c').isNull());
+}
+
 TEST_F(ArrangementTest, NothingIsMovedBeforeTheOnboardingIsOver)
 {
     preferences.onboardingCompleted = false;

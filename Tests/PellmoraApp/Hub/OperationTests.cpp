@@ -6,6 +6,7 @@
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/Shell/LaunchAtLogin.h>
+#include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <Support/App/AppRig.h>
 #include <Support/Core/ScopedLanguage.h>
 
@@ -164,6 +165,22 @@ TEST_F(OperationTest, ARefusedLoginItemIsReportedAndReadsAsOff)
     model().launchAtLogin().setLaunchAtLogin(true);
     EXPECT_EQ(model().errorMessage(), u"未能加入登录项：no"_s);
     EXPECT_EQ(model().launchAtLogin().loginItemStatus(), LoginItemStatus::disabled);
+}
+
+TEST_F(OperationTest, ASearchRightAfterAProgramHasArrivedFindsItsItem)
+{
+    const KeyShortcut searchKey{3, ShortcutModifiers::option, u"F"_s};
+    ASSERT_EQ(model().hotkeys().setShortcut(searchKey, HotkeyAction::searchItems), std::nullopt);
+    QList<QUuid> offered;
+    model().statusActions().toggleSearchPanel = [&](const QList<MenuBarSearchCandidate>& candidates) {
+        std::ranges::transform(candidates, std::back_inserter(offered), &MenuBarSearchCandidate::id);
+    };
+
+    rig.bar.add(u"org.d"_s, u"d"_s);
+    model().discovery().invalidate(u"运行环境已变化"_s);
+    press(searchKey);
+    ASSERT_TRUE(rig.advanceUntil([&] { return !offered.isEmpty(); }));
+    EXPECT_THAT(offered, testing::Contains(idOf(u"org.d")));
 }
 
 } // namespace

@@ -128,9 +128,10 @@ TEST_F(SettingsTransferTest, AnUnfamiliarScriptComesInSwitchedOff)
 
 TEST_F(SettingsTransferTest, OwnDataGoesAtExitOnlyAfterAllChangesWereRemoved)
 {
+    const QTemporaryDir crashReports;
     model.setPreference(u"spacing", u"small"_s);
     rig.loginItem.setEnabled(true);
-    model.reset().removeOwnedDataOnExit();
+    model.reset().removeOwnedDataOnExit(crashReports.path());
     EXPECT_TRUE(rig.stored());
 
     EXPECT_EQ(await(model.reset().removeAllChanges()), QStringList());
@@ -139,8 +140,9 @@ TEST_F(SettingsTransferTest, OwnDataGoesAtExitOnlyAfterAllChangesWereRemoved)
     EXPECT_TRUE(rig.stored());
 
     rig.bar.defaults.set(u"key"_s, 1);
-    model.reset().removeOwnedDataOnExit();
+    model.reset().removeOwnedDataOnExit(crashReports.path());
     EXPECT_FALSE(QDir(model.supportFolder()).exists());
+    EXPECT_FALSE(QDir(crashReports.path()).exists());
     EXPECT_TRUE(rig.bar.defaults.storedKeys().isEmpty());
 }
 

@@ -35,6 +35,16 @@ TEST_F(SavedLayoutTest, OnboardingSavesTheRunningItemsOnceAndAsTheyStand)
     EXPECT_EQ(stored(), u"||abc");
 }
 
+TEST_F(SavedLayoutTest, AnOnboardingThatEndsBetweenTwoReadsImportsAfterTheNext)
+{
+    run(u"ab");
+    rig.start();
+    model().discovery().invalidate(u"运行环境已变化"_s);
+    ASSERT_TRUE(model().firstRun().completeOnboarding());
+    EXPECT_EQ(stored(), u"||");
+    EXPECT_TRUE(rig.advanceUntil([&] { return stored() == u"||ab"; }, 5s));
+}
+
 TEST_F(SavedLayoutTest, OnboardingStillTellsOfAFailedImportAfterSaving)
 {
     run(u"a");

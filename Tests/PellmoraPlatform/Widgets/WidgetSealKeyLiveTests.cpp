@@ -13,6 +13,7 @@ TEST(WidgetSealKeychain, MakesOneKeyAndNeverOverwritesWhatItCannotUse)
 {
     WidgetSealKeychain keychain;
     EXPECT_THROW(await(keychain.key()), WidgetSealKeyError) << "No keyring runs yet";
+    EXPECT_NO_THROW(await(keychain.remove()));
 
     const ChildProcess keyring(
         u"bash"_s, {u"-c"_s, u"exec gnome-keyring-daemon --foreground --unlock --components secrets <<<$SRANDOM"_s});
