@@ -11,7 +11,7 @@ Rectangle {
 
     objectName: "operation.progress"
     x: 24
-    y: 10
+    y: 4 // Above the top of the page's heading, which would peep out.
     width: parent.width - 2 * x
     height: line.implicitHeight + 24
     visible: opacity > 0
