@@ -94,6 +94,16 @@ TEST_F(Application, InLiveModeAProgramThatStartsLaterGoesToItsSavedSection)
     EXPECT_EQ(storedIn(hidden), (Samples{3, 0, 5}));
 }
 
+TEST_F(Application, OnDemandAProgramThatStartsJustAfterTheLaunchGoesToItsSavedSection)
+{
+    saveEntry(5, hidden);
+    launchUnarranged();
+    ASSERT_TRUE(comesToShow(collapsed));
+    addSample(5, std::nullopt);
+    ASSERT_TRUE(eventually([] { return place(5).has_value(); }));
+    EXPECT_TRUE(comesToShow(collapsed));
+}
+
 TEST_F(Application, ASecondLaunchHandsOff)
 {
     launchAndSettle();

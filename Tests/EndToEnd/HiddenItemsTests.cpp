@@ -117,6 +117,18 @@ TEST_F(HiddenItems, ABarOpenedByHoverClosesAfterThePointerHasPassedThrough)
     EXPECT_TRUE(eventually(std::not_fn(barIsOpen)));
 }
 
+TEST_F(HiddenItems, TheSearchShortcutClosesThePanelHoweverLongItIsHeld)
+{
+    start();
+    ASSERT_TRUE(openSearch());
+    RealInput::keyDown(u"ctrl+alt+f"_s);
+    ASSERT_TRUE(eventually(std::not_fn(searchIsOpen)));
+    RealInput::keyUp(u"ctrl+alt+f"_s);
+
+    ASSERT_TRUE(openBar()) << "which comes after whatever the release does";
+    EXPECT_FALSE(searchIsOpen());
+}
+
 TEST_F(HiddenItems, SearchFindsAndOpensAnItemByKeyboardAlone)
 {
     shieldProgram.tell(u"title <img src=x>"_s);

@@ -10,6 +10,7 @@
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Layout/LayoutWriteBack.h>
 #include <PellmoraApp/Power/PowerState.h>
+#include <PellmoraApp/Reveal/CommandDrag.h>
 #include <PellmoraApp/Reveal/ShownItemsSwapper.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraApp/Triggers/TriggerShows.h>
@@ -144,7 +145,9 @@ Task<> Arrangement::arrangeAutomatically()
 
 bool Arrangement::isGoodMoment() const
 {
-    return isUndisturbed() && !m_model.admission().arrangementUnavailableReason() && m_model.mirror().menuBarOnScreen();
+    // A drag by hand asks for its write-back only a while after the drop, and would be undone until then.
+    return isUndisturbed() && !m_model.commandDrag().commandDragging()
+           && !m_model.admission().arrangementUnavailableReason() && m_model.mirror().menuBarOnScreen();
 }
 
 bool Arrangement::isUndisturbed() const

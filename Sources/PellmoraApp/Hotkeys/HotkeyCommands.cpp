@@ -6,6 +6,7 @@
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Reveal/MenuCover.h>
 #include <PellmoraApp/Reveal/RevealModel.h>
+#include <PellmoraApp/Search/MenuBarSearchPanel.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
@@ -31,11 +32,13 @@ HotkeyCommands::HotkeyCommands(AppModel& model)
         if (m_started && !m_recording && !m_model.isPreview())
             pressed(action);
     };
+    m_service.onActionKeyDown = [this](HotkeyAction) { m_searchWasOpen = m_model.search().isVisible(); };
 }
 
 HotkeyCommands::~HotkeyCommands()
 {
     m_service.onAction = nullptr;
+    m_service.onActionKeyDown = nullptr;
 }
 
 void HotkeyCommands::start()
@@ -180,7 +183,7 @@ void HotkeyCommands::perform(HotkeyAction action)
         m_model.reveal().endSession();
         std::ignore = m_model.sectionCommands().handOverSection(SectionCommand::showAll, std::nullopt);
         return;
-    case HotkeyAction::searchItems: return m_model.statusActions().toggleSearch();
+    case HotkeyAction::searchItems: return toggleSearch();
     case HotkeyAction::toggleBar:
         if (const auto refusal = m_model.statusActions().toggleSecondaryBar())
             m_model.refuse(*refusal);
@@ -191,6 +194,15 @@ void HotkeyCommands::perform(HotkeyAction action)
     case HotkeyAction::showShelfFiles:
     case HotkeyAction::searchShelfClipboard: return;
     }
+}
+
+/// A held shortcut takes the keyboard from the panel, which closes it before the release gets here.
+void HotkeyCommands::toggleSearch()
+{
+    if (std::exchange(m_searchWasOpen, false))
+        m_model.statusActions().closeSearchPanel();
+    else
+        m_model.statusActions().toggleSearch();
 }
 
 void HotkeyCommands::toggleHidden()

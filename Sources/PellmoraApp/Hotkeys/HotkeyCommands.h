@@ -47,11 +47,13 @@ private:
     Task<> performAfterReading(HotkeyAction action);
     void perform(HotkeyAction action);
     void toggleHidden();
+    void toggleSearch();
 
     AppModel& m_model;
     GlobalHotkeyService& m_service;
     bool m_started = false;
     bool m_recording = false;
+    bool m_searchWasOpen = false; ///< When the last shortcut went down.
     std::optional<QString> m_error;
     QStringList m_cleanupErrors;
     TaskHandle m_resume;

@@ -132,13 +132,25 @@ bool PanelWindow::eventFilter(QObject*, QEvent* event)
         returnKeyboard();
     else if (event->type() == QEvent::MouseButtonPress && m_options.takesKeyboard)
         takeKeyboard();
-    return false;
+    else if (event->type() == QEvent::FocusIn)
+        m_wasFocused = true;
+
+    // Qt reports a loss of focus a tenth of a second late, when the panel may have been closed and opened again.
+    return event->type() == QEvent::FocusOut && awaitsKeyboard();
+}
+
+bool PanelWindow::awaitsKeyboard() const
+{
+    xcb_connection_t* xcb = qtConnection();
+    return xcb && m_options.takesKeyboard && m_window.isVisible() && !m_wasFocused
+           && (!m_keyboardLender || focusedWindow(xcb) == m_window.winId());
 }
 
 void PanelWindow::visibilityChanged(bool visible)
 {
     if (!visible)
         return returnKeyboard();
+    m_wasFocused = false;
 
     // Qt announces the change before it maps the window.
     const auto finishShowing = [this] {

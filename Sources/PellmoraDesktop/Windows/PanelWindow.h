@@ -51,6 +51,7 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void visibilityChanged(bool visible);
+    [[nodiscard]] bool awaitsKeyboard() const;
     void raiseToLevel();
     void applyShape();
 
@@ -59,6 +60,7 @@ private:
     PanelOptions m_options;
     std::optional<QPainterPath> m_shape;
     std::optional<std::uint32_t> m_keyboardLender;
+    bool m_wasFocused = false; ///< Since it was last shown.
 };
 
 } // namespace Pellmora
