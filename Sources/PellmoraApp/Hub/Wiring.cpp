@@ -184,7 +184,11 @@ void connectReindexer(AppModel& model)
     reindexer.onFinished = [&] { model.arrangement().reindexFinished(); };
 
     // A program's launch discards the observation, and the re-indexer with it never sees that program's items arrive.
-    model.discovery().onReread = reindexer.onFinished;
+    // The read that follows stands in for it, unless the user has switched indexing off.
+    model.discovery().onReread = [&] {
+        if (model.appliedPreferences().advanced.indexing || model.arrangement().launchArrangePending())
+            model.arrangement().reindexFinished();
+    };
 }
 
 void connectSwapper(AppModel& model)

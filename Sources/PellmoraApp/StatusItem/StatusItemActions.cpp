@@ -6,6 +6,7 @@
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraCore/SecondaryBar/SecondaryBarLayout.h>
 #include <PellmoraCore/SecondaryBar/SectionOverflow.h>
 #include <PellmoraDesktop/Input/Cursor.h>
 #include <PellmoraDesktop/Input/InputState.h>
@@ -61,9 +62,7 @@ IconClickResult StatusItemActions::shiftClickIcon()
 
 StatusItemActions::Refusal StatusItemActions::toggleSecondaryBar()
 {
-    const auto content = m_model.appliedPreferences().bar.optionClickScope == OptionClickScope::alwaysHidden
-                             ? SecondaryBarContent::alwaysHidden
-                             : SecondaryBarContent::allHidden;
+    const auto content = SecondaryBarLayout::optionClick(m_model.appliedPreferences().bar.optionClickScope);
     if (const auto bar = shownBar(); bar && bar->content == content) {
         dismissSecondaryBar();
         return std::nullopt;
@@ -126,9 +125,8 @@ bool StatusItemActions::revealUsesBar(std::optional<QPointF> point)
         return false;
     if (refreshSectionsOverflow())
         return true;
-    const BarPreferences& bar = m_model.appliedPreferences().bar;
     const auto screen = screenAt(point, m_model.desktop());
-    return screen && bar.useBar && (!bar.notchOnly || screen->notch());
+    return screen && SecondaryBarLayout::usesBar(screen->notch().has_value(), m_model.appliedPreferences().bar);
 }
 
 bool StatusItemActions::refreshSectionsOverflow()

@@ -1,0 +1,267 @@
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/SecondaryBar/SecondaryBar.h>
+#include <PellmoraApp/Sections/SectionCommands.h>
+#include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraApp/StatusItem/StatusItemActions.h>
+#include <PellmoraApp/StatusItem/StatusItemController.h>
+#include <Support/App/SettingsRig.h>
+
+#include <gtest/gtest.h>
+
+namespace Pellmora::Testing {
+namespace {
+
+using enum InputEventType;
+
+/// The settings window beside a bar with our icon, "mail" hidden and "chat" shown, under an editor's menus.
+/// Each question is answered by using the bar as a person would.
+class Scene : public SettingsRig {
+public:
+    static constexpr double wide = 3840;
+    static constexpr double roomy = 1440;
+    static constexpr double crowded = 700; ///< A screen on which revealed items run into the menus.
+
+    explicit Scene(double screenWidth)
+    {
+        m_desktop.screens.setScreens({FakeScreens::screen(1, {0, 0, screenWidth, 900})});
+        m_desktop.applications.launch(editor, u"org.example.editor"_s, u"Editor"_s);
+        m_desktop.applications.setFrontmost(editor);
+        m_mail = &app.bar.add(u"org.example.mail"_s, u"mail"_s, itemLength);
+        m_chat = &app.bar.add(u"org.example.chat"_s, u"chat"_s, itemLength);
+
+        Configuration configuration;
+        configuration.preferences.onboardingCompleted = true;
+        configuration.entries = {AppRig::entry(u"org.example.mail"_s, u"mail"_s, ItemRegion::hidden),
+                                 AppRig::entry(u"org.example.chat"_s, u"chat"_s, ItemRegion::visible)};
+        for (const QString& name : m_newcomers)
+            configuration.entries.push_back(AppRig::entry(u"org.example."_s + name, name, ItemRegion::alwaysHidden));
+        app.store(configuration);
+        m_icon.emplace(app.start());
+        pass(10s);
+        m_firstPicture = iconPicture();
+    }
+
+    void use(SettingsPage page, const std::vector<const char*>& controls)
+    {
+        const ViewDriver view = open(page);
+        for (const char* control : controls) {
+            view.click(QString::fromUtf8(control));
+            pass(10s);
+        }
+        close();
+    }
+
+    /// Takes back whatever a question revealed.
+    void tidy()
+    {
+        m_desktop.userDoes({.type = mouseMoved, .location = elsewhere});
+        model().statusActions().dismissSecondaryBar();
+        model().sectionCommands().performSection(SectionCommand::collapse);
+        pass(10s);
+    }
+
+    bool clickReveals()
+    {
+        click(emptyBar);
+        return isRevealed();
+    }
+
+    bool scrollReveals()
+    {
+        act({.type = scrollWheel, .location = emptyBar, .scrollLines = -3});
+        return isRevealed();
+    }
+
+    bool hoverReveals()
+    {
+        act({.type = mouseMoved, .location = emptyBar});
+        return isRevealed();
+    }
+
+    bool shiftClickShowsAll()
+    {
+        clickIcon(Qt::ShiftModifier);
+        return shows(SectionVisibility::allShown);
+    }
+
+    bool revealOutlastsClick()
+    {
+        clickIcon();
+        click(elsewhere);
+        return isRevealed();
+    }
+
+    bool iconOpensSecondaryBar()
+    {
+        clickIcon();
+        return secondaryBar().isVisible();
+    }
+
+    bool iconRevealsInPlace()
+    {
+        clickIcon();
+        return isRevealed();
+    }
+
+    bool optionClickListsMail()
+    {
+        clickIcon(Qt::AltModifier);
+        return secondaryBar().items().size() == 1;
+    }
+
+    bool iconIsGone() { return !m_icon->item().frame(); }
+    bool iconLooksDifferent() { return iconPicture() != m_firstPicture; }
+    bool hiddenShowsUnasked() { return isRevealed(); }
+    bool startsAtLogin() { return app.loginItem.current == LoginItemStatus::enabled; }
+
+    bool chatStepsAside()
+    {
+        clickIcon();
+        return m_chat->frame()->left() < m_mail->frame()->left();
+    }
+
+    /// The icon would open the secondary bar on so crowded a screen.
+    bool menusStay()
+    {
+        model().sectionCommands().performSection(SectionCommand::showHidden);
+        pass(10s);
+        return m_desktop.applications.menuBarOwner()->processID == editor;
+    }
+
+    bool hasOverlay() { return bar().background().layers(bar().activeScreen()).overlayWindow != 0; }
+
+    bool dividerShows()
+    {
+        clickIcon();
+        return std::ranges::any_of(bar().items(), [](const PlacedItem& placed) {
+            return placed.item->autosaveName() == u"PellmoraSection.hidden" && !placed.item->title().isEmpty();
+        });
+    }
+
+    bool newcomerIsArranged()
+    {
+        const QString name = m_newcomers.takeFirst();
+        app.bar.add(u"org.example."_s + name, name);
+        model().discovery().invalidate({}); // As the launch of any application does.
+        pass(30s);
+        const QStringList order = app.bar.order();
+        return order.indexOf(name) < order.indexOf(u"PellmoraSection.alwaysHidden");
+    }
+
+    bool newcomerIsOverlooked() { return !newcomerIsArranged(); }
+
+    bool commandDragRevealsNothing()
+    {
+        act({.type = leftMouseDown, .location = m_chat->frame()->center(), .modifiers = KeyModifier::command});
+        const bool revealed = isRevealed();
+        act({.type = leftMouseUp, .location = m_chat->frame()->center()});
+        return !revealed;
+    }
+
+private:
+    static constexpr std::int32_t editor = 77;
+    static constexpr double itemLength = 300;
+    static constexpr QPointF emptyBar{400, 14};
+    static constexpr QPointF elsewhere{600, 600};
+
+    MenuBar& bar() { return app.bar.menuBar(); }
+    SecondaryBarPanel& secondaryBar() const { return model().secondaryBar().panel(); }
+    QImage iconPicture() const { return m_icon->item().image().icon.pixmap(36).toImage(); }
+    bool shows(SectionVisibility visibility) const { return model().sections().visibility() == visibility; }
+    bool isRevealed() const { return m_mail->frame()->left() >= 0; }
+
+    void pass(Duration duration)
+    {
+        EXPECT_FALSE(app.advanceUntil([] { return false; }, duration));
+    }
+
+    void act(const InputEvent& event)
+    {
+        m_desktop.userDoes(event);
+        pass(2s);
+    }
+
+    void click(QPointF point)
+    {
+        m_desktop.userDoes({.type = leftMouseDown, .location = point});
+        act({.type = leftMouseUp, .location = point});
+    }
+
+    void clickIcon(Qt::KeyboardModifiers modifiers = {})
+    {
+        Q_EMIT m_icon->item().pressed({Qt::LeftButton, modifiers, {}});
+        Q_EMIT m_icon->item().released({Qt::LeftButton, modifiers, {}});
+        pass(10s);
+    }
+
+    FakeFacilities& m_desktop = app.bar.desktop;
+    QStringList m_newcomers{u"late"_s, u"later"_s}; ///< A new one each time, since the bar remembers places.
+    StatusItem* m_mail = nullptr;
+    StatusItem* m_chat = nullptr;
+    std::optional<StatusItemController> m_icon;
+    QImage m_firstPicture;
+};
+
+struct Effect {
+    const char* name;
+    SettingsPage page;
+    std::vector<const char*> preparation; ///< General controls that the one under test depends on.
+    std::vector<const char*> clicks;
+    bool (Scene::*holds)();
+    double screenWidth = Scene::roomy;
+};
+
+void PrintTo(const Effect& effect, std::ostream* out)
+{
+    *out << effect.name;
+}
+
+std::vector<Effect> effects()
+{
+    using enum SettingsPage;
+    return {
+        {"Click", general, {}, {"general.clickEmptySpace"}, &Scene::clickReveals},
+        {"Scroll", general, {}, {"general.scroll"}, &Scene::scrollReveals},
+        {"Hover", general, {}, {"general.hover"}, &Scene::hoverReveals},
+        {"ShiftClick", general, {}, {"general.shiftClickShowsAll"}, &Scene::shiftClickShowsAll},
+        {"AutoRehide", general, {}, {"general.autoRehide"}, &Scene::revealOutlastsClick},
+        {"SecondaryBar", general, {}, {"general.bar.useBar"}, &Scene::iconOpensSecondaryBar},
+        {"NotchOnly", general, {"general.bar.useBar"}, {"general.bar.notchOnly"}, &Scene::iconRevealsInPlace},
+        {"OptionClick", general, {}, {"general.bar.optionClick.allHidden"}, &Scene::optionClickListsMail},
+        {"IconVisible", general, {"general.scroll"}, {"general.iconVisible"}, &Scene::iconIsGone},
+        {"IconStyle", general, {}, {"general.iconStyle", "general.iconStyle.star"}, &Scene::iconLooksDifferent},
+        {"Divider", general, {}, {"general.divider"}, &Scene::dividerShows},
+        {"LayoutMode", general, {}, {"general.layoutMode.live"}, &Scene::newcomerIsArranged},
+        {"WideScreen", general, {}, {"general.wideScreen"}, &Scene::hiddenShowsUnasked, Scene::wide},
+        {"LaunchAtLogin", general, {}, {"general.launchAtLogin"}, &Scene::startsAtLogin},
+        {"Shadow", appearance, {}, {"appearance.shadow"}, &Scene::hasOverlay},
+        {"Gradient", appearance, {}, {"appearance.tint.gradient"}, &Scene::hasOverlay},
+        {"ApplicationMenus", advanced, {}, {"advanced.hidesApplicationMenus"}, &Scene::menusStay, Scene::crowded},
+        {"HideShownItems", advanced, {}, {"advanced.hideShownItems.always"}, &Scene::chatStepsAside},
+        {"Indexing", advanced, {"general.layoutMode.live"}, {"advanced.indexing"}, &Scene::newcomerIsOverlooked},
+        {"CommandDrag",
+         advanced,
+         {},
+         {"advanced.showsAllSectionsWhenCommandDragging"},
+         &Scene::commandDragRevealsNothing},
+    };
+}
+
+using SettingsEffect = testing::TestWithParam<Effect>;
+
+TEST_P(SettingsEffect, ShowsOnTheRunningBar)
+{
+    const Effect& effect = GetParam();
+    Scene scene(effect.screenWidth);
+    scene.use(SettingsPage::general, effect.preparation);
+    EXPECT_FALSE((scene.*effect.holds)()) << "before the control was used";
+    scene.tidy();
+
+    scene.use(effect.page, effect.clicks);
+    EXPECT_TRUE((scene.*effect.holds)());
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, SettingsEffect, testing::ValuesIn(effects()), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace Pellmora::Testing
