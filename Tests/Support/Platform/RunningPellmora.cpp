@@ -28,8 +28,9 @@ std::optional<QPoint> find(int number, const QImage& picture, const QRect& area)
     QRect bounds;
     int count = 0;
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) == color) {
+        const std::span row(reinterpret_cast<const QRgb*>(picture.constScanLine(y)), picture.width());
+        for (int x = 0; x < std::ssize(row); ++x) {
+            if (row[x] == color) {
                 bounds |= QRect(x, y, 1, 1);
                 ++count;
             }
@@ -121,12 +122,13 @@ void RunningPellmora::quit()
     m_process.reset();
 }
 
-RunningPellmora::Samples RunningPellmora::shown()
+RunningPellmora::Samples RunningPellmora::shown(const QRect& area)
 {
-    const QImage picture = ScreenPixels::grab(bar);
+    const QRect searched = area.isNull() ? bar : area;
+    const QImage picture = ScreenPixels::grab(searched);
     std::map<int, int> byPosition;
     for (int number = 0; number < distinctSamples; ++number) {
-        if (const auto centre = find(number, picture, bar))
+        if (const auto centre = find(number, picture, searched))
             byPosition[centre->x()] = number;
     }
     Samples samples;

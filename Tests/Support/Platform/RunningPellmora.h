@@ -40,8 +40,8 @@ public:
     void forget() { m_process.reset(); }
     [[nodiscard]] ChildProcess& process() const { return *m_process; }
 
-    /// The samples whose icons are on the bar, from left to right.
-    [[nodiscard]] static Samples shown();
+    /// The samples whose icons are within `area`, which by default is the bar, from left to right.
+    [[nodiscard]] static Samples shown(const QRect& area = {});
     [[nodiscard]] static testing::AssertionResult comesToShow(const Samples& samples);
     /// The middle of the sample's icon within `area`, which by default is the bar.
     [[nodiscard]] static std::optional<QPoint> place(int number, const QRect& area = {});
