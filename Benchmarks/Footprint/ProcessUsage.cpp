@@ -1,12 +1,11 @@
-#include "ProcessUsage.h"
-
-#include "Stopwatch.h"
-
 #include <PellmoraFoundation/Error.h>
 
 #include <QDir>
 
 #include <ctime>
+
+#include "ProcessUsage.h"
+#include "Stopwatch.h"
 
 namespace Pellmora::Footprint {
 namespace {

@@ -1,9 +1,9 @@
-#include "Report.h"
-
 #include <PellmoraFoundation/Literals.h>
 
 #include <cmath>
 #include <cstdio>
+
+#include "Report.h"
 
 namespace Pellmora::Footprint {
 namespace {

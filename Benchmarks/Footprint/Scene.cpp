@@ -1,8 +1,3 @@
-#include "Scene.h"
-
-#include "ProcessUsage.h"
-#include "Stopwatch.h"
-
 #include <PellmoraDesktop/Input/X11Keyboard.h>
 #include <PellmoraFoundation/Error.h>
 #include <Support/Foundation/Paths.h>
@@ -11,6 +6,10 @@
 #include <QDir>
 
 #include <xcb/xtest.h>
+
+#include "ProcessUsage.h"
+#include "Scene.h"
+#include "Stopwatch.h"
 
 namespace Pellmora::Footprint {
 

@@ -13,13 +13,13 @@ public:
 
     struct Key {
         std::uint16_t code = 0;
-        Qt::KeyboardModifiers modifiers{};
+        Qt::KeyboardModifiers modifiers;
     };
     static constexpr Key secondaryBarKey{40, Qt::ControlModifier | Qt::AltModifier}; // K
-    static constexpr Key searchKey{37, Qt::ControlModifier | Qt::AltModifier};       // L
-    static constexpr Key settingsKey{43, Qt::ControlModifier};                       // Comma
-    static constexpr Key closeKey{13, Qt::ControlModifier};                          // W
-    static constexpr Key escapeKey{53};
+    static constexpr Key searchKey{37, Qt::ControlModifier | Qt::AltModifier}; // L
+    static constexpr Key settingsKey{43, Qt::ControlModifier}; // Comma
+    static constexpr Key closeKey{13, Qt::ControlModifier}; // W
+    static constexpr Key escapeKey{53, Qt::NoModifier};
 
     /// The first `hidden` of the samples are saved in the hidden section.
     explicit Scene(int samples = usualSamples, int hidden = 0);

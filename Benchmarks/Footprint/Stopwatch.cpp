@@ -1,11 +1,11 @@
-#include "Stopwatch.h"
-
 #include <PellmoraFoundation/Error.h>
 
 #include <QCoreApplication>
 
 #include <numeric>
 #include <thread>
+
+#include "Stopwatch.h"
 
 namespace Pellmora::Footprint {
 

@@ -1,14 +1,14 @@
 // Measures the release program from outside, on a private desktop. Arguments name measurements; none means all.
 
-#include "Measurements.h"
-#include "Report.h"
-
 #include <PellmoraFoundation/Literals.h>
 #include <Support/Foundation/TestEnvironment.h>
 
 #include <QGuiApplication>
 
 #include <cstdio>
+
+#include "Measurements.h"
+#include "Report.h"
 
 using namespace Pellmora;
 using namespace Pellmora::Footprint;

@@ -10,7 +10,9 @@ QImage grab(const QRect& area)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect wanted = area.isNull() ? screen->geometry() : area;
-    return screen->grabWindow(0, wanted.x(), wanted.y(), wanted.width(), wanted.height()).toImage().convertToFormat(QImage::Format_RGB32);
+    return screen->grabWindow(0, wanted.x(), wanted.y(), wanted.width(), wanted.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QColor colorAt(QPoint point)
