@@ -76,6 +76,10 @@ TEST_F(Application, ScrollingAndAClickOnEmptySpaceReveal)
 TEST_F(Application, ASuperDragIsWrittenBack)
 {
     launchAndSettle();
+    // An item that is still sliding aside is drawn over its neighbour's place, and a press there would take that one.
+    constexpr int restingDistance = 32;
+    ASSERT_TRUE(
+        eventually([] { return (place(1).value_or(QPoint()) - place(2).value_or(QPoint())).x() >= restingDistance; }));
     RealInput::drag(place(2).value(), place(1).value() + QPoint(12, 0), u"super"_s);
     RealInput::moveTo(awayFromBar);
     EXPECT_TRUE(eventually([] { return storedIn(visible) == Samples{1, 2}; }));
