@@ -54,6 +54,23 @@ void dressFallback(QFileDialog& dialog)
     }
 }
 
+class Dialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    /// The accept button takes a selected folder, where it would otherwise enter it.
+    bool takesFolders = false;
+
+    void accept() override
+    {
+        const QString path = selectedFiles().value(0);
+        if (!takesFolders || !QFileInfo(path).isDir())
+            return QFileDialog::accept();
+        Q_EMIT fileSelected(path);
+        QDialog::accept();
+    }
+};
+
 } // namespace
 
 FileChooser::~FileChooser()
@@ -76,6 +93,16 @@ void FileChooser::chooseFolder()
     present(dialog, L10n::translate(u"选择"_s));
 }
 
+void FileChooser::chooseFileOrFolder()
+{
+    auto& dialog = static_cast<Dialog&>(makeDialog());
+    // No desktop's own dialog offers both.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.takesFolders = true;
+    present(dialog, L10n::translate(u"选择"_s));
+}
+
 void FileChooser::chooseDestination(const QString& suggestedName)
 {
     QFileDialog& dialog = makeDialog();
@@ -89,7 +116,7 @@ QFileDialog& FileChooser::makeDialog()
 {
     if (m_dialog)
         m_dialog->close();
-    m_dialog = new QFileDialog(nullptr, title, folder.isEmpty() ? QDir::homePath() : folder, patterns.join(u' '));
+    m_dialog = new Dialog(nullptr, title, folder.isEmpty() ? QDir::homePath() : folder, patterns.join(u' '));
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_dialog, &QFileDialog::fileSelected, this, &FileChooser::chosen);
     return *m_dialog;

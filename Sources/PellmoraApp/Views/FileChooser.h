@@ -27,6 +27,7 @@ public:
 
     Q_INVOKABLE void chooseFile();
     Q_INVOKABLE void chooseFolder();
+    Q_INVOKABLE void chooseFileOrFolder();
     /// Asks before it answers with a file that exists. A name typed without a suffix gets the suggestion's.
     Q_INVOKABLE void chooseDestination(const QString& suggestedName);
 

@@ -2,59 +2,10 @@
 
 #include <PellmoraCore/Configuration/AppPreferences.h>
 #include <PellmoraFoundation/Json/Coding.h>
+#include <PellmoraFoundation/Json/Variants.h>
 
 namespace Pellmora {
 namespace {
-
-QVariant toVariant(const Json::Reader& value)
-{
-    if (value.isBoolean())
-        return value.boolean();
-    if (value.isNumber())
-        return value.number();
-    if (value.isText())
-        return value.text();
-    if (value.isArray()) {
-        QVariantList list;
-        for (const Json::Reader& element : value.elements())
-            list.append(toVariant(element));
-        return list;
-    }
-    if (value.isObject()) {
-        QVariantMap map;
-        for (const auto& [key, member] : value.members())
-            map.insert(key, toVariant(member));
-        return map;
-    }
-    return {};
-}
-
-void write(Json::Writer writer, const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::UnknownType:
-    case QMetaType::Nullptr: return writer.setNull();
-    case QMetaType::Bool: return writer.setBoolean(value.toBool());
-    case QMetaType::QString: return writer.setText(value.toString());
-    case QMetaType::QStringList:
-    case QMetaType::QVariantList:
-        writer.setArray();
-        for (const QVariant& element : value.toList())
-            write(writer.append(), element);
-        return;
-    case QMetaType::QVariantMap:
-        writer.setObject();
-        for (const auto& [key, member] : value.toMap().toStdMap())
-            write(writer.member(key.toStdString()), member);
-        return;
-    default:
-        bool isNumber = false;
-        const double number = value.toDouble(&isNumber);
-        if (!isNumber)
-            throw Json::DecodingError(u"A preference cannot hold a %1."_s.arg(QString::fromLatin1(value.typeName())));
-        writer.setNumber(number);
-    }
-}
 
 [[noreturn]] void failUnknown(QStringView path)
 {
@@ -76,7 +27,7 @@ QVariant PreferenceTree::value(QStringView path) const
         if (!place)
             return {};
     }
-    return toVariant(*place);
+    return Json::toVariant(*place);
 }
 
 AppPreferences PreferenceTree::with(const AppPreferences& preferences, QStringView path, const QVariant& value)
@@ -89,7 +40,7 @@ AppPreferences PreferenceTree::with(const AppPreferences& preferences, QStringVi
     Json::Writer place = tree.m_document.writer();
     for (const QStringView key : path.split(u'.'))
         place = place.member(key.toString().toStdString());
-    write(place, value);
+    Json::writeVariant(place, value);
 
     // Reading ignores what no field list names, so a misspelt path shows only in the value not having arrived.
     auto changed = Json::read<AppPreferences>(tree.m_document.reader());

@@ -13,7 +13,7 @@ TextField {
 
     implicitWidth: 64
     horizontalAlignment: TextInput.AlignRight
-    value: String(Number(number.toFixed(decimals)))
+    value: String(Number(number.toFixed(decimals))).replace(".", Qt.locale().decimalPoint)
     onCommitted: text => {
         const typed = text.trim() ? Number(text.replace(",", ".")) : NaN
         if (Number.isFinite(typed))

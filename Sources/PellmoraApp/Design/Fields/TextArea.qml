@@ -11,6 +11,8 @@ FocusScope {
     property string label: parent?.controlLabel || placeholder
     property int minimumLines: 4
     property int maximumLines: minimumLines
+    // Return emits `submitted`, and only Shift-Return breaks the line.
+    property bool submits
     property alias font: editor.font
     property alias readOnly: editor.readOnly
     readonly property alias text: editor.text
@@ -18,6 +20,7 @@ FocusScope {
 
     signal edited(string text)
     signal committed(string text)
+    signal submitted()
 
     function showValue() {
         if (editor.text !== value)
@@ -74,6 +77,11 @@ FocusScope {
                     return
                 area.committed(text)
                 area.showValue()
+            }
+            Keys.onPressed: event => {
+                event.accepted = area.submits && [Qt.Key_Return, Qt.Key_Enter].includes(event.key) && !(event.modifiers & Qt.ShiftModifier)
+                if (event.accepted)
+                    area.submitted()
             }
             // Tab moves on, as it does everywhere else.
             Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)

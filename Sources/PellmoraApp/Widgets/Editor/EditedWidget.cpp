@@ -1,0 +1,57 @@
+#include <PellmoraApp/Widgets/Editor/EditedWidget.h>
+
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Settings/SettingsNavigation.h>
+#include <PellmoraApp/Widgets/WidgetCommands.h>
+#include <PellmoraApp/Widgets/WidgetWorkingCopies.h>
+
+namespace Pellmora {
+
+EditedWidget::EditedWidget(AppModel& model)
+    : m_model(model)
+{
+    connect(&model, &AppModel::changed, this, &EditedWidget::read);
+    connect(&model.navigation(), &SettingsNavigation::changed, this, &EditedWidget::read);
+    connect(&model.widgets().workingCopies(), &WidgetWorkingCopies::changed, this, &EditedWidget::read);
+    read();
+}
+
+void EditedWidget::edit(const std::function<void(Widget&)>& change)
+{
+    m_model.widgets().workingCopies().edit(m_widget.id, change);
+}
+
+void EditedWidget::editNode(QUuid nodeID, const std::function<void(WidgetNode&)>& change)
+{
+    edit([&](Widget& widget) { widget.updateNode(nodeID, change); });
+}
+
+void EditedWidget::read()
+{
+    const std::optional<QUuid> id = m_model.navigation().editingWidget();
+    const Widget* working = id ? m_model.widgets().workingCopies().working(*id) : nullptr;
+    if (id && !working) {
+        // Later, since the window may be building its pages right now.
+        QMetaObject::invokeMethod(this, &EditedWidget::closeIfGone, Qt::QueuedConnection);
+    }
+
+    static const Widget none;
+    const Widget& current = working ? *working : none;
+    if (current == m_widget)
+        return;
+    const bool isAnother = current.id != m_widget.id;
+    m_widget = current;
+    if (isAnother)
+        Q_EMIT replaced();
+    Q_EMIT changed();
+}
+
+void EditedWidget::closeIfGone()
+{
+    if (m_widget.id.isNull())
+        m_model.navigation().setEditingWidget(std::nullopt);
+}
+
+} // namespace Pellmora
+
+#include "moc_EditedWidget.cpp"

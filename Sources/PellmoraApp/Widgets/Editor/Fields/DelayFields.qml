@@ -1,0 +1,9 @@
+// The settings of a delay node.
+import QtQuick
+import Pellmora
+
+NodeFields {
+    title: L10n.tr("延时")
+
+    SecondsField { title: L10n.tr("等待（秒）") }
+}

@@ -1,0 +1,13 @@
+// A setting that is on or off.
+import QtQuick
+import Pellmora
+
+NodeRow {
+    id: row
+
+    SettingsSwitch {
+        objectName: row.controlName
+        on: row.setting
+        onRequested: on => row.request(on)
+    }
+}

@@ -1,0 +1,8 @@
+// A node's time. Its record keeps it in range.
+import QtQuick
+import Pellmora
+
+NodeNumberRow {
+    key: "seconds"
+    decimals: 2
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <PellmoraCore/Widgets/Widget.h>
+#include <PellmoraFoundation/Tasks/TaskScope.h>
+#include <PellmoraFoundation/Time.h>
+
+#include <QObject>
+
+#include <map>
+
+namespace Pellmora {
+
+class AppModel;
+
+/// The editor's changes to widgets until they are saved, a moment after the last one. They belong to the hub rather
+/// than to the editor, so that a save which has to wait for an operation outlives the settings window.
+class WidgetWorkingCopies final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr Duration saveDelay = 400ms;
+
+    explicit WidgetWorkingCopies(AppModel& model);
+
+    /// The stored widget with its unsaved changes. Null when it is gone.
+    [[nodiscard]] const Widget* working(QUuid id) const;
+    void edit(QUuid id, const std::function<void(Widget&)>& change);
+
+    /// Saves at once or, while editing is blocked, as soon as that ends. Changes that are refused are dropped.
+    void saveNow();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    [[nodiscard]] const Widget* stored(QUuid id) const;
+    Task<> saveAfter(Duration delay);
+
+    AppModel& m_model;
+    std::map<QUuid, Widget> m_unsaved;
+    TaskHandle m_saveTask;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora
