@@ -9,6 +9,7 @@
 #include <PellmoraApp/Settings/Hotkeys/HotkeysPresenter.h>
 #include <PellmoraApp/Settings/Permissions/PermissionsPresenter.h>
 #include <PellmoraApp/Triggers/Page/TriggersPresenter.h>
+#include <PellmoraApp/Widgets/Page/WidgetsPresenter.h>
 #include <PellmoraFoundation/Literals.h>
 
 namespace Pellmora {
@@ -39,6 +40,7 @@ std::span<const SettingsPageEntry> settingsPages()
         {SettingsPage::presets, u"预设"_s, u"dock.arrow.up.rectangle"_s, u"orange"_s, u"PresetsPage"_s,
          make<PresetsPresenter>},
         {SettingsPage::triggers, u"触发器"_s, u"bolt.fill"_s, u"yellow"_s, u"TriggersPage"_s, make<TriggersPresenter>},
+        {SettingsPage::widgets, u"小组件"_s, u"shippingbox.fill"_s, u"purple"_s, u"WidgetsPage"_s, make<WidgetsPresenter>},
         {SettingsPage::advanced, u"高级"_s, u"gearshape.2.fill"_s, u"gray"_s, u"AdvancedPage"_s,
          make<AdvancedPresenter>},
         {SettingsPage::permissions, u"权限"_s, u"lock.shield.fill"_s, u"green"_s, u"PermissionsPage"_s,

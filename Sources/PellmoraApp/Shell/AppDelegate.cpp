@@ -21,6 +21,7 @@
 #include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraApp/Widgets/WidgetModel.h>
+#include <PellmoraApp/Widgets/WidgetWorkingCopies.h>
 #include <PellmoraCore/Identity/ReleaseNotice.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -212,6 +213,7 @@ void AppDelegate::endWithoutDisplay()
 void AppDelegate::saveEditsAndStopWidgets()
 {
     m_model.palette().savePaletteChanges();
+    m_model.widgets().workingCopies().saveNow();
     m_model.widgets().runtime().stopAll();
 }
 

@@ -5,6 +5,7 @@
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Widgets/WidgetModel.h>
+#include <PellmoraApp/Widgets/WidgetWorkingCopies.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraCore/Widgets/WidgetItemKey.h>
 #include <PellmoraDesktop/Screens/Screens.h>
@@ -89,6 +90,7 @@ struct WidgetCommands::Runtime {
 WidgetCommands::WidgetCommands(AppModel& model, WidgetStatusHosting& host)
     : m_model(model)
     , m_runtime(new Runtime{model.dependencies(), host})
+    , m_workingCopies(std::make_unique<WidgetWorkingCopies>(model))
 {
     WidgetModel& widgets = runtime();
     widgets.placement = [this] { return widgetPlacement(); };

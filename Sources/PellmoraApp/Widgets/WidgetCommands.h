@@ -12,6 +12,7 @@ namespace Pellmora {
 
 class AppModel;
 class WidgetModel;
+class WidgetWorkingCopies;
 class WidgetStatusHosting;
 struct Widget;
 
@@ -24,6 +25,8 @@ public:
 
     /// The running widgets, with their problems.
     [[nodiscard]] WidgetModel& runtime() const;
+    /// The editor's changes that are not saved yet.
+    [[nodiscard]] WidgetWorkingCopies& workingCopies() const { return *m_workingCopies; }
 
     /// Runs the saved widgets, or none during the preview.
     void applyWidgets();
@@ -57,6 +60,7 @@ private:
 
     AppModel& m_model;
     std::unique_ptr<Runtime> m_runtime;
+    std::unique_ptr<WidgetWorkingCopies> m_workingCopies;
     TaskHandle m_republishing;
     TaskScope m_tasks;
 };
