@@ -1,5 +1,3 @@
-#include "WidgetEditorScene.h"
-
 #include <PellmoraApp/Hub/LiveServices.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
@@ -7,6 +5,8 @@
 #include <Support/Live/ChildProcess.h>
 #include <Support/Live/RealInput.h>
 #include <Support/Platform/RunningPellmora.h>
+
+#include "WidgetEditorScene.h"
 
 namespace Pellmora {
 namespace {

@@ -1,11 +1,11 @@
-#include "WidgetEditorScene.h"
-
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/Widgets/Editor/Canvas/WidgetCanvasGeometry.h>
 #include <PellmoraApp/Widgets/Editor/WidgetNodePresentation.h>
 #include <PellmoraApp/Widgets/WidgetModel.h>
 
 #include <QDir>
+
+#include "WidgetEditorScene.h"
 
 namespace Pellmora {
 namespace {
@@ -25,7 +25,7 @@ TEST(WidgetCanvasGeometry, ALinkGoesToTheNearestInputWithinReachThatTakesIt)
 
     // The image input, which takes no number, is at (2000, 93); the text input and a flow input follow.
     const std::pair<QPointF, QString> drops[] = {
-        {{1984, 115}, "text"}, {{1983.99, 115}, ""}, {{2000, 93}, ""},         {{2000, 100}, "text"},
+        {{1984, 115}, "text"}, {{1983.99, 115}, ""}, {{2000, 93}, ""},          {{2000, 100}, "text"},
         {{2000, 126}, "text"}, {{0, 43}, ""},        {{2000, 127}, "activate"},
     };
     for (const auto& [point, input] : drops) {
@@ -37,7 +37,8 @@ TEST(WidgetCanvasGeometry, ALinkGoesToTheNearestInputWithinReachThatTakesIt)
 
 TEST(WidgetNodePresentation, LabelsSocketsByTheirNode)
 {
-    const MenuSettings entries{{{QUuid::createUuid(), u"Quit"_s}, {QUuid::createUuid(), {}, true}, {QUuid::createUuid()}}};
+    const MenuSettings entries{
+        {{QUuid::createUuid(), u"Quit"_s}, {QUuid::createUuid(), {}, true}, {QUuid::createUuid()}}};
     const std::pair<WidgetNodeKind, QString> cases[] = {
         {WidgetNodeKind::make(menu, entries), "Show Menu,Quit,Item 2"},
         {WidgetNodeKind::make(graph, GraphSettings{.lineCount = 2}), "Data 1,Data 2,Graph"},
@@ -117,7 +118,9 @@ TEST_F(WidgetEditor, DropsARefusedEditAndClosesWhenItsWidgetGoes)
 TEST_F(WidgetEditor, TheLibraryIsNarrowedBySearchAndCategory)
 {
     const ViewDriver view = openEditor();
-    const auto offers = [&] { return view.allTexts().filter(u"Add node: "_s).replaceInStrings(u"Add node: "_s, QString()); };
+    const auto offers = [&] {
+        return view.allTexts().filter(u"Add node: "_s).replaceInStrings(u"Add node: "_s, QString());
+    };
     EXPECT_EQ(offers().size(), 33) << "Every type, with two players";
     view.fill(u"widget.library.search"_s, u"usage"_s);
     EXPECT_EQ(offers(), (QStringList{"CPU Usage", "Memory Usage"}));
@@ -143,7 +146,9 @@ TEST_F(WidgetEditor, LinksAreSelectedDeletedAndDisconnected)
     link(ticker, "out", choices, "showMenu");
     const ViewDriver view = openEditor();
     model().widgets().runtime().report(program, u"The script ended with status 127: command not found."_s);
-    const auto midway = [&](const QString& from, const QString& to) { return (view.pointIn(from) + view.pointIn(to)) / 2; };
+    const auto midway = [&](const QString& from, const QString& to) {
+        return (view.pointIn(from) + view.pointIn(to)) / 2;
+    };
 
     const QPointF first = midway(cardPart(ticker, "output.out"), cardPart(load, "input.in"));
     view.clickAt(first);
@@ -172,7 +177,8 @@ TEST_F(WidgetEditor, ADragOutlastsAnEditAndCountsInCanvasPointsAtEveryZoom)
     const QUuid load = add(cpuUsage, {100, 100});
     const QUuid item = add(menuItem, {500, 100});
     const ViewDriver view = openEditor();
-    QMetaObject::invokeMethod(&view.item(u"widget.canvas.area"_s), "zoomTo", Q_ARG(QVariant, 0.3), Q_ARG(QVariant, QPointF()));
+    QMetaObject::invokeMethod(&view.item(u"widget.canvas.area"_s), "zoomTo", Q_ARG(QVariant, 0.3),
+                              Q_ARG(QVariant, QPointF()));
 
     const QPointF start = view.pointIn(cardPart(load, "header"));
     view.mouseDown(start);

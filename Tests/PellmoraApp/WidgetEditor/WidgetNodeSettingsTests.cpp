@@ -1,10 +1,11 @@
-#include "WidgetEditorScene.h"
-
 #include <PellmoraApp/Widgets/WidgetModel.h>
 #include <PellmoraPlatform/Widgets/WidgetInputReading.h>
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+
+#include "WidgetEditorScene.h"
 
 namespace Pellmora {
 namespace {
@@ -62,7 +63,8 @@ TEST_F(WidgetNodeSettings, TypingKeepsThePanelAndTheKeyboardThroughASave)
     view.type(u"cpu"_s);
     Gallery::capture(view, u"widget-node-menuItem-symbols"_s);
     view.click(u"symbolPicker.cpu"_s);
-    EXPECT_EQ(settings<MenuItemSettings>(), (MenuItemSettings{u"cpu"_s, u"CPU"_s, MenuItemSettings::Layout::textLeft, false}));
+    EXPECT_EQ(settings<MenuItemSettings>(),
+              (MenuItemSettings{u"cpu"_s, u"CPU"_s, MenuItemSettings::Layout::textLeft, false}));
     EXPECT_FALSE(view.has(u"symbolPicker.grid"_s));
     EXPECT_TRUE(view.has(field("title")));
 }
@@ -126,7 +128,8 @@ TEST_F(WidgetNodeSettings, AShortcutIsRecordedKeptOnEscapeAndCleared)
     };
     record();
     Gallery::capture(view, u"widget-node-hotKey-recording"_s);
-    QMetaObject::invokeMethod(&view.item(field("recorder")), "recorded", Q_ARG(int, 40), Q_ARG(int, 6), Q_ARG(QString, u"K"_s));
+    QMetaObject::invokeMethod(&view.item(field("recorder")), "recorded", Q_ARG(int, 40), Q_ARG(int, 6),
+                              Q_ARG(QString, u"K"_s));
     record();
     view.press(Qt::Key_Escape);
     EXPECT_EQ(view.property(field("shortcut"), "title"), u"⌃⌥K"_s);
@@ -140,7 +143,7 @@ TEST_F(WidgetNodeSettings, AFolderCanBeChosenAndTheHomeFolderBecomesATilde)
     openPanel(openFile).click(field("choose"));
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
-    dialog->selectFile(u"Reports"_s);
+    dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(u"Reports"_s);
     static_cast<QDialog*>(dialog)->accept();
     EXPECT_EQ(settings<TargetSettings>().target, u"~/Reports"_s);
 }

@@ -14,6 +14,8 @@ ColumnLayout {
     property real hue
     property real saturation
     readonly property color opaque: Qt.alpha(value, 1)
+    // A colour picked in place of none at all is meant to be seen.
+    readonly property real pickedOpacity: value.a > 0 ? value.a : 1
 
     signal requested(color value)
 
@@ -26,7 +28,7 @@ ColumnLayout {
 
     function requestShade(wantedSaturation, brightness) {
         saturation = Math.max(0, Math.min(1, wantedSaturation))
-        requested(Qt.hsva(hue, saturation, Math.max(0, Math.min(1, brightness)), value.a))
+        requested(Qt.hsva(hue, saturation, Math.max(0, Math.min(1, brightness)), pickedOpacity))
     }
 
     spacing: 8
@@ -121,7 +123,7 @@ ColumnLayout {
                 height: 18
                 radius: 9
                 label: String(color)
-                onClicked: picker.requested(Qt.alpha(color, picker.value.a))
+                onClicked: picker.requested(Qt.alpha(color, picker.pickedOpacity))
 
                 background: Rectangle {
                     radius: swatch.radius
@@ -141,7 +143,7 @@ ColumnLayout {
             onCommitted: text => {
                 const digits = /^\s*#?([0-9a-f]{6})\s*$/i.exec(text)
                 if (digits)
-                    picker.requested(Qt.alpha(`#${digits[1]}`, picker.value.a))
+                    picker.requested(Qt.alpha(`#${digits[1]}`, picker.pickedOpacity))
             }
             Layout.preferredWidth: 88
         }

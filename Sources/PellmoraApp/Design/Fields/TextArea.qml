@@ -94,6 +94,7 @@ FocusScope {
                 width: editor.width - editor.leftPadding - editor.rightPadding
                 visible: editor.length === 0 && editor.preeditText === ""
                 text: area.placeholder
+                lines: area.minimumLines
                 font: editor.font
                 color: Theme.ink(0.36)
                 Accessible.ignored: true

@@ -30,7 +30,9 @@ ViewRecord WidgetEditorPresenter::describe() const
     if (widgets.isWidgetTrusted(m_edited.widget().id))
         return {{"warning", QString()}, {"warningAction", QString()}};
     return {
-        {"warning", L10n::translate(u"这个小组件不是在本机 Pellmora 里保存的（被别的程序改过，或从别处拷来）。看过节点与脚本，确认没问题再运行。"_s)},
+        {"warning",
+         L10n::translate(
+             u"这个小组件不是在本机 Pellmora 里保存的（被别的程序改过，或从别处拷来）。看过节点与脚本，确认没问题再运行。"_s)},
         {"warningAction", L10n::translate(u"信任并运行"_s)},
     };
 }

@@ -144,9 +144,8 @@ void WidgetCanvasPresenter::finishLink(QUuid nodeID, const QString& output, QPoi
 void WidgetCanvasPresenter::disconnectInput(QUuid nodeID, const QString& input)
 {
     const WidgetPort port{nodeID, input};
-    m_edited.edit([&](Widget& widget) {
-        std::erase_if(widget.links, [&](const WidgetLink& link) { return link.to == port; });
-    });
+    m_edited.edit(
+        [&](Widget& widget) { std::erase_if(widget.links, [&](const WidgetLink& link) { return link.to == port; }); });
 }
 
 void WidgetCanvasPresenter::selectLink(const QString& linkID)

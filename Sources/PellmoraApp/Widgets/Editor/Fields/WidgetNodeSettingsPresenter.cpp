@@ -99,7 +99,8 @@ std::optional<WidgetNodeKind> withSetting(const WidgetNodeKind& kind, const QStr
 QColor shownColor(const std::optional<WidgetColor>& color)
 {
     const auto component = [](double value) { return static_cast<float>(std::clamp(value, 0.0, 1.0)); };
-    return color ? QColor::fromRgbF(component(color->red), component(color->green), component(color->blue), component(color->alpha))
+    return color ? QColor::fromRgbF(component(color->red), component(color->green), component(color->blue),
+                                    component(color->alpha))
                  : QColor(Qt::transparent);
 }
 
@@ -238,9 +239,8 @@ void WidgetNodeSettingsPresenter::set(const QString& key, const QVariant& value)
 
 void WidgetNodeSettingsPresenter::addMenuEntry(bool isSeparator)
 {
-    edit<MenuSettings>([&](MenuSettings& menu) {
-        menu.entries.push_back({.id = QUuid::createUuid(), .isSeparator = isSeparator});
-    });
+    edit<MenuSettings>(
+        [&](MenuSettings& menu) { menu.entries.push_back({.id = QUuid::createUuid(), .isSeparator = isSeparator}); });
 }
 
 void WidgetNodeSettingsPresenter::renameMenuEntry(QUuid id, const QString& title)
@@ -274,7 +274,9 @@ void WidgetNodeSettingsPresenter::editLine(int index, const std::function<void(G
 
 void WidgetNodeSettingsPresenter::setLineHasColor(int index, bool hasColor)
 {
-    editLine(index, [&](GraphSettings::Line& line) { line.color = hasColor ? std::optional(firstCustomColor) : std::nullopt; });
+    editLine(index, [&](GraphSettings::Line& line) {
+        line.color = hasColor ? std::optional(firstCustomColor) : std::nullopt;
+    });
 }
 
 void WidgetNodeSettingsPresenter::setLineColor(int index, const QColor& color)

@@ -11,7 +11,8 @@ class EditedWidget;
 class WidgetModel;
 
 /// The panel that edits one node. Its fields read `state.settings` and `set` them, by the keys under which they are
-/// stored, so a value passes the same clamps as a stored one. Only lists and compound values have requests of their own.
+/// stored, so a value passes the same clamps as a stored one. Only lists and compound values have requests of their
+/// own.
 class WidgetNodeSettingsPresenter final : public Presenter {
     Q_OBJECT
 

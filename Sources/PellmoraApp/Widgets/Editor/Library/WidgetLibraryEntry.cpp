@@ -20,7 +20,9 @@ std::vector<WidgetNodeKind> kindsIn(WidgetCategory category)
     switch (category) {
     case WidgetCategory::menuItems: return defaultKinds({menuItem, graph, menu});
     case WidgetCategory::actions:
-        return defaultKinds({script, appearanceToggle, darkMode, lightMode, desktopIconsToggle, hideDesktopIcons, showDesktopIcons, lockScreen, openTrash, toggleMute, beep, emptyTrash, openFile, openURL, hotKey, shelfNotice});
+        return defaultKinds({script, appearanceToggle, darkMode, lightMode, desktopIconsToggle, hideDesktopIcons,
+                             showDesktopIcons, lockScreen, openTrash, toggleMute, beep, emptyTrash, openFile, openURL,
+                             hotKey, shelfNotice});
     case WidgetCategory::music:
         return {WidgetNodeKind::make(music, MusicSettings{MusicSettings::Player::appleMusic}),
                 WidgetNodeKind::make(music, MusicSettings{MusicSettings::Player::spotify})};
