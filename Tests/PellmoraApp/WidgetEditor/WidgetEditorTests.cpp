@@ -42,7 +42,7 @@ TEST(WidgetNodePresentation, LabelsSocketsByTheirNode)
     const std::pair<WidgetNodeKind, QString> cases[] = {
         {WidgetNodeKind::make(menu, entries), "Show Menu,Quit,Item 2"},
         {WidgetNodeKind::make(graph, GraphSettings{.lineCount = 2}), "Data 1,Data 2,Graph"},
-        {WidgetNodeKind::make(timer), "Get Started,Stop,Output"},
+        {WidgetNodeKind::make(timer), "Start,Stop,Output"},
         {WidgetNodeKind::make(switcher), "Switch,Input,Switched,Output 1,Output 2"},
         {WidgetNodeKind::make(switcher, SwitchSettings{false}), "Switch,Input 1,Input 2,Switched,Output"},
     };
