@@ -56,8 +56,13 @@ void dragCard(benchmark::State& state, double zoom)
     view.item(u"widget.canvas.area"_s).setProperty("zoom", zoom);
 
     const QUuid node = model.configuration().preferences.widgets[id]->nodes[draggedNode].id;
-    const QPoint start = view.pointIn(u"widget.node.%1.header"_s.arg(Text::uuidString(node))).toPoint();
-    view.mouseDown(start);
+    const QString header = u"widget.node.%1.header"_s.arg(Text::uuidString(node));
+    const QPoint start = view.pointIn(header).toPoint();
+    QTest::mousePress(&window, Qt::LeftButton, {}, start);
+
+    int drawn = 0;
+    const QObject counter;
+    QObject::connect(&window, &QQuickWindow::afterRendering, &counter, [&] { ++drawn; });
 
     QList<double> frames;
     for (auto _ : state) {
@@ -71,7 +76,10 @@ void dragCard(benchmark::State& state, double zoom)
         QGuiApplication::sync();
         frames.append(static_cast<double>(frame.nsecsElapsed()) / 1e6);
     }
-    view.mouseUp(start);
+    if (view.pointIn(header).toPoint() == start)
+        state.SkipWithError("The card did not follow the pointer.");
+    state.counters["frames drawn"] = drawn;
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, start);
 
     std::ranges::sort(frames);
     state.counters["median ms"] = frames[frames.size() / 2];

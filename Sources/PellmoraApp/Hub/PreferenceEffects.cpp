@@ -22,6 +22,7 @@ void PreferenceEffects::applyAtConstruction(AppModel& model)
 void PreferenceEffects::apply(AppModel& model, const AppPreferences& previous)
 {
     // A copy, because an effect may commit in its turn.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const AppPreferences applied = model.appliedPreferences();
     MenuBarSurfaces& surfaces = model.surfaces();
 

@@ -18,6 +18,7 @@ std::vector<PositionedEntry> positioned(const std::vector<LayoutEntry>& entries)
 {
     std::map<ItemRegion, int> counts;
     std::vector<PositionedEntry> result;
+    result.reserve(entries.size());
     for (const auto& entry : entries)
         result.push_back({entry, counts[entry.region]++});
     return result;
