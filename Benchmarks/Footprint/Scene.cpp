@@ -45,6 +45,7 @@ Scene::Scene(int samples, int hidden)
     QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
     configuration.preferences.hotkeys = {{HotkeyAction::toggleBar, shortcut(secondaryBarKey, u"K"_s)},
                                          {HotkeyAction::searchItems, shortcut(searchKey, u"L"_s)}};
+    configuration.preferences.bar.optionClickScope = OptionClickScope::allHidden; // Also what the hotkey shows.
     std::vector<std::int32_t> processes;
     for (int number = 0; number < samples; ++number)
         processes.push_back(addSample(number, number < hidden ? ItemRegion::hidden : ItemRegion::visible).processID());
