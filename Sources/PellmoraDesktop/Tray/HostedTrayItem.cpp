@@ -14,7 +14,7 @@ constexpr int rootMenu = 0;
 
 HostedTrayItem::HostedTrayItem(const QDBusConnection& bus, const TrayRegistration& registration,
                                TrayDependencies dependencies)
-    : m_dependencies(std::move(dependencies))
+    : m_dependencies(dependencies)
     , m_processID(registration.processID)
     , m_remote(bus, registration.address, m_dependencies.clock)
 {

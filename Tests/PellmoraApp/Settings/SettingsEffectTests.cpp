@@ -1,3 +1,4 @@
+#include <PellmoraApp/Arrangement/MenuBarStartup.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
@@ -140,6 +141,7 @@ public:
 
     bool newcomerIsArranged()
     {
+        pass(MenuBarStartup::latecomerPeriod); // Until then a saved item is placed whatever the settings say.
         const QString name = m_newcomers.takeFirst();
         app.bar.add(u"org.example."_s + name, name);
         model().discovery().invalidate({}); // As the launch of any application does.

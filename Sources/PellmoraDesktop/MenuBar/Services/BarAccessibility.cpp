@@ -92,6 +92,7 @@ std::vector<AccessibilityElement> BarAccessibility::menuTitlesOf(std::int32_t pr
 {
     std::vector<Element> elements;
     const auto count = processID == menuBarOwner().processID ? m_bar.titlesOn(m_bar.activeScreen()).size() : 0;
+    elements.reserve(count);
     for (std::size_t index = 0; index < count; ++index)
         elements.push_back({AccessibilityRole::menuBarItem, processID, firstTitleToken + index});
     return elements;

@@ -42,7 +42,7 @@ QImage parseIcon(QByteArray png)
     const int side = std::max(size.width(), size.height());
     if (size.isEmpty() || side > TrayMenuEntry::maximumIconSide)
         return {};
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull() || side <= keptIconSide)
         return image;
     return image.scaled(keptIconSide, keptIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -145,6 +145,7 @@ Task<std::vector<Player>> players()
                 playerFrom(name, askForProperties(name, namespaceName), askForProperties(name, playerInterface)));
     }
     std::vector<Player> found;
+    found.reserve(readings.size());
     for (Task<Player>& reading : readings)
         found.push_back(co_await std::move(reading));
     co_return found;
