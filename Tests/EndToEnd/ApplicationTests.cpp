@@ -37,7 +37,7 @@ protected:
 TEST_F(Application, AppliesTheSavedLayoutAtLaunch)
 {
     launchUnarranged();
-    ASSERT_TRUE(eventually([] { return shown().size() == 5; }));
+    ASSERT_TRUE(samplesArrive());
     EXPECT_TRUE(comesToShow(collapsed));
 }
 
@@ -136,8 +136,13 @@ TEST_F(Application, QuitsCleanlyInTheMiddleOfAnArrangement)
     for (int number = 5; number < 16; ++number)
         addSample(number, hidden);
     launchUnarranged();
-    ASSERT_TRUE(eventually([] { return shown().size() == 16; }));
-    ASSERT_TRUE(eventually([] { return shown().size() < 16; }));
+    ASSERT_TRUE(samplesArrive());
+    std::size_t mostShown = 0;
+    ASSERT_TRUE(eventually([&] {
+        const Samples now = shown();
+        mostShown = std::max(mostShown, now.size());
+        return now.size() < mostShown || now == collapsed;
+    }));
     quit();
     EXPECT_EQ(stored(), configuration);
 }

@@ -3,6 +3,9 @@
 #include <PellmoraCore/Configuration/ConfigurationStore.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraDesktop/MenuBar/StatusBar.h>
+#include <PellmoraDesktop/Tray/Parsing/BusValue.h>
+#include <PellmoraDesktop/Tray/RemoteObject.h>
+#include <PellmoraDesktop/Tray/StatusNotifierWatcher.h>
 #include <PellmoraFoundation/Defaults.h>
 #include <PellmoraFoundation/Files.h>
 #include <PellmoraFoundation/Json/Coding.h>
@@ -120,6 +123,19 @@ void RunningPellmora::quit()
 {
     EXPECT_EQ(m_process->terminate(), 0) << qPrintable(m_process->output());
     m_process.reset();
+}
+
+bool RunningPellmora::samplesArrive() const
+{
+    const RemoteObject watcher(QDBusConnection::sessionBus(),
+                               {.service = StatusNotifierWatcher::name, .path = StatusNotifierWatcher::path},
+                               StatusNotifierWatcher::name);
+    const auto registered = [&] {
+        const QDBusMessage reply = await(watcher.property(u"RegisteredStatusNotifierItems"_s));
+        const bool isAnswer = reply.type() == QDBusMessage::ReplyMessage;
+        return isAnswer ? BusValue::unpack(reply.arguments().value(0)).toStringList().size() : 0;
+    };
+    return eventually([&] { return registered() >= std::ssize(m_samples); }, 60s);
 }
 
 RunningPellmora::Samples RunningPellmora::shown(const QRect& area)

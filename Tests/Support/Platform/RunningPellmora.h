@@ -40,6 +40,9 @@ public:
     void forget() { m_process.reset(); }
     [[nodiscard]] ChildProcess& process() const { return *m_process; }
 
+    /// Waits until every sample has found the bar. The screen can't tell, since some may be hidden as they come.
+    [[nodiscard]] bool samplesArrive() const;
+
     /// The samples whose icons are within `area`, which by default is the bar, from left to right.
     [[nodiscard]] static Samples shown(const QRect& area = {});
     [[nodiscard]] static testing::AssertionResult comesToShow(const Samples& samples);

@@ -48,7 +48,7 @@ protected:
         icon.emplace(*model, ShellCommands{});
         palette.emplace(*model);
         session.emplace(*model);
-        ASSERT_TRUE(eventually([&] { return shown().size() == trays.size(); }, 60s));
+        ASSERT_TRUE(samplesArrive());
         model->startup().createBoundariesIfNeeded();
         model->discovery().scan();
         ASSERT_TRUE(comesToShow({0, 1, 2}));
