@@ -56,6 +56,9 @@ protected:
         settings.emplace(SettingsContext{*model}, model->dependencies().views);
         settings->window().present();
         view.emplace(settings->window());
+        // The tests aim at tiles, which must be drawn where they will stay.
+        ASSERT_TRUE(comesToMirror(visible, {0, 1, 2}) && comesToMirror(hidden, {3, 4})
+                    && comesToMirror(alwaysHidden, {5}));
         ASSERT_TRUE(comesToRest());
     }
 
