@@ -47,8 +47,9 @@ protected:
         model.emplace(services->dependencies());
         icon.emplace(*model, ShellCommands{});
         palette.emplace(*model);
+        // Nothing is read or hidden until the session is watched, so the first read finds every item.
+        ASSERT_TRUE(eventually([&] { return shown().size() == trays.size(); }, 60s));
         session.emplace(*model);
-        ASSERT_TRUE(samplesArrive());
         model->startup().createBoundariesIfNeeded();
         model->discovery().scan();
         ASSERT_TRUE(comesToShow({0, 1, 2}));
