@@ -358,6 +358,8 @@ QImage ViewDriver::picture() const
 
 void ViewDriver::settle() const
 {
+    // What was clicked may close its window while this waits.
+    const QPointer<ViewHost> host(&m_host);
     const auto frames = [](const QList<QQuickItem*>& items) {
         QList<QRectF> frames;
         for (const QQuickItem* item : items)
@@ -365,8 +367,12 @@ void ViewDriver::settle() const
         return frames;
     };
     const auto isAtRest = [&] {
+        if (!host)
+            return true;
         const QList<QRectF> before = frames(visibleItems(window()));
         Testing::settle();
+        if (!host)
+            return true;
         layOut(*window().contentItem());
         const QList<QQuickItem*> items = visibleItems(window());
         return frames(items) == before
