@@ -62,6 +62,20 @@ MouseButtons X11Input::pressedButtons() const
         .setFlag(MouseButton::right, mask & XCB_BUTTON_MASK_3);
 }
 
+bool X11Input::isKeyHeld() const
+{
+    const auto keymap = m_x11.reply(xcb_query_keymap_reply, xcb_query_keymap(m_x11.xcb()));
+    if (!keymap)
+        return false;
+    constexpr int bitsPerByte = 8;
+    for (int code = 0; code < int(std::size(keymap->keys)) * bitsPerByte; ++code) {
+        const bool isDown = (keymap->keys[code / bitsPerByte] >> (code % bitsPerByte)) & 1;
+        if (isDown && !m_modifierKeys.contains(code))
+            return true;
+    }
+    return false;
+}
+
 Duration X11Input::timeSinceLast(InputEventType type) const
 {
     if (type == moveType() && hasMovedSinceSample())

@@ -22,6 +22,7 @@ public:
 
     [[nodiscard]] KeyModifiers modifiers() const override;
     [[nodiscard]] MouseButtons pressedButtons() const override;
+    [[nodiscard]] bool isKeyHeld() const override;
     [[nodiscard]] Duration timeSinceLast(InputEventType type) const override;
 
 private:

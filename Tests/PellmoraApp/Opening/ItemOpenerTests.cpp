@@ -111,6 +111,18 @@ TEST_F(ItemOpenerTest, AVisibleItemIsClickedWhereItStandsOnceTheHandsAreOff)
     EXPECT_THAT(model().temporaryShows().entries(), IsEmpty());
 }
 
+TEST_F(ItemOpenerTest, AnItemChosenWithAKeyComesOutOnceTheKeyIsUp)
+{
+    start();
+    rig.bar.desktop.input.holdsKey = true; // Return in the search panel, whose release would stop the move.
+    open("A");
+    EXPECT_EQ(after(1s), "A[BC|DE");
+    rig.bar.desktop.input.holdsKey = false;
+    EXPECT_EQ(after(showDuration), "[BC|ADE");
+    EXPECT_THAT(clicks, ElementsAre("A"));
+    EXPECT_THAT(refusals, IsEmpty());
+}
+
 TEST_F(ItemOpenerTest, AnItemStaysForItsMenuForThePointerAndForATrigger)
 {
     start();

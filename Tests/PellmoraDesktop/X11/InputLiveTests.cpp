@@ -50,6 +50,19 @@ TEST_F(X11Input, SeesInputMeantForAnotherProgramOnce)
     EXPECT_TRUE(witness->waitForOutput("ButtonPress"));
 }
 
+TEST_F(X11Input, KnowsThatAKeyIsHeldButNotAModifierForOne)
+{
+    RealInput::keyDown("shift");
+    EXPECT_FALSE(desktop.input.isKeyHeld());
+    RealInput::keyDown("a");
+    EXPECT_TRUE(desktop.input.isKeyHeld());
+    EXPECT_TRUE(desktop.input.isAnythingHeld());
+    RealInput::keyUp("a");
+    RealInput::keyUp("shift");
+    EXPECT_FALSE(desktop.input.isKeyHeld());
+    EXPECT_FALSE(desktop.input.isAnythingHeld());
+}
+
 TEST_F(X11Input, ANewTapGetsNothingThatPredatesIt)
 {
     // Without turning the event loop, so that the click is still unread when the tap comes.

@@ -36,6 +36,7 @@ public:
 
     [[nodiscard]] KeyModifiers modifiers() const override { return heldModifiers; }
     [[nodiscard]] MouseButtons pressedButtons() const override { return heldButtons; }
+    [[nodiscard]] bool isKeyHeld() const override { return holdsKey; }
     [[nodiscard]] Duration timeSinceLast(InputEventType type) const override;
 
     /// Takes over the event's time, modifiers and button.
@@ -43,6 +44,7 @@ public:
 
     KeyModifiers heldModifiers;
     MouseButtons heldButtons;
+    bool holdsKey = false;
 
 private:
     const Clock& m_clock;
