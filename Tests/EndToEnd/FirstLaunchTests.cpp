@@ -52,11 +52,13 @@ TEST(FirstLaunch, GoesThroughTheAssistantImportsTheBarAndLandsInTheLayoutEditor)
     // The layout page is in front, and the first item that is dragged a strip down leaves the bar.
     const QRect rightOfSidebar(720, 100, 720, 700);
     constexpr QPoint stripPitch(0, 93);
-    std::optional<QPoint> tile;
-    ASSERT_TRUE(eventually([&] { return (tile = RunningPellmora::place(order.front(), rightOfSidebar)).has_value(); }));
+    const auto tile = [&] { return RunningPellmora::place(order.front(), rightOfSidebar); };
+    ASSERT_TRUE(eventually([&] { return tile().has_value(); }));
     EXPECT_TRUE(eventually(
         [&] {
-            RealInput::drag(*tile, *tile + stripPitch); // Refused while the program is busy with the bar.
+            // Refused while the program is busy with the bar, with a banner that moves the strips down.
+            if (const auto from = tile())
+                RealInput::drag(*from, *from + stripPitch);
             return eventually([] { return RunningPellmora::storedIn(ItemRegion::hidden).size() == 1; }, 10s);
         },
         60s));
