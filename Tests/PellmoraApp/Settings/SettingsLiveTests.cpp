@@ -4,48 +4,116 @@
 #include <PellmoraApp/Hub/LiveServices.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
 #include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraDesktop/Desktop.h>
+#include <PellmoraDesktop/MenuBar/WindowList.h>
+#include <PellmoraDesktop/Screens/Screens.h>
+#include <PellmoraFoundation/Defaults.h>
 #include <Support/App/Views/ViewDriver.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Live/RealInput.h>
+#include <Support/Live/SampleTray.h>
 #include <Support/Live/ScreenPixels.h>
+
+#include <QDir>
 
 namespace Pellmora::Testing {
 namespace {
 
-/// The settings window over the live model, on the real bar and with real input.
+/// A control of the settings window, clicked, or given a key once it has the keyboard.
+struct Use {
+    const char* control;
+    std::optional<Qt::Key> key{};
+};
+
+/// The settings window over the live model, on the real bar and with real input. Each test starts from nothing saved.
 class LiveSettings : public testing::Test {
 protected:
-    LiveSettings() { model.hotkeys().start(); }
+    LiveSettings() { start(); }
 
-    static ViewWindow& presented(ViewWindow& window)
+    ~LiveSettings() override
     {
-        window.present();
-        return window;
+        const QString folder = model->supportFolder();
+        stop();
+        services->dependencies().defaults.removeAll();
+        services.reset();
+        QDir(folder).removeRecursively();
+    }
+
+    /// Quits and starts again over the same files and defaults, as a person who logs in again would.
+    void restart()
+    {
+        stop();
+        services.reset();
+        start();
+    }
+
+    void use(const std::vector<Use>& uses) const
+    {
+        for (const Use& use : uses) {
+            const QString name = QString::fromUtf8(use.control);
+            view->click(u"settings.sidebar."_s + name.section(u'.', 0, 0));
+            if (use.key) {
+                view->tabTo(name);
+                view->press(*use.key);
+            } else {
+                view->click(name);
+            }
+        }
     }
 
     void record(const QString& action, const QString& keys) const
     {
-        view.click(u"hotkey.record."_s + action);
-        ASSERT_TRUE(eventually([&] { return view.focused() == u"hotkey.recorder"_s; }));
+        view->click(u"hotkey.record."_s + action);
+        ASSERT_TRUE(eventually([&] { return view->focused() == u"hotkey.recorder"_s; }));
         RealInput::key(keys);
     }
 
     bool comesToSay(const QString& text) const
     {
-        return eventually([&] { return view.texts().contains(L10n::translate(text)); });
+        return eventually([&] { return view->texts().contains(L10n::translate(text)); });
+    }
+
+    [[nodiscard]] double screenWidth() const
+    {
+        return services->desktop().facilities().screens.primary()->frame.width();
+    }
+
+    [[nodiscard]] std::vector<WindowRow> itemsOf(const ChildProcess& program) const
+    {
+        auto rows = services->desktop().menuBar().windows.rows({});
+        std::erase_if(rows, [&](const WindowRow& row) { return row.ownerPID != program.processID(); });
+        return rows;
     }
 
     QmlWarningGuard warnings;
-    LiveServices services;
-    AppModel model{services.dependencies()};
-    SettingsWindowController settings{{model}, model.dependencies().views};
-    ViewDriver view{presented(settings.window())};
+    std::optional<LiveServices> services;
+    std::optional<AppModel> model;
+    std::optional<SettingsWindowController> settings;
+    std::optional<ViewDriver> view;
+
+private:
+    void start()
+    {
+        services.emplace();
+        model.emplace(services->dependencies());
+        settings.emplace(SettingsContext{*model}, model->dependencies().views);
+        settings->window().present();
+        view.emplace(settings->window());
+        model->hotkeys().start();
+    }
+
+    void stop()
+    {
+        view.reset();
+        settings.reset();
+        model.reset();
+    }
 };
 
 TEST_F(LiveSettings, ARecordedShortcutWorksAndCannotBeGivenTwice)
 {
     const QString keys = u"super+shift+1"_s;
-    view.click(u"settings.sidebar.hotkeys"_s);
+    view->click(u"settings.sidebar.hotkeys"_s);
     record(u"toggleDividers"_s, keys);
     ASSERT_TRUE(comesToSay(u"⇧⌘1"_s));
 
@@ -54,24 +122,111 @@ TEST_F(LiveSettings, ARecordedShortcutWorksAndCannotBeGivenTwice)
     EXPECT_TRUE(comesToSay(u"该快捷键已分配给另一个操作。"_s));
     RealInput::key(u"ctrl+w"_s);
     EXPECT_TRUE(comesToSay(u"⌃W"_s));
-    EXPECT_TRUE(settings.window().isShown());
+    EXPECT_TRUE(settings->window().isShown());
 
-    // Shortcuts act again a moment after the keys were released.
-    const auto showsDivider = [&] { return model.appliedPreferences().menuBarIcon.showsDivider; };
-    EXPECT_FALSE(showsDivider());
-    EXPECT_TRUE(eventually([&] { return RealInput::key(keys), eventually(showsDivider, 5s); }, 60s));
+    // Shortcuts act again a moment after the keys were released, and again after a restart.
+    const auto showsDivider = [&] { return model->appliedPreferences().menuBarIcon.showsDivider; };
+    const auto pressesToggle = [&] {
+        const bool before = showsDivider();
+        return eventually(
+            [&] { return RealInput::key(keys), eventually([&] { return showsDivider() != before; }, 5s); }, 60s);
+    };
+    EXPECT_TRUE(pressesToggle());
+    restart();
+    EXPECT_TRUE(pressesToggle()) << "after a restart";
 }
 
-TEST_F(LiveSettings, ATintShowsOnTheBarAtOnce)
+TEST_F(LiveSettings, AChosenSpacingPadsEveryItemFromTheNextStartOn)
 {
-    const auto barColor = [] { return ScreenPixels::colorAt({400, 14}); };
-    view.click(u"settings.sidebar.appearance"_s);
-    const QColor bare = barColor();
-    view.click(u"appearance.tint.solid"_s);
-    EXPECT_TRUE(eventually([&] { return barColor() != bare; }));
-    view.click(u"appearance.tint.none"_s);
-    EXPECT_TRUE(eventually([&] { return barColor() == bare; }));
+    SampleTray weather(0);
+    const auto width = [&] {
+        const bool shown = eventually([&] { return !itemsOf(weather).empty(); });
+        return shown ? std::optional(itemsOf(weather).front().frame.width()) : std::nullopt;
+    };
+    const std::optional<double> roomy = width();
+    ASSERT_TRUE(roomy);
+
+    view->click(u"settings.sidebar.general"_s);
+    view->choose(u"general.spacing"_s, u"none"_s);
+    EXPECT_EQ(width(), roomy) << "The bar reads the spacing when it starts";
+    restart();
+    EXPECT_TRUE(eventually([&] { return width() == *roomy - 16; }));
+    view->click(u"settings.sidebar.general"_s);
+    EXPECT_EQ(view->property(u"general.spacing"_s, "value"), u"none"_s);
 }
+
+/// A point of the bar, across its width from 0 to 1 and down from its top in points, and whether the appearance
+/// should have painted it.
+struct Probe {
+    double across;
+    int down;
+    bool painted;
+};
+
+struct Look {
+    const char* name;
+    std::vector<Use> preparation;
+    std::vector<Use> uses;
+    std::vector<Probe> probes;
+};
+
+void PrintTo(const Look& look, std::ostream* out)
+{
+    *out << look.name;
+}
+
+constexpr double middle = 0.3; ///< Empty bar, clear of the menus, the items and a split shape's gap.
+
+std::vector<Look> looks()
+{
+    const Use solid{"appearance.tint.solid"};
+    const Use rounded{"appearance.shape.full"};
+    return {
+        {"Tint", {}, {solid}, {{middle, 14, true}}},
+        {"Gradient", {}, {{"appearance.tint.gradient"}}, {{0, 14, true}, {1, 14, true}}},
+        {"Shadow", {}, {{"appearance.shadow"}}, {{middle, 27, true}}},
+        {"Border", {}, {{"appearance.borderWidth", Qt::Key_End}}, {{middle, 1, true}, {middle, 14, false}}},
+        {"RoundedBar", {solid}, {rounded}, {{0, 0, false}, {1, 0, false}, {middle, 14, true}}},
+        {"Split", {solid}, {{"appearance.shape.split"}}, {{0.5, 14, false}, {middle, 14, true}}},
+        {"LeftEnd", {solid, rounded}, {{"appearance.leadingCap.square"}}, {{0, 0, true}}},
+        {"RightEnd", {solid, rounded}, {{"appearance.trailingCap.square"}}, {{1, 0, true}}},
+        {"Inset",
+         {solid, rounded, {"appearance.leadingCap.square"}},
+         {{"appearance.inset"}},
+         {{0, 14, false}, {middle, 14, true}}},
+    };
+}
+
+class SettingsLook : public LiveSettings, public testing::WithParamInterface<Look> {
+protected:
+    [[nodiscard]] QImage bar() const { return ScreenPixels::grab({0, 0, qRound(screenWidth()), 28}); }
+
+    [[nodiscard]] bool shows(const QImage& bare, const std::vector<Probe>& probes) const
+    {
+        const QImage now = bar();
+        return std::ranges::all_of(probes, [&](const Probe& probe) {
+            const QPoint pixel(std::min(qRound(probe.across * now.width()), now.width() - 1),
+                               probe.down * now.height() / 28);
+            return (now.pixel(pixel) != bare.pixel(pixel)) == probe.painted;
+        });
+    }
+};
+
+TEST_P(SettingsLook, ShowsOnTheBarAtOnce)
+{
+    const Look& look = GetParam();
+    view->click(u"settings.sidebar.appearance"_s);
+    const QImage bare = bar();
+    use(look.preparation);
+    if (!look.preparation.empty())
+        ASSERT_TRUE(eventually([&] { return shows(bare, {{middle, 14, true}}); }));
+    EXPECT_FALSE(shows(bare, look.probes)) << "before the control was used";
+
+    use(look.uses);
+    EXPECT_TRUE(eventually([&] { return shows(bare, look.probes); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, SettingsLook, testing::ValuesIn(looks()), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Pellmora::Testing
