@@ -1,5 +1,6 @@
 #include <PellmoraApp/Arrangement/MenuBarStartup.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Opening/ItemOpener.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
@@ -13,6 +14,12 @@ namespace Pellmora::Testing {
 namespace {
 
 using enum InputEventType;
+
+/// A control of the settings window, clicked, or given a key once it has the keyboard. Its name says its page.
+struct Use {
+    const char* control;
+    std::optional<Qt::Key> key{};
+};
 
 /// The settings window beside a bar with our icon, "mail" hidden and "chat" shown, under an editor's menus.
 /// Each question is answered by using the bar as a person would.
@@ -42,11 +49,17 @@ public:
         m_firstPicture = iconPicture();
     }
 
-    void use(SettingsPage page, const std::vector<const char*>& controls)
+    void use(const std::vector<Use>& uses)
     {
-        const ViewDriver view = open(page);
-        for (const char* control : controls) {
-            view.click(QString::fromUtf8(control));
+        for (const Use& use : uses) {
+            const QString name = QString::fromUtf8(use.control);
+            const ViewDriver view = open(*fromRawValue<SettingsPage>(name.section(u'.', 0, 0)));
+            if (use.key) {
+                view.tabTo(name);
+                view.press(*use.key);
+            } else {
+                view.click(name);
+            }
             pass(10s);
         }
         close();
@@ -79,6 +92,18 @@ public:
         return isRevealed();
     }
 
+    /// Hovering reveals, but not before the pointer has rested for most of a second.
+    bool hoverWaits()
+    {
+        m_desktop.userDoes({.type = mouseMoved, .location = emptyBar});
+        pass(500ms);
+        const bool early = isRevealed();
+        pass(1s);
+        return !early && isRevealed();
+    }
+
+    bool clickIsIgnored() { return !clickReveals(); }
+
     bool shiftClickShowsAll()
     {
         clickIcon(Qt::ShiftModifier);
@@ -110,6 +135,23 @@ public:
         return secondaryBar().items().size() == 1;
     }
 
+    bool hiddenCollapsesWhenAsked()
+    {
+        model().sectionCommands().performSection(SectionCommand::collapse);
+        pass(10s);
+        return !isRevealed();
+    }
+
+    /// An item opened from its hidden place goes back a few seconds later.
+    bool openedItemReturnsSoon()
+    {
+        m_desktop.userDoes({.type = mouseMoved, .location = elsewhere}); // Not near the top, where it would wait.
+        model().itemOpener().openItem(idOf(u"org.example.mail"_s));
+        EXPECT_TRUE(app.advanceUntil([&] { return isRevealed(); }, 10s));
+        pass(8s);
+        return !isRevealed();
+    }
+
     bool iconIsGone() { return !m_icon->item().frame(); }
     bool iconLooksDifferent() { return iconPicture() != m_firstPicture; }
     bool hiddenShowsUnasked() { return isRevealed(); }
@@ -119,6 +161,25 @@ public:
     {
         clickIcon();
         return m_chat->frame()->left() < m_mail->frame()->left();
+    }
+
+    bool chatStaysRightOfTheIcon()
+    {
+        if (app.bar.order().indexOf(u"chat"_s) < app.bar.order().indexOf(u"PellmoraEntry"_s)) {
+            app.bar.moveLeftOf(m_icon->item(), *m_chat);
+            pass(10s);
+        }
+        return !chatStepsAside();
+    }
+
+    /// A person's clicks still reach the bar while chat steps aside.
+    bool clicksPassDuringMoves()
+    {
+        bool swallowed = false;
+        Q_EMIT m_icon->item().pressed({Qt::LeftButton, {}, {}});
+        Q_EMIT m_icon->item().released({Qt::LeftButton, {}, {}});
+        pass(10s, [&] { swallowed |= m_desktop.events.demand().swallowsLeftClicks; });
+        return m_chat->frame()->left() < m_mail->frame()->left() && !swallowed;
     }
 
     /// The icon would open the secondary bar on so crowded a screen.
@@ -172,9 +233,19 @@ private:
     bool shows(SectionVisibility visibility) const { return model().sections().visibility() == visibility; }
     bool isRevealed() const { return m_mail->frame()->left() >= 0; }
 
-    void pass(Duration duration)
+    void pass(Duration duration, const std::function<void()>& watch = [] {})
     {
-        EXPECT_FALSE(app.advanceUntil([] { return false; }, duration));
+        EXPECT_FALSE(app.advanceUntil([&] { return watch(), false; }, duration));
+    }
+
+    QUuid idOf(const QString& bundleIdentifier) const
+    {
+        for (const DiscoveredItem& item : model().discovery().displayItems()) {
+            if (item.bundleIdentifier == bundleIdentifier)
+                return item.id;
+        }
+        ADD_FAILURE() << "No item of " << bundleIdentifier.toStdString();
+        return {};
     }
 
     void act(const InputEvent& event)
@@ -206,9 +277,8 @@ private:
 
 struct Effect {
     const char* name;
-    SettingsPage page;
-    std::vector<const char*> preparation; ///< General controls that the one under test depends on.
-    std::vector<const char*> clicks;
+    std::vector<Use> preparation; ///< Controls that the one under test depends on.
+    std::vector<Use> uses;
     bool (Scene::*holds)();
     double screenWidth = Scene::roomy;
 };
@@ -220,32 +290,46 @@ void PrintTo(const Effect& effect, std::ostream* out)
 
 std::vector<Effect> effects()
 {
-    using enum SettingsPage;
+    const Use hover{"general.hover"};
+    const Use hideShownItems{"advanced.hideShownItems.always"};
     return {
-        {"Click", general, {}, {"general.clickEmptySpace"}, &Scene::clickReveals},
-        {"Scroll", general, {}, {"general.scroll"}, &Scene::scrollReveals},
-        {"Hover", general, {}, {"general.hover"}, &Scene::hoverReveals},
-        {"ShiftClick", general, {}, {"general.shiftClickShowsAll"}, &Scene::shiftClickShowsAll},
-        {"AutoRehide", general, {}, {"general.autoRehide"}, &Scene::revealOutlastsClick},
-        {"SecondaryBar", general, {}, {"general.bar.useBar"}, &Scene::iconOpensSecondaryBar},
-        {"NotchOnly", general, {"general.bar.useBar"}, {"general.bar.notchOnly"}, &Scene::iconRevealsInPlace},
-        {"OptionClick", general, {}, {"general.bar.optionClick.allHidden"}, &Scene::optionClickListsMail},
-        {"IconVisible", general, {"general.scroll"}, {"general.iconVisible"}, &Scene::iconIsGone},
-        {"IconStyle", general, {}, {"general.iconStyle", "general.iconStyle.star"}, &Scene::iconLooksDifferent},
-        {"Divider", general, {}, {"general.divider"}, &Scene::dividerShows},
-        {"LayoutMode", general, {}, {"general.layoutMode.live"}, &Scene::newcomerIsArranged},
-        {"WideScreen", general, {}, {"general.wideScreen"}, &Scene::hiddenShowsUnasked, Scene::wide},
-        {"LaunchAtLogin", general, {}, {"general.launchAtLogin"}, &Scene::startsAtLogin},
-        {"Shadow", appearance, {}, {"appearance.shadow"}, &Scene::hasOverlay},
-        {"Gradient", appearance, {}, {"appearance.tint.gradient"}, &Scene::hasOverlay},
-        {"ApplicationMenus", advanced, {}, {"advanced.hidesApplicationMenus"}, &Scene::menusStay, Scene::crowded},
-        {"HideShownItems", advanced, {}, {"advanced.hideShownItems.always"}, &Scene::chatStepsAside},
-        {"Indexing", advanced, {"general.layoutMode.live"}, {"advanced.indexing"}, &Scene::newcomerIsOverlooked},
-        {"CommandDrag",
-         advanced,
+        {"Click", {}, {{"general.clickEmptySpace"}}, &Scene::clickReveals},
+        {"Scroll", {}, {{"general.scroll"}}, &Scene::scrollReveals},
+        {"Hover", {}, {hover}, &Scene::hoverReveals},
+        {"HoverDelay", {hover}, {{"general.hoverDelay", Qt::Key_End}}, &Scene::hoverWaits},
+        {"ShiftClick", {}, {{"general.shiftClickShowsAll"}}, &Scene::shiftClickShowsAll},
+        {"AutoRehide", {}, {{"general.autoRehide"}}, &Scene::revealOutlastsClick},
+        {"SecondaryBar", {}, {{"general.bar.useBar"}}, &Scene::iconOpensSecondaryBar},
+        {"NotchOnly", {{"general.bar.useBar"}}, {{"general.bar.notchOnly"}}, &Scene::iconRevealsInPlace},
+        {"OptionClick", {}, {{"general.bar.optionClick.allHidden"}}, &Scene::optionClickListsMail},
+        {"IconVisible", {{"general.scroll"}}, {{"general.iconVisible"}}, &Scene::iconIsGone},
+        {"IconStyle", {}, {{"general.iconStyle"}, {"general.iconStyle.star"}}, &Scene::iconLooksDifferent},
+        {"Divider", {}, {{"general.divider"}}, &Scene::dividerShows},
+        {"LayoutMode", {}, {{"general.layoutMode.live"}}, &Scene::newcomerIsArranged},
+        {"WideScreen", {}, {{"general.wideScreen"}}, &Scene::hiddenShowsUnasked, Scene::wide},
+        {"WideScreenWidth",
+         {{"general.wideScreen"}},
+         {{"general.wideScreenWidth", Qt::Key_End}},
+         &Scene::hiddenCollapsesWhenAsked,
+         Scene::wide},
+        {"LaunchAtLogin", {}, {{"general.launchAtLogin"}}, &Scene::startsAtLogin},
+        {"Pause", {{"general.clickEmptySpace"}}, {{"general.pauseToggle"}}, &Scene::clickIsIgnored},
+        {"Shadow", {}, {{"appearance.shadow"}}, &Scene::hasOverlay},
+        {"Gradient", {}, {{"appearance.tint.gradient"}}, &Scene::hasOverlay},
+        {"Border", {}, {{"appearance.borderWidth", Qt::Key_Right}}, &Scene::hasOverlay},
+        {"ApplicationMenus", {}, {{"advanced.hidesApplicationMenus"}}, &Scene::menusStay, Scene::crowded},
+        {"HideShownItems", {}, {hideShownItems}, &Scene::chatStepsAside},
+        {"KeepRightOfIcon",
+         {hideShownItems},
+         {{"advanced.keepsShownItemsRightOfIcon"}},
+         &Scene::chatStaysRightOfTheIcon},
+        {"Indexing", {{"general.layoutMode.live"}}, {{"advanced.indexing"}}, &Scene::newcomerIsOverlooked},
+        {"TemporaryShowDuration",
          {},
-         {"advanced.showsAllSectionsWhenCommandDragging"},
-         &Scene::commandDragRevealsNothing},
+         {{"advanced.temporaryShowDuration", Qt::Key_Home}},
+         &Scene::openedItemReturnsSoon},
+        {"SuppressClicks", {hideShownItems}, {{"advanced.suppressesClicksDuringMoves"}}, &Scene::clicksPassDuringMoves},
+        {"CommandDrag", {}, {{"advanced.showsAllSectionsWhenCommandDragging"}}, &Scene::commandDragRevealsNothing},
     };
 }
 
@@ -255,11 +339,11 @@ TEST_P(SettingsEffect, ShowsOnTheRunningBar)
 {
     const Effect& effect = GetParam();
     Scene scene(effect.screenWidth);
-    scene.use(SettingsPage::general, effect.preparation);
+    scene.use(effect.preparation);
     EXPECT_FALSE((scene.*effect.holds)()) << "before the control was used";
     scene.tidy();
 
-    scene.use(effect.page, effect.clicks);
+    scene.use(effect.uses);
     EXPECT_TRUE((scene.*effect.holds)());
 }
 
