@@ -123,6 +123,8 @@ TEST_F(SettingsPages, AppearanceControlsWriteTheStyleOfTheSystemsScheme)
                   });
     EXPECT_EQ(model().appliedPreferences().menuBarAppearance.light, MenuBarAppearanceStyle());
     captureWhole(SettingsPage::appearance, u"settings-appearance"_s);
+    expectWritten(SettingsPage::appearance,
+                  {{"appearance.followsSystem", "menuBarAppearance.followsSystemAppearance", false}});
 }
 
 TEST_F(SettingsPages, AppearanceEditsTheChosenSchemeUntilBothShareOneStyle)
@@ -187,6 +189,13 @@ TEST_F(SettingsPages, GeneralOffersIconStylesSpacingAndPause)
     view.click(u"general.pauseToggle"_s);
     EXPECT_TRUE(model().admission().paused());
     captureWhole(SettingsPage::general, u"settings-general"_s);
+
+    // The spacing lasts; a pause lasts only for this run.
+    close();
+    app.start();
+    EXPECT_EQ(model().spacing().spacingInEffect(), 4);
+    EXPECT_EQ(open(SettingsPage::general).property(u"general.spacing"_s, "value"), u"smaller"_s);
+    EXPECT_FALSE(model().admission().paused());
 }
 
 TEST_F(SettingsPages, PermissionsAskOnlyOnAClickAndFollowTheAnswer)
