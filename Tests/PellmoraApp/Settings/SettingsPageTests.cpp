@@ -168,6 +168,8 @@ TEST_F(SettingsPages, GeneralOffersIconStylesSpacingAndPause)
 {
     const ViewDriver view = open(SettingsPage::general);
     EXPECT_FALSE(view.item(u"general.iconVisible"_s).isEnabled()) << "Nothing else reveals hidden items";
+    EXPECT_THAT(view.texts(),
+                Contains(L10n::translate(u"先开启一种唤出方式，或设置能显示隐藏项目的快捷键，才能隐藏图标。"_s)));
     view.click(u"general.iconStyle"_s);
     Gallery::capture(view, u"settings-icon-styles"_s);
     EXPECT_FALSE(
