@@ -14,6 +14,9 @@ Column {
     readonly property bool isTinted: tint.a > 0
     // The card is short of room, and does without the tile.
     property bool compact
+    // What the body needs besides the tile, which is what decides whether that fits.
+    readonly property real textHeight: texts.implicitHeight
+    readonly property real tileHeight: 60 + spacing
 
     spacing: 6
 
@@ -33,38 +36,45 @@ Column {
             color: body.isTinted ? "white" : Theme.accent
         }
     }
-    Label {
+    Column {
+        id: texts
+
         width: body.width
-        topPadding: 4
-        text: body.title
-        font: Theme.title
-        horizontalAlignment: Text.AlignHCenter
-    }
-    Label {
-        width: body.width
-        bottomPadding: 10
-        text: body.subtitle
-        color: Theme.secondary
-        horizontalAlignment: Text.AlignHCenter
-    }
-    Repeater {
-        model: body.bullets
+        spacing: body.spacing
 
         Label {
-            required property string modelData
-
             width: body.width
-            leftPadding: 11
-            text: modelData
-            font: Theme.callout
+            topPadding: 4
+            text: body.title
+            font: Theme.title
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Label {
+            width: body.width
+            bottomPadding: 10
+            text: body.subtitle
             color: Theme.secondary
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Repeater {
+            model: body.bullets
 
             Label {
-                text: "·"
-                font: Theme.font(14, Font.Bold)
-                color: Theme.tertiary
-                anchors.baseline: parent.baseline
-                Accessible.ignored: true
+                required property string modelData
+
+                width: body.width
+                leftPadding: 11
+                text: modelData
+                font: Theme.callout
+                color: Theme.secondary
+
+                Label {
+                    text: "·"
+                    font: Theme.font(14, Font.Bold)
+                    color: Theme.tertiary
+                    anchors.baseline: parent.baseline
+                    Accessible.ignored: true
+                }
             }
         }
     }

@@ -27,11 +27,13 @@ PlainButton {
         x: 20
         y: 26
         width: card.width - 2 * x
-        compact: card.height < 290
+        compact: y + tileHeight + textHeight + 8 > selection.y
         tint: card.selected ? card.tint : Theme.ink(0.3)
         title: card.title
     }
     ButtonFace {
+        id: selection
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: card.height - height - 12
         height: 40

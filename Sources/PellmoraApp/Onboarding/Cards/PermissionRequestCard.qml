@@ -12,6 +12,10 @@ OnboardingCard {
     // "needsRequest", "awaitingSystem", "authorized" or "pendingRelaunch".
     property string status: "needsRequest"
     property string note
+    // The texts, the note and the button would not fit below the tile. Cards side by side do without it together.
+    readonly property real room: (noteLabel.visible ? noteLabel.y : action.y) - 10 - body.y
+    readonly property bool cramped: width < 300 || body.tileHeight + body.textHeight > room
+    property bool compact: cramped
 
     // The user wants to ask for the permission or, having asked, to see the system's settings.
     signal pursued()
@@ -25,10 +29,13 @@ OnboardingCard {
         x: 20
         y: 20
         width: card.width - 2 * x
-        compact: card.height < 290 || card.width < 300
+        compact: card.compact
     }
     Label {
+        id: noteLabel
+
         anchors { left: action.left; right: action.right; bottom: action.top; bottomMargin: 10 }
+        visible: text !== ""
         text: card.note
         font: Theme.caption
         color: Theme.secondary

@@ -16,10 +16,18 @@ ColumnLayout {
         caption: L10n.tr("菜单栏图像只在内存中，不保存、不上传、不写入诊断报告。")
     }
     RowLayout {
+        id: cards
+
+        readonly property bool compact: screenCard.cramped || accessibilityCard.cramped
+                                        || (eventCard.visible && eventCard.cramped)
+
         spacing: 20
 
         PermissionRequestCard {
+            id: screenCard
+
             objectName: "onboarding.screenRecording"
+            compact: cards.compact
             symbol: "camera.viewfinder"
             title: L10n.tr("屏幕录制")
             requirement: L10n.tr("必需：读取并显示菜单栏项目的图像")
@@ -31,7 +39,10 @@ ColumnLayout {
             onPursued: step.wizard.pursueScreenCapture()
         }
         PermissionRequestCard {
+            id: accessibilityCard
+
             objectName: "onboarding.accessibility"
+            compact: cards.compact
             symbol: "hand.point.up.left"
             title: L10n.tr("辅助功能")
             requirement: L10n.tr("必需：管理菜单栏项目")
@@ -43,7 +54,10 @@ ColumnLayout {
             onPursued: step.wizard.pursueAccessibility()
         }
         PermissionRequestCard {
+            id: eventCard
+
             objectName: "onboarding.eventAccess"
+            compact: cards.compact
             visible: step.wizard.state.needsEventAccess
             symbol: "cursorarrow.motionlines"
             title: L10n.tr("事件发送与监听")
