@@ -77,9 +77,12 @@ TEST_F(AboutPage, OpensTheOtherWindowsAndTheFolder)
 TEST_F(AboutPage, RemovingEverythingAsksFirstAndAgainIfAStepFails)
 {
     const ViewDriver view = open();
-    view.click(u"about.removeAll"_s);
+    view.tabTo(u"about.removeAll"_s);
+    view.press(Qt::Key_Space);
     Gallery::capture(view, u"about-remove-all"_s);
-    view.click(u"about.removalQuestion.cancel"_s);
+    view.press(Qt::Key_Escape);
+    EXPECT_FALSE(view.has(u"about.removalQuestion"_s));
+    EXPECT_EQ(quitRequests, 0);
 
     model().preview().setPreview(true);
     view.click(u"about.removeAll"_s);

@@ -209,9 +209,13 @@ TEST_F(SettingsPages, PermissionsAskOnlyOnAClickAndFollowTheAnswer)
     EXPECT_TRUE(permissions.requests.isEmpty());
 
     const ViewDriver view = open(SettingsPage::permissions);
-    for (const QString& name : {u"accessibility"_s, u"events"_s, u"screenCapture"_s, u"location"_s})
+    for (const QString& name : {u"accessibility"_s, u"events"_s, u"location"_s})
         view.click(u"permissions.%1.request"_s.arg(name));
-    view.click(u"permissions.automation.openSettings"_s);
+    // The keyboard reaches every button too.
+    view.tabTo(u"permissions.screenCapture.request"_s);
+    view.press(Qt::Key_Space);
+    view.tabTo(u"permissions.automation.openSettings"_s);
+    view.press(Qt::Key_Space);
     EXPECT_EQ(permissions.requests,
               QList({Permission::accessibility, Permission::eventListening, Permission::screenCapture}));
     EXPECT_THAT(permissions.openedSettings, Contains(Permission::automation));
