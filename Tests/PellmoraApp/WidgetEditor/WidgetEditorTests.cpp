@@ -196,5 +196,29 @@ TEST_F(WidgetEditor, ADragOutlastsAnEditAndCountsInCanvasPointsAtEveryZoom)
     EXPECT_EQ(working().links, (std::vector<WidgetLink>{{{load, u"out"_s}, {item, u"text"_s}}}));
 }
 
+TEST_F(WidgetEditor, WorksByKeyboard)
+{
+    const QUuid load = add(cpuUsage, {100, 100});
+    const ViewDriver view = openEditor();
+    view.tabTo(u"widget.library.search"_s);
+    view.type(u"timer"_s);
+    view.tabTo(u"widget.library.utility-1"_s);
+    view.press(Qt::Key_Space);
+    ASSERT_EQ(working().nodes.size(), 2);
+
+    view.tabTo(cardPart(load, "settings"));
+    view.press(Qt::Key_Space);
+    ASSERT_TRUE(view.has(u"widget.settings.title"_s));
+    view.tabTo(u"widget.settings.title"_s);
+    view.type(u"Load"_s);
+    view.press(Qt::Key_Escape);
+    EXPECT_FALSE(view.has(u"widget.settings.title"_s));
+    EXPECT_EQ(working().nodes[0].title, u"Load"_s);
+
+    view.tabTo(cardPart(load, "delete"));
+    view.press(Qt::Key_Space);
+    EXPECT_EQ(working().nodes.size(), 1);
+}
+
 } // namespace
 } // namespace Pellmora

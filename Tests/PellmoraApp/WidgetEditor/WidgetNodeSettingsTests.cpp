@@ -107,6 +107,7 @@ TEST_F(WidgetNodeSettings, AGraphsLinesKeepTheirColoursWhileHidden)
     view.click(field("line.1.inverted"));
     Gallery::capture(view, u"widget-node-graph-colours"_s);
     view.click(field("line.1.fill"));
+    Gallery::capture(view, u"widget-node-graph-picker"_s);
     view.click(u"colorPicker.shade"_s);
     view.press(Qt::Key_Escape);
     view.click(field("lineCount.down"));
