@@ -6,23 +6,12 @@
 #include <PellmoraDesktop/Session/UserSession.h>
 #include <PellmoraDesktop/Theme/DesktopTheme.h>
 #include <PellmoraFoundation/Clock.h>
-#include <PellmoraFoundation/Defaults.h>
-
-#include <cmath>
 
 namespace Pellmora {
 
 namespace {
 
 static_assert(Screen::menuBarHeight == StatusBar::thickness);
-
-constexpr double widestSpacing = 40;
-
-double validSpacing(std::optional<double> spacing)
-{
-    return spacing && std::isfinite(*spacing) ? std::clamp(std::round(*spacing), 0.0, widestSpacing)
-                                              : MenuBar::defaultSpacing;
-}
 
 std::vector<BarScreen> barScreens(const Screens& screens)
 {
@@ -43,7 +32,7 @@ std::vector<BarScreen> barScreens(const Screens& screens)
 
 MenuBarSystem::MenuBarSystem(const DesktopFacilities& desktop, Clock& clock, Defaults& defaults)
     : m_desktop(desktop)
-    , m_bar(defaults, barScreens(desktop.screens), validSpacing(defaults.number(StatusBar::spacingKey)))
+    , m_bar(defaults, barScreens(desktop.screens))
     , m_clockItem(m_bar, clock)
     , m_poster(m_bar, desktop.events)
 {

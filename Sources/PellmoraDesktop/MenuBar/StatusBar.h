@@ -14,7 +14,8 @@ public:
     /// The height of the bar and of every item, in points.
     static constexpr double thickness = 28;
 
-    /// The default that holds the room between two items, in points. The bar reads it once, when it starts.
+    /// The default that holds the room between two items, in points. An item takes the value of the moment it comes,
+    /// and keeps it for as long as it stays.
     static constexpr QLatin1StringView spacingKey{"NSStatusItemSpacing"};
 
     /// The default that remembers where an item stands: roughly points from the right end, so larger is further left.

@@ -42,14 +42,16 @@ TEST_F(ItemRowTest, ItemsArePackedFromTheRightWithoutGapsWhateverTheirLengths)
     EXPECT_LT(pushed.frame()->right(), 0);
 }
 
-TEST_F(ItemRowTest, SpacingIsReadAtTheStartAndKeptWithinReason)
+TEST_F(ItemRowTest, AnItemKeepsTheSpacingOfItsArrivalWithinReason)
 {
+    StatusItem& early = add(u"early"_s);
     for (const auto& [stored, width] : {std::pair{QVariant(6), 24}, {-3, 18}, {9000, 58}, {u"wide"_s, 34}}) {
         rig.defaults.set(StatusBar::spacingKey, stored);
-        rig.restart();
-        rig.defaults.set(StatusBar::spacingKey, 12);
-        EXPECT_EQ(add(u"a"_s).frame()->width(), width);
+        EXPECT_EQ(add(stored.toString()).frame()->width(), width);
     }
+    early.setLength(10);
+    early.setLength(StatusItem::squareLength); // Measured again, with the spacing that it came with.
+    EXPECT_EQ(early.frame()->width(), 34);
 }
 
 TEST_F(ItemRowTest, NewcomersEnterRightOfTheBoundaryHoweverLittleRoomThereIs)

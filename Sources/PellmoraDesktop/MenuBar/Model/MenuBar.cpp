@@ -2,8 +2,11 @@
 
 #include <PellmoraDesktop/MenuBar/Painting/ItemFace.h>
 #include <PellmoraDesktop/MenuBar/SystemOwners.h>
+#include <PellmoraFoundation/Defaults.h>
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 namespace Pellmora {
 
@@ -11,6 +14,8 @@ namespace {
 
 /// The air between the bar and a menu that hangs from it.
 constexpr double menuGap = 3;
+
+constexpr double widestSpacing = 40;
 
 /// Unlike `QRectF::contains`, gives a point on an edge to only one of two neighbours.
 bool holds(const QRectF& frame, QPointF point)
@@ -28,8 +33,8 @@ std::optional<PlacedItem> firstOf(const std::vector<PlacedItem>& items, Predicat
 
 } // namespace
 
-MenuBar::MenuBar(Defaults& defaults, std::vector<BarScreen> screens, double spacing)
-    : m_spacing(spacing)
+MenuBar::MenuBar(Defaults& defaults, std::vector<BarScreen> screens)
+    : m_defaults(defaults)
     , m_screens(screens.empty() ? std::vector<BarScreen>(1) : std::move(screens))
     , m_activeScreen(m_screens.front().id)
     , m_row(defaults)
@@ -50,6 +55,7 @@ std::unique_ptr<StatusItem> MenuBar::addItem(double length)
 std::unique_ptr<StatusItem> MenuBar::addHostedItem(StatusItemOwner owner, double length)
 {
     auto item = std::make_unique<StatusItem>(*this, m_windowNumbers.take(), std::move(owner), length);
+    m_spacings[item.get()] = currentSpacing();
     itemRenamed(*item);
     return item;
 }
@@ -159,20 +165,27 @@ void MenuBar::dropItem(const StatusItem& item)
 
 void MenuBar::itemChanged(StatusItem& item)
 {
-    m_row.setWidth(item, ItemFace::width(item, m_spacing));
+    m_row.setWidth(item, ItemFace::width(item, m_spacings.at(&item)));
     Q_EMIT changed();
 }
 
 void MenuBar::itemRenamed(StatusItem& item)
 {
-    m_row.place(item, ItemFace::width(item, m_spacing));
+    m_row.place(item, ItemFace::width(item, m_spacings.at(&item)));
     Q_EMIT changed();
 }
 
 void MenuBar::itemRemoved(const StatusItem& item)
 {
     m_row.remove(item);
+    m_spacings.erase(&item);
     Q_EMIT changed();
+}
+
+double MenuBar::currentSpacing() const
+{
+    const auto spacing = m_defaults.number(spacingKey);
+    return spacing && std::isfinite(*spacing) ? std::clamp(std::round(*spacing), 0.0, widestSpacing) : defaultSpacing;
 }
 
 } // namespace Pellmora

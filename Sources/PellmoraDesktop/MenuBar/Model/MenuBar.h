@@ -6,6 +6,8 @@
 #include <PellmoraDesktop/MenuBar/Model/OpenMenu.h>
 #include <PellmoraDesktop/MenuBar/StatusBar.h>
 
+#include <map>
+
 namespace Pellmora {
 
 /// The menu bar as a plain model that needs no display. The items live on the active screen's bar, and the bars of
@@ -18,7 +20,7 @@ public:
     static constexpr double defaultSpacing = 16;
 
     /// The first screen is the primary one.
-    MenuBar(Defaults& defaults, std::vector<BarScreen> screens, double spacing = defaultSpacing);
+    MenuBar(Defaults& defaults, std::vector<BarScreen> screens);
     ~MenuBar() override;
 
     std::unique_ptr<StatusItem> addItem(double length) override;
@@ -75,8 +77,12 @@ Q_SIGNALS:
     void changed();
 
 private:
+    /// The spacing that the defaults ask for now, within reason.
+    [[nodiscard]] double currentSpacing() const;
+
+    Defaults& m_defaults;
     WindowNumbers m_windowNumbers;
-    double m_spacing;
+    std::map<const StatusItem*, double> m_spacings; ///< Each item's, from when it came.
     std::vector<BarScreen> m_screens;
     std::uint32_t m_activeScreen;
     ItemRow m_row;
