@@ -1,5 +1,8 @@
+#include <PellmoraApp/Arrangement/ArrangingNotice.h>
 #include <PellmoraApp/Arrangement/MenuBarStartup.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Discovery/MenuBarReindexer.h>
+#include <PellmoraApp/Health/SystemLoadMonitor.h>
 #include <PellmoraApp/Opening/ItemOpener.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
@@ -7,6 +10,7 @@
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
 #include <Support/App/SettingsRig.h>
+#include <Support/Platform/FakePowerSupply.h>
 
 #include <gtest/gtest.h>
 
@@ -21,17 +25,34 @@ struct Use {
     std::optional<Qt::Key> key{};
 };
 
+/// The computer on which a control is tried: its main screen, and what else it has.
+struct Desk {
+    static constexpr double wide = 3840;
+    static constexpr double roomy = 1440;
+    static constexpr double crowded = 700; ///< A screen on which revealed items run into the menus.
+    static constexpr double notched = 1000; ///< With a notch of 200, no shown item leaves room right of it.
+
+    double width = roomy;
+    double notchWidth = 0;
+    bool secondScreen = false; ///< One more, right of the main one.
+    bool dark = false;
+    bool onBattery = false;
+};
+
 /// The settings window beside a bar with our icon, "mail" hidden and "chat" shown, under an editor's menus.
 /// Each question is answered by using the bar as a person would.
 class Scene : public SettingsRig {
 public:
-    static constexpr double wide = 3840;
-    static constexpr double roomy = 1440;
-    static constexpr double crowded = 700; ///< A screen on which revealed items run into the menus.
-
-    explicit Scene(double screenWidth)
+    explicit Scene(const Desk& desk)
     {
-        m_desktop.screens.setScreens({FakeScreens::screen(1, {0, 0, screenWidth, 900})});
+        QList<Screen> screens{FakeScreens::screen(1, {0, 0, desk.width, 900}, desk.notchWidth)};
+        if (desk.secondScreen)
+            screens.append(FakeScreens::screen(2, {desk.width, 0, Desk::roomy, 900}));
+        m_desktop.screens.setScreens(screens);
+        m_desktop.theme.setDark(desk.dark);
+        app.hidesOnInactiveBarsForReal = true;
+        if (desk.onBattery)
+            app.powerSupply = std::make_unique<FakePowerSupply>(app.bar.clock, true);
         m_desktop.applications.launch(editor, u"org.example.editor"_s, u"Editor"_s);
         m_desktop.applications.setFrontmost(editor);
         m_mail = &app.bar.add(u"org.example.mail"_s, u"mail"_s, itemLength);
@@ -39,12 +60,15 @@ public:
 
         Configuration configuration;
         configuration.preferences.onboardingCompleted = true;
+        for (int number = 1; number <= 12; ++number)
+            m_crowd.append(u"crowd%1"_s.arg(number));
         configuration.entries = {AppRig::entry(u"org.example.mail"_s, u"mail"_s, ItemRegion::hidden),
                                  AppRig::entry(u"org.example.chat"_s, u"chat"_s, ItemRegion::visible)};
-        for (const QString& name : m_newcomers)
+        for (const QString& name : m_newcomers + m_crowd)
             configuration.entries.push_back(AppRig::entry(u"org.example."_s + name, name, ItemRegion::alwaysHidden));
         app.store(configuration);
         m_icon.emplace(app.start());
+        model().systemLoad().sample = [this] { return readLoad(); };
         pass(10s);
         m_firstPicture = iconPicture();
     }
@@ -200,18 +224,65 @@ public:
         });
     }
 
-    bool newcomerIsArranged()
+    bool newcomerIsArranged() { return arrivalsAreArranged(m_newcomers, 1); }
+    bool newcomerIsOverlooked() { return !newcomerIsArranged(); }
+
+    /// Six saved items come back at once, and are put in their place without a word.
+    bool crowdComesQuietly()
     {
-        pass(MenuBarStartup::latecomerPeriod); // Until then a saved item is placed whatever the settings say.
-        const QString name = m_newcomers.takeFirst();
-        app.bar.add(u"org.example."_s + name, name);
-        model().discovery().invalidate({}); // As the launch of any application does.
-        pass(30s);
-        const QStringList order = app.bar.order();
-        return order.indexOf(name) < order.indexOf(u"PellmoraSection.alwaysHidden");
+        bool noticed = false;
+        const bool arranged = arrivalsAreArranged(m_crowd, 6, [&] { noticed |= model().arrangingNotice().isShown(); });
+        return arranged && !noticed;
     }
 
-    bool newcomerIsOverlooked() { return !newcomerIsArranged(); }
+    /// A newcomer waits while the system is busy, and is arranged once it has been calm for a while.
+    bool newcomerWaitsForCalm()
+    {
+        m_load = 90;
+        const bool waited = newcomerIsOverlooked();
+        m_load = 10;
+        pass(30s);
+        return waited && isArranged(m_arrivals.back());
+    }
+
+    /// A change of the bar is seen at the next background check, which comes a second after the last read, or two
+    /// seconds while saving energy on battery.
+    bool checksComeLater()
+    {
+        const auto reading = [&] { return model().reindexer().reading(); };
+        app.bar.add(u"org.example.first"_s, u"first%1"_s.arg(m_extras++));
+        EXPECT_TRUE(app.advanceUntil(reading, 10s));
+        EXPECT_TRUE(app.advanceUntil([&] { return !reading(); }, 30s)) << "The next check is due from now on";
+        app.bar.add(u"org.example.second"_s, u"second%1"_s.arg(m_extras++));
+        bool noticed = false;
+        pass(1050ms, [&] { noticed |= reading(); });
+        EXPECT_TRUE(app.advanceUntil(reading, 1s)) << "but it comes";
+        app.finishOperations();
+        return !noticed;
+    }
+
+    /// On the screen that the user is not working on, the items make way; on the active one they stay.
+    bool otherBarIsBare()
+    {
+        const BarScreen& other = bar().screens().back();
+        const auto showsChat = [&](const BarScreen& screen) {
+            return std::ranges::any_of(bar().itemsOn(screen), [&](const PlacedItem& placed) {
+                return placed.item == m_chat && placed.frame.intersects(screen.barFrame());
+            });
+        };
+        return other.id != bar().activeScreen().id && showsChat(bar().activeScreen()) && !showsChat(other);
+    }
+
+    /// An item opened where the notch leaves it no room stays where it is.
+    bool tightItemStaysPut()
+    {
+        m_desktop.userDoes({.type = mouseMoved, .location = elsewhere});
+        model().itemOpener().openItem(idOf(u"org.example.mail"_s));
+        pass(5s);
+        return !isRevealed();
+    }
+
+    bool barIsBare() { return !hasOverlay(); }
 
     bool commandDragRevealsNothing()
     {
@@ -228,6 +299,26 @@ private:
     static constexpr QPointF elsewhere{600, 600};
 
     MenuBar& bar() { return app.bar.menuBar(); }
+    Task<std::optional<double>> readLoad() const { co_return m_load; }
+
+    /// Saved items come back to the bar, which the model must find by itself.
+    bool arrivalsAreArranged(QStringList& waiting, int count, const std::function<void()>& watch = [] {})
+    {
+        pass(MenuBarStartup::latecomerPeriod); // Until then a saved item is placed whatever the settings say.
+        for (int arrival = 0; arrival < count; ++arrival) {
+            m_arrivals.append(waiting.takeFirst());
+            app.bar.add(u"org.example."_s + m_arrivals.back(), m_arrivals.back());
+        }
+        model().discovery().invalidate({}); // As the launch of any application does.
+        pass(30s, watch);
+        return std::ranges::all_of(m_arrivals.last(count), [&](const QString& name) { return isArranged(name); });
+    }
+
+    bool isArranged(const QString& name) const
+    {
+        const QStringList order = app.bar.order();
+        return order.indexOf(name) < order.indexOf(u"PellmoraSection.alwaysHidden");
+    }
     SecondaryBarPanel& secondaryBar() const { return model().secondaryBar().panel(); }
     QImage iconPicture() const { return m_icon->item().image().icon.pixmap(36).toImage(); }
     bool shows(SectionVisibility visibility) const { return model().sections().visibility() == visibility; }
@@ -269,6 +360,10 @@ private:
 
     FakeFacilities& m_desktop = app.bar.desktop;
     QStringList m_newcomers{u"late"_s, u"later"_s}; ///< A new one each time, since the bar remembers places.
+    QStringList m_crowd; ///< Six for each time: more moves than an arrangement makes without a notice.
+    QStringList m_arrivals;
+    int m_extras = 0;
+    double m_load = 10; ///< The window server's share of the processor, in percent.
     StatusItem* m_mail = nullptr;
     StatusItem* m_chat = nullptr;
     std::optional<StatusItemController> m_icon;
@@ -280,7 +375,7 @@ struct Effect {
     std::vector<Use> preparation; ///< Controls that the one under test depends on.
     std::vector<Use> uses;
     bool (Scene::*holds)();
-    double screenWidth = Scene::roomy;
+    Desk desk{};
 };
 
 void PrintTo(const Effect& effect, std::ostream* out)
@@ -292,6 +387,7 @@ std::vector<Effect> effects()
 {
     const Use hover{"general.hover"};
     const Use hideShownItems{"advanced.hideShownItems.always"};
+    const Use live{"general.layoutMode.live"};
     return {
         {"Click", {}, {{"general.clickEmptySpace"}}, &Scene::clickReveals},
         {"Scroll", {}, {{"general.scroll"}}, &Scene::scrollReveals},
@@ -306,18 +402,18 @@ std::vector<Effect> effects()
         {"IconStyle", {}, {{"general.iconStyle"}, {"general.iconStyle.star"}}, &Scene::iconLooksDifferent},
         {"Divider", {}, {{"general.divider"}}, &Scene::dividerShows},
         {"LayoutMode", {}, {{"general.layoutMode.live"}}, &Scene::newcomerIsArranged},
-        {"WideScreen", {}, {{"general.wideScreen"}}, &Scene::hiddenShowsUnasked, Scene::wide},
+        {"WideScreen", {}, {{"general.wideScreen"}}, &Scene::hiddenShowsUnasked, {.width = Desk::wide}},
         {"WideScreenWidth",
          {{"general.wideScreen"}},
          {{"general.wideScreenWidth", Qt::Key_End}},
          &Scene::hiddenCollapsesWhenAsked,
-         Scene::wide},
+         {.width = Desk::wide}},
         {"LaunchAtLogin", {}, {{"general.launchAtLogin"}}, &Scene::startsAtLogin},
         {"Pause", {{"general.clickEmptySpace"}}, {{"general.pauseToggle"}}, &Scene::clickIsIgnored},
         {"Shadow", {}, {{"appearance.shadow"}}, &Scene::hasOverlay},
         {"Gradient", {}, {{"appearance.tint.gradient"}}, &Scene::hasOverlay},
         {"Border", {}, {{"appearance.borderWidth", Qt::Key_Right}}, &Scene::hasOverlay},
-        {"ApplicationMenus", {}, {{"advanced.hidesApplicationMenus"}}, &Scene::menusStay, Scene::crowded},
+        {"ApplicationMenus", {}, {{"advanced.hidesApplicationMenus"}}, &Scene::menusStay, {.width = Desk::crowded}},
         {"HideShownItems", {}, {hideShownItems}, &Scene::chatStepsAside},
         {"KeepRightOfIcon",
          {hideShownItems},
@@ -330,6 +426,20 @@ std::vector<Effect> effects()
          &Scene::openedItemReturnsSoon},
         {"SuppressClicks", {hideShownItems}, {{"advanced.suppressesClicksDuringMoves"}}, &Scene::clicksPassDuringMoves},
         {"CommandDrag", {}, {{"advanced.showsAllSectionsWhenCommandDragging"}}, &Scene::commandDragRevealsNothing},
+        {"EnergySaving", {}, {{"advanced.reducesEnergyOnBattery"}}, &Scene::checksComeLater, {.onBattery = true}},
+        {"HideNotifications", {live}, {{"advanced.hidesNotifications"}}, &Scene::crowdComesQuietly},
+        {"DisablePausing", {live}, {{"advanced.disablesPausing"}}, &Scene::newcomerWaitsForCalm},
+        {"InactiveMenuBars", {}, {{"general.inactiveMenuBar"}}, &Scene::otherBarIsBare, {.secondScreen = true}},
+        {"ShowOnRight",
+         {},
+         {{"general.bar.showOnRight"}},
+         &Scene::tightItemStaysPut,
+         {.width = Desk::notched, .notchWidth = 200}},
+        {"SeparateSchemes",
+         {{"appearance.tint.solid"}},
+         {{"appearance.followsSystem"}},
+         &Scene::barIsBare,
+         {.dark = true}},
     };
 }
 
@@ -338,7 +448,7 @@ using SettingsEffect = testing::TestWithParam<Effect>;
 TEST_P(SettingsEffect, ShowsOnTheRunningBar)
 {
     const Effect& effect = GetParam();
-    Scene scene(effect.screenWidth);
+    Scene scene(effect.desk);
     scene.use(effect.preparation);
     EXPECT_FALSE((scene.*effect.holds)()) << "before the control was used";
     scene.tidy();

@@ -12,6 +12,7 @@
 #include <PellmoraFoundation/Files.h>
 #include <PellmoraFoundation/Json/Coding.h>
 #include <PellmoraPlatform/Triggers/TriggerSensors.h>
+#include <Support/Platform/FakePowerSupply.h>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,9 @@ AppModel& AppRig::launch()
 {
     m_model.reset();
     m_hotkeyService.invalidate();
+    m_decoy.reset();
+    if (hidesOnInactiveBarsForReal)
+        m_decoy.emplace(bar.facilities().statusBar, bar.defaults, bar.clock);
     m_model = std::make_unique<AppModel>(AppDependencies{
         .clock = bar.clock,
         .defaults = bar.defaults,
@@ -48,7 +52,8 @@ AppModel& AppRig::launch()
         .dockPresence = dockPresence,
         .hotkeyService = m_hotkeyService,
         .loginItem = loginItem,
-        .inactiveHiding = inactiveHiding,
+        .inactiveHiding = m_decoy ? static_cast<InactiveMenuBarHiding&>(*m_decoy) : inactiveHiding,
+        .powerSource = powerSupply ? &powerSupply->monitor() : nullptr,
         .makeTriggerSensors = makeTriggerSensors,
         .systemMajorVersion = systemMajorVersion,
         .createsBoundariesOnLaunch = createsBoundariesOnLaunch,

@@ -6,13 +6,15 @@
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
 #include <PellmoraPlatform/Hotkeys/GlobalHotkeyService.h>
 #include <PellmoraPlatform/Presence/DockPresence.h>
-#include <PellmoraPlatform/Sections/InactiveMenuBarHiding.h>
+#include <PellmoraPlatform/Sections/InactiveMenuBarDecoy.h>
 #include <Support/Desktop/MenuBarRig.h>
 #include <Support/Platform/FakeServices.h>
 
 #include <QTemporaryDir>
 
 namespace Pellmora::Testing {
+
+class FakePowerSupply;
 
 /// A whole `AppModel` over the real menu bar without a display, with fake services, a manual clock and a support folder
 /// of its own. Set the scene with `bar` and `store`, then `launch`.
@@ -52,6 +54,8 @@ public:
     DockPresence dockPresence{bar.desktop.applications};
     FakeLoginItem loginItem;
     NoInactiveMenuBarHiding inactiveHiding;
+    bool hidesOnInactiveBarsForReal = false; ///< The real hiding, on the fake bar, in place of `inactiveHiding`.
+    std::unique_ptr<FakePowerSupply> powerSupply; ///< Without one, nothing tells the model about the power.
     /// By default they watch the fake desktop and a fake location, and find no Wi-Fi.
     decltype(AppDependencies::makeTriggerSensors) makeTriggerSensors;
     bool createsBoundariesOnLaunch = true;
@@ -62,6 +66,7 @@ private:
 
     GlobalHotkeyService m_hotkeyService;
     QTemporaryDir m_folder;
+    std::optional<InactiveMenuBarDecoy> m_decoy;
     std::unique_ptr<AppModel> m_model;
 };
 

@@ -20,13 +20,16 @@ MockService MockService::networkManager()
     return {u"networkmanager"_s, u"org.freedesktop.NetworkManager"_s, u"/org/freedesktop"_s};
 }
 
-MockService::MockService(const QString& templateName, QString name, QString path)
+MockService::MockService(const QString& templateName, QString name, QString path, const QString& busAddress)
     : m_name(std::move(name))
     , m_path(std::move(path))
-    , m_process(u"/usr/bin/python3"_s, {u"-B"_s, u"-m"_s, u"dbusmock"_s, u"--template"_s, templateName})
+    , m_bus(busAddress.isEmpty() ? QDBusConnection::systemBus()
+                                 : QDBusConnection::connectToBus(busAddress, u"mock on "_s + busAddress))
+    , m_process(u"/usr/bin/python3"_s, {u"-B"_s, u"-m"_s, u"dbusmock"_s, u"--template"_s, templateName},
+                busAddress.isEmpty() ? ChildProcess::Environment{}
+                                     : ChildProcess::Environment{{u"DBUS_SYSTEM_BUS_ADDRESS"_s, busAddress}})
 {
-    EXPECT_TRUE(
-        eventually([this] { return QDBusConnection::systemBus().interface()->isServiceRegistered(m_name).value(); }));
+    EXPECT_TRUE(eventually([this] { return m_bus.interface()->isServiceRegistered(m_name).value(); }));
 }
 
 QString MockService::call(const QString& method, const QVariantList& arguments) const
@@ -46,7 +49,7 @@ QString MockService::send(const QString& path, const QString& interface, const Q
 {
     auto message = QDBusMessage::createMethodCall(m_name, path, interface, method);
     message.setArguments(arguments);
-    const QDBusMessage reply = QDBusConnection::systemBus().call(message);
+    const QDBusMessage reply = m_bus.call(message);
     EXPECT_EQ(reply.errorMessage(), QString()) << method.toStdString();
     return reply.arguments().value(0).toString();
 }

@@ -2,15 +2,17 @@
 
 #include <Support/Live/ChildProcess.h>
 
+#include <QDBusConnection>
 #include <QVariantList>
 
 namespace Pellmora::Testing {
 
-/// A system service played by a template of python-dbusmock, on the private desktop's bus, for as long as this lives.
+/// A system service played by a template of python-dbusmock, for as long as this lives: on the private desktop's bus,
+/// or on the bus at `busAddress`.
 class MockService {
 public:
     /// The template is one of dbusmock's own, or the path of another.
-    MockService(const QString& templateName, QString name, QString path);
+    MockService(const QString& templateName, QString name, QString path, const QString& busAddress = {});
 
     [[nodiscard]] static MockService upower();
     [[nodiscard]] static MockService networkManager();
@@ -26,6 +28,7 @@ public:
 private:
     QString m_name;
     QString m_path;
+    QDBusConnection m_bus;
     ChildProcess m_process;
 };
 
