@@ -4,13 +4,21 @@
 #include <PellmoraApp/Discovery/MenuBarReindexer.h>
 #include <PellmoraApp/Health/SystemLoadMonitor.h>
 #include <PellmoraApp/Opening/ItemOpener.h>
+#include <PellmoraApp/Reveal/MenuCover.h>
+#include <PellmoraApp/Search/MenuBarSearchPanel.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
+#include <PellmoraDesktop/Input/KeyCodes.h>
 #include <Support/App/SettingsRig.h>
+#include <Support/Foundation/Await.h>
 #include <Support/Platform/FakePowerSupply.h>
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +95,26 @@ public:
             pass(10s);
         }
         close();
+    }
+
+    /// Records Control-K for the action on the Hotkeys page.
+    void record(const QString& action)
+    {
+        const ViewDriver view = open(SettingsPage::hotkeys);
+        view.tabTo(u"hotkey.record."_s + action);
+        view.press(Qt::Key_Space);
+        EXPECT_TRUE(eventually([&] { return view.focused() == u"hotkey.recorder"_s; }));
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier, *KeyCodes::toX11(controlK.keyCode), 0, 0);
+        QGuiApplication::sendEvent(&view.host().window(), &event);
+        view.settle();
+        close();
+        pass(10s); // Shortcuts act again once the keys are up.
+    }
+
+    void pressShortcut()
+    {
+        app.hotkeyBackend.press(controlK);
+        pass(10s);
     }
 
     /// Takes back whatever a question revealed.
@@ -283,6 +311,10 @@ public:
     }
 
     bool barIsBare() { return !hasOverlay(); }
+    bool allAreShown() { return shows(SectionVisibility::allShown); }
+    bool searchIsOpen() { return model().search().isVisible(); }
+    bool secondaryBarIsOpen() { return secondaryBar().isVisible(); }
+    bool menusAreCovered() { return m_desktop.applications.menuBarOwner()->processID != editor; }
 
     bool commandDragRevealsNothing()
     {
@@ -294,6 +326,7 @@ public:
 
 private:
     static constexpr std::int32_t editor = 77;
+    static inline const KeyShortcut controlK{40, ShortcutModifiers::control, u"K"_s};
     static constexpr double itemLength = 300;
     static constexpr QPointF emptyBar{400, 14};
     static constexpr QPointF elsewhere{600, 600};
@@ -458,6 +491,42 @@ TEST_P(SettingsEffect, ShowsOnTheRunningBar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, SettingsEffect, testing::ValuesIn(effects()), testing::PrintToStringParamName());
+
+struct Shortcut {
+    const char* action;
+    bool (Scene::*holds)();
+    std::vector<Use> preparation{};
+};
+
+void PrintTo(const Shortcut& shortcut, std::ostream* out)
+{
+    *out << shortcut.action;
+}
+
+using SettingsShortcut = testing::TestWithParam<Shortcut>;
+
+TEST_P(SettingsShortcut, RecordedOnThePageActsOnTheBar)
+{
+    const Shortcut& shortcut = GetParam();
+    Scene scene({});
+    scene.use(shortcut.preparation);
+    scene.record(QString::fromUtf8(shortcut.action));
+    EXPECT_FALSE((scene.*shortcut.holds)()) << "before the keys were pressed";
+    scene.tidy();
+
+    scene.pressShortcut();
+    EXPECT_TRUE((scene.*shortcut.holds)());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, SettingsShortcut,
+    testing::Values(Shortcut{"toggleHidden", &Scene::hiddenShowsUnasked}, Shortcut{"showAll", &Scene::allAreShown},
+                    Shortcut{"searchItems", &Scene::searchIsOpen},
+                    // By default it shows the always-hidden items, of which there are none.
+                    Shortcut{"toggleBar", &Scene::secondaryBarIsOpen, {{"general.bar.optionClick.allHidden"}}},
+                    Shortcut{"toggleDividers", &Scene::dividerShows},
+                    Shortcut{"toggleApplicationMenus", &Scene::menusAreCovered}),
+    testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Pellmora::Testing
