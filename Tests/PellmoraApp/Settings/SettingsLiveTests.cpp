@@ -136,21 +136,23 @@ TEST_F(LiveSettings, ARecordedShortcutWorksAndCannotBeGivenTwice)
     EXPECT_TRUE(pressesToggle()) << "after a restart";
 }
 
-TEST_F(LiveSettings, AChosenSpacingPadsEveryItemFromTheNextStartOn)
+TEST_F(LiveSettings, AChosenSpacingPadsItemsThatComeAtOnceAndTheOthersFromTheNextStart)
 {
     SampleTray weather(0);
-    const auto width = [&] {
-        const bool shown = eventually([&] { return !itemsOf(weather).empty(); });
-        return shown ? std::optional(itemsOf(weather).front().frame.width()) : std::nullopt;
+    const auto width = [&](const ChildProcess& program) {
+        const bool shown = eventually([&] { return !itemsOf(program).empty(); });
+        return shown ? std::optional(itemsOf(program).front().frame.width()) : std::nullopt;
     };
-    const std::optional<double> roomy = width();
+    const std::optional<double> roomy = width(weather);
     ASSERT_TRUE(roomy);
 
     view->click(u"settings.sidebar.general"_s);
     view->choose(u"general.spacing"_s, u"none"_s);
-    EXPECT_EQ(width(), roomy) << "The bar reads the spacing when it starts";
+    const SampleTray news(1);
+    EXPECT_EQ(width(news), *roomy - 16) << "An app opened from now on uses it at once";
+    EXPECT_EQ(width(weather), roomy) << "One that was running keeps its spacing until the next start";
     restart();
-    EXPECT_TRUE(eventually([&] { return width() == *roomy - 16; }));
+    EXPECT_TRUE(eventually([&] { return width(weather) == *roomy - 16; }));
     view->click(u"settings.sidebar.general"_s);
     EXPECT_EQ(view->property(u"general.spacing"_s, "value"), u"none"_s);
 }
@@ -227,6 +229,57 @@ TEST_P(SettingsLook, ShowsOnTheBarAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, SettingsLook, testing::ValuesIn(looks()), testing::PrintToStringParamName());
+
+/// A colour well, the controls that show its row, and a point of the bar painted in its colour.
+struct Well {
+    const char* name;
+    std::vector<Use> preparation;
+    Probe probe;
+};
+
+void PrintTo(const Well& well, std::ostream* out)
+{
+    *out << well.name;
+}
+
+/// How much more red than blue a pixel has.
+int redness(QRgb pixel)
+{
+    return qRed(pixel) - qBlue(pixel);
+}
+
+class SettingsColorWell : public LiveSettings, public testing::WithParamInterface<Well> {
+protected:
+    [[nodiscard]] QRgb pixel(const Probe& probe) const
+    {
+        const QImage bar = ScreenPixels::grab({0, 0, qRound(screenWidth()), 28});
+        return bar.pixel(std::min(qRound(probe.across * bar.width()), bar.width() - 1), probe.down * bar.height() / 28);
+    }
+};
+
+TEST_P(SettingsColorWell, PaintsTheBarInThePickedColour)
+{
+    const Well& well = GetParam();
+    view->click(u"settings.sidebar.appearance"_s);
+    const QRgb bare = pixel(well.probe);
+    use(well.preparation);
+    ASSERT_TRUE(eventually([&] { return pixel(well.probe) != bare; }));
+    const QRgb before = pixel(well.probe);
+
+    view->click(u"appearance."_s + QString::fromUtf8(well.name));
+    view->click(u"colorPicker.red"_s);
+    EXPECT_TRUE(eventually([&] { return redness(pixel(well.probe)) > redness(before) + 20; }))
+        << std::hex << before << " became " << pixel(well.probe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SettingsColorWell,
+    testing::Values(Well{"solid", {{"appearance.tint.solid"}}, {middle, 14, true}},
+                    Well{"gradientStart", {{"appearance.tint.gradient"}}, {0, 14, true}},
+                    Well{"gradientEnd", {{"appearance.tint.gradient"}}, {1, 14, true}},
+                    Well{"shadowColor", {{"appearance.shadow"}}, {middle, 27, true}},
+                    Well{"borderColor", {{"appearance.borderWidth", Qt::Key_End}}, {middle, 1, true}}),
+    testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Pellmora::Testing
