@@ -63,7 +63,9 @@ IconClickResult StatusItemActions::shiftClickIcon()
 StatusItemActions::Refusal StatusItemActions::toggleSecondaryBar()
 {
     const auto content = SecondaryBarLayout::optionClick(m_model.appliedPreferences().bar.optionClickScope);
-    if (const auto bar = shownBar(); bar && bar->content == content) {
+    const auto bar = shownBar();
+    const auto shown = bar ? std::optional(bar->content) : std::nullopt;
+    if (SecondaryBarRules::decideOptionClick(shown, content) == SecondaryBarToggle::dismiss) {
         dismissSecondaryBar();
         return std::nullopt;
     }
@@ -76,7 +78,10 @@ StatusItemActions::Refusal StatusItemActions::toggleSecondaryBar()
 StatusItemActions::Refusal StatusItemActions::toggleRevealBar(RevealSource source)
 {
     if (const auto bar = shownBar()) {
-        if (source == RevealSource::menuBarIcon || m_model.clock().now() - bar->shownAt >= minimumBarStay)
+        const SecondaryBarRules::ToggleRequest request{.isShown = true,
+                                                       .fromIcon = source == RevealSource::menuBarIcon,
+                                                       .shownFor = m_model.clock().now() - bar->shownAt};
+        if (SecondaryBarRules::decide(request) == SecondaryBarToggle::dismiss)
             dismissSecondaryBar();
         return std::nullopt;
     }

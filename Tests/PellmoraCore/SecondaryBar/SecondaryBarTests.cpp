@@ -57,6 +57,11 @@ TEST(SecondaryBarRules, DoesNotCloseByAccident)
     EXPECT_EQ(SecondaryBarRules::decide({.isShown = true, .shownFor = 500ms}), ignore);
     EXPECT_EQ(SecondaryBarRules::decide({.isShown = true, .shownFor = 1s}), dismiss);
     EXPECT_EQ(SecondaryBarRules::decide({.isShown = true, .fromIcon = true}), dismiss);
+    // An Option-click closes only the content that it would open.
+    using enum SecondaryBarContent;
+    EXPECT_EQ(SecondaryBarRules::decideOptionClick(std::nullopt, alwaysHidden), present);
+    EXPECT_EQ(SecondaryBarRules::decideOptionClick(allHidden, alwaysHidden), present);
+    EXPECT_EQ(SecondaryBarRules::decideOptionClick(alwaysHidden, alwaysHidden), dismiss);
 
     using enum SecondaryBarHoverExit::Action;
     SecondaryBarHoverExit exit{.shownByHover = true};
