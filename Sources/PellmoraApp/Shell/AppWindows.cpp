@@ -40,8 +40,7 @@ void AppWindows::showSettings(std::optional<SettingsPage> page)
 
 void AppWindows::closeSettings()
 {
-    // A closed window would go on following the model, and hold its pages' memory all day.
-    m_settings.reset();
+    // The window stays built, with its pages where the user left them, for the next time.
     m_model.preview().setPreview(false);
     m_model.navigation().setWindowOpen(false);
 }
@@ -135,7 +134,7 @@ void AppWindows::bringForward(ViewWindow& window)
 
 bool AppWindows::hasOpenWindow() const
 {
-    return m_settings || m_onboarding || m_feedbackWindow;
+    return (m_settings && m_settings->window().isShown()) || m_onboarding || m_feedbackWindow;
 }
 
 } // namespace Pellmora

@@ -19,8 +19,8 @@ class SettingsWindowController;
 class ViewEngine;
 class ViewWindow;
 
-/// The program's ordinary windows, each built when it is first asked for. Pellmora is in the task bar while one of
-/// them is open.
+/// The program's ordinary windows, each built when it is first asked for. The settings window then stays; the others
+/// go when they close. Pellmora is in the task bar while one of them is open.
 class AppWindows final : public QObject {
 public:
     AppWindows(AppModel& model, ViewEngine& views, DockPresence& dock, const Bundle& bundle = Bundle::main());
@@ -45,7 +45,7 @@ public:
     [[nodiscard]] FeedbackModel& feedback();
 
 private:
-    /// Calls `close` when the user has closed the window. It lets go of the window, and the task bar follows.
+    /// Calls `close` when the user has closed the window, and then lets the task bar follow.
     void whenClosed(ViewWindow& window, void (AppWindows::*close)());
     void bringForward(ViewWindow& window);
     [[nodiscard]] bool hasOpenWindow() const;
