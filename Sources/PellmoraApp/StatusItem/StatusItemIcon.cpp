@@ -1,6 +1,7 @@
 #include <PellmoraApp/StatusItem/StatusItemIcon.h>
 
 #include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraDesktop/MenuBar/Painting/IconPainting.h>
 #include <PellmoraFoundation/Literals.h>
 
 #include <QBuffer>
@@ -138,10 +139,10 @@ QString description(StatusIconState state)
 StatusImage make(StatusIconState state, MenuBarIconStyle style, const QImage& custom)
 {
     const QImage used = style == MenuBarIconStyle::custom ? custom : QImage();
-    QIcon icon;
+    QList<QImage> images;
     for (const int scale : {1, 2, 3})
-        icon.addPixmap(QPixmap::fromImage(render(state, style, used, scale)));
-    return {.icon = icon,
+        images.append(render(state, style, used, scale));
+    return {.icon = imageIcon(std::move(images)),
             .size = {side, side},
             .isTemplate = used.isNull(),
             .accessibilityDescription = description(state)};

@@ -1,8 +1,7 @@
 #include <PellmoraDesktop/MenuBar/StatusItem.h>
 
 #include <PellmoraDesktop/MenuBar/Model/MenuBar.h>
-
-#include <QPixmap>
+#include <PellmoraDesktop/MenuBar/Painting/IconPainting.h>
 
 #include <cmath>
 
@@ -23,8 +22,7 @@ StatusImage StatusImage::fromImage(const QImage& image, bool isTemplate)
 {
     if (image.isNull())
         return {};
-    return {
-        .icon = QPixmap::fromImage(image), .size = image.deviceIndependentSize().toSize(), .isTemplate = isTemplate};
+    return {.icon = imageIcon({image}), .size = image.deviceIndependentSize().toSize(), .isTemplate = isTemplate};
 }
 
 StatusItem::StatusItem(MenuBar& bar, WindowNumber window, StatusItemOwner owner, double length)

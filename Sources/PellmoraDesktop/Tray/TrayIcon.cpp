@@ -1,8 +1,9 @@
 #include <PellmoraDesktop/Tray/TrayIcon.h>
 
+#include <PellmoraDesktop/MenuBar/Painting/IconPainting.h>
+
 #include <QDirIterator>
 #include <QImageReader>
-#include <QPixmap>
 
 using namespace Qt::StringLiterals;
 
@@ -134,8 +135,7 @@ StatusImage TrayIcon::toStatusImage() const
     StatusImage image = fromTheme(themeName);
     if (!image.isNull())
         return image;
-    for (const QImage& size : images)
-        image.icon.addPixmap(QPixmap::fromImage(size));
+    image.icon = imageIcon(images);
     image.isTemplate = isSymbolic;
     return image;
 }

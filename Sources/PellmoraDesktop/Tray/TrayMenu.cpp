@@ -1,5 +1,6 @@
 #include <PellmoraDesktop/Tray/TrayMenu.h>
 
+#include <PellmoraDesktop/MenuBar/Painting/IconPainting.h>
 #include <PellmoraDesktop/Tray/TrayIcon.h>
 
 #include <QActionGroup>
@@ -22,7 +23,7 @@ QIcon iconOf(const TrayMenuEntry& entry)
     if (themed.isNull())
         themed = TrayIcon::fromTheme(entry.iconName);
     if (themed.isNull())
-        return QPixmap::fromImage(entry.icon);
+        return imageIcon({entry.icon});
     themed.icon.setIsMask(themed.isTemplate);
     return themed.icon;
 }

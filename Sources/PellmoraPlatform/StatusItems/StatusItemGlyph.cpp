@@ -1,8 +1,7 @@
 #include <PellmoraPlatform/StatusItems/StatusItemGlyph.h>
 
+#include <PellmoraDesktop/MenuBar/Painting/IconPainting.h>
 #include <PellmoraDesktop/Symbols/Symbols.h>
-
-#include <QPixmap>
 
 namespace Pellmora::StatusItemGlyph {
 
@@ -19,10 +18,11 @@ StatusImage menuBarSymbol(const QString& name)
     if (!Symbols::isKnown(name))
         return {};
 
-    QIcon icon;
+    QList<QImage> images;
     for (int scale = 1; scale <= largestScale; ++scale)
-        icon.addPixmap(QPixmap::fromImage(Symbols::image(name, Qt::black, side * scale)));
-    return {.icon = icon, .size = {side, side}, .isTemplate = true, .accessibilityDescription = {}};
+        images.append(Symbols::image(name, Qt::black, side * scale));
+    return {
+        .icon = imageIcon(std::move(images)), .size = {side, side}, .isTemplate = true, .accessibilityDescription = {}};
 }
 
 } // namespace Pellmora::StatusItemGlyph
