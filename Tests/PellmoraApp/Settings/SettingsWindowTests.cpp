@@ -141,21 +141,32 @@ TEST_F(SettingsWindow, IsInTheTaskBarWhileOpenAndLeavesThePreviewWhenClosed)
     };
     const auto shownWindow = [] {
         const QWindowList all = QGuiApplication::topLevelWindows();
-        return *std::ranges::find_if(all, &QWindow::isVisible);
+        const auto shown = std::ranges::find_if(all, &QWindow::isVisible);
+        return shown != all.end() ? *shown : nullptr;
     };
     AppWindows windows(model(), stage.engine, app.dockPresence);
     windows.showSettings(SettingsPage::hotkeys);
     model().preview().setPreview(true);
     EXPECT_TRUE(isInTaskBar() && windows.isSettingsVisible());
 
-    shownWindow()->resize(790, 560);
-    shownWindow()->close();
+    QWindow* const settings = shownWindow();
+    settings->resize(790, 560);
+    settings->close();
     EXPECT_TRUE(eventually([&] { return !isInTaskBar(); }));
     EXPECT_FALSE(windows.isSettingsVisible() || model().isPreview());
 
+    // The window is built once, and comes back with its pages as they were left.
     windows.reopen();
-    EXPECT_EQ(shownWindow()->size(), QSize(790, 560));
+    EXPECT_EQ(shownWindow(), settings);
+    EXPECT_EQ(settings->size(), QSize(790, 560));
     EXPECT_EQ(model().navigation().page(), SettingsPage::hotkeys);
+
+    // Though it is still there when closed, it keeps Pellmora in the task bar no longer than another window does.
+    settings->close();
+    windows.showFeedback();
+    ASSERT_TRUE(eventually([&] { return shownWindow() != nullptr && shownWindow() != settings; }));
+    shownWindow()->close();
+    EXPECT_TRUE(eventually([&] { return !isInTaskBar(); }));
 }
 
 } // namespace
