@@ -62,19 +62,22 @@ void measureGrowthOverPrograms(Report& report)
     // The colours of the samples repeat after sixteen, and the first twelve are taken.
     constexpr int visitorsAtOnce = 4;
     constexpr int nextWithSameColour = 16;
+    // Twenty programs take turns, as a day's programs do. What is kept of a program on its first visit, such as its
+    // desktop entry and its item's place, is meant to stay, and the warm-up sees each of them once.
+    constexpr int groups = 5;
     Scene scene;
     scene.start();
-    int firstNumber = Scene::usualSamples;
+    int round = 0;
     const auto comeAndGo = [&] {
+        const int firstNumber = Scene::usualSamples + (round++ % groups) * nextWithSameColour;
         std::list<Testing::SampleTray> visitors;
         for (int index = 0; index < visitorsAtOnce; ++index)
             visitors.emplace_back(firstNumber + index);
-        firstNumber += nextWithSameColour;
         waitUntil(u"the new icons"_s, [] { return Scene::shown().size() == Scene::usualSamples + visitorsAtOnce; });
         visitors.clear();
         waitUntil(u"the icons to go"_s, [&] { return scene.showsAllItems(); });
     };
-    measureGrowth(report, scene, {u"200 tray programs"_s, 5, 200 / visitorsAtOnce, comeAndGo});
+    measureGrowth(report, scene, {u"200 tray programs"_s, groups, 200 / visitorsAtOnce, comeAndGo});
 }
 
 void measureGrowthOverSettings(Report& report)
