@@ -1,6 +1,7 @@
 #include <PellmoraCore/Shelf/Calendar/MeetingLink.h>
 #include <PellmoraCore/Shelf/Media/ShelfMediaAdapterParser.h>
 #include <PellmoraCore/Shelf/Media/ShelfMediaCommand.h>
+#include <PellmoraCore/Shelf/ShelfNotice.h>
 #include <PellmoraCore/Shelf/ShelfNoticeThrottle.h>
 #include <Support/Foundation/Printers.h>
 
@@ -68,6 +69,26 @@ TEST(ShelfMediaTrack, PositionAdvancesOnlyWhilePlayingAndEndsWithTheTrack)
         EXPECT_EQ(track.position(time), position);
     track.isPlaying = false;
     EXPECT_EQ(track.position(105), 10);
+}
+
+TEST(ShelfNotice, IsOneShortLineShownForOneOfTheSetTimes)
+{
+    const auto text = [](const QString& written) {
+        return ShelfNotice::make(written, u"bell"_s, 5).transform([](const ShelfNotice& notice) {
+            return notice.text;
+        });
+    };
+    EXPECT_EQ(text(u" \n\r\n "_s), std::nullopt);
+    EXPECT_EQ(text(u"a\nb"_s), u"a b"_s);
+    EXPECT_EQ(text(u"a\n\nb\n"_s), u"a  b"_s);
+    // Characters as the reader sees them: each of these is two code units.
+    const QString accented = u"e\u0301"_s;
+    EXPECT_EQ(text(accented.repeated(130)), accented.repeated(ShelfNotice::maximumLength));
+
+    const std::pair<double, double> durations[] = {{1, 3},   {4, 3},   {4.1, 5},  {7.5, 5},     {7.6, 10},
+                                                   {15, 10}, {16, 20}, {100, 20}, {qQNaN(), 3}, {-qInf(), 3}};
+    for (const auto& [asked, shown] : durations)
+        EXPECT_EQ(ShelfNotice::make(u"a"_s, {}, asked)->duration, shown) << asked;
 }
 
 TEST(ShelfNoticeThrottle, AdmitsSixAMinuteAndNoQuickRepeat)

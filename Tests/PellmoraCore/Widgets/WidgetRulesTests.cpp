@@ -52,8 +52,10 @@ TEST(WidgetNumbers, ReadsOneNumberALineAndWritesThemShort)
 {
     EXPECT_EQ(WidgetNumbers::parse(u"12\r\n 3.5 % \n\nabc\u20281e3\n-0x10\ninf\n1,5\n12 34\n50%%\n%"_s),
               (QList<double>{12, 3.5, 1000, -16}));
-    const std::pair<double, const char*> cases[] = {
-        {-0.0, "0"}, {3.5, "3.5"}, {3.256, "3.26"}, {100.004, "100"}, {1e15, "1000000000000000"}};
+    const std::pair<double, const char*> cases[] = {{-0.0, "0"},     {3.5, "3.5"},
+                                                    {3.256, "3.26"}, {100.004, "100"},
+                                                    {-0.001, "-0"},  {1e15, "1000000000000000"},
+                                                    {0.1, "0.1"},    {1e15 + 0.5, "1000000000000000.5"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(WidgetNumbers::text(value), QString::fromLatin1(text));
     EXPECT_EQ(WidgetNumbers::text(std::numeric_limits<double>::lowest()).size(), 310);
