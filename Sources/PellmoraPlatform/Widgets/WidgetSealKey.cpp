@@ -22,13 +22,25 @@ using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 using Secret = Owned<SecretValue, secret_value_unref>;
 
+/// The keyring that answered before has gone, and perhaps another has taken its place.
+struct LostKeyringError : WidgetSealKeyError {
+    using WidgetSealKeyError::WidgetSealKeyError;
+};
+
 /// The session has no keyring at all.
-struct NoKeyringError : WidgetSealKeyError {
+struct NoKeyringError : LostKeyringError {
     NoKeyringError()
-        : WidgetSealKeyError(u"没有可用的钥匙串"_s)
+        : LostKeyringError(u"没有可用的钥匙串"_s)
     {
     }
 };
+
+/// The session for secrets was opened with a keyring that has since been replaced.
+bool isLost(const GError* error)
+{
+    const Owned<gchar, g_free> remoteError(g_dbus_error_get_remote_error(error));
+    return remoteError && qstrcmp(remoteError.get(), "org.freedesktop.Secret.Error.NoSession") == 0;
+}
 
 /// The keyring item that holds the key. Every call blocks.
 class SealItem {
@@ -80,11 +92,16 @@ private:
         GError* error = nullptr;
         const Result result = function(arguments..., m_cancellable, &error);
         const Owned<GError, g_error_free> failure{error};
-        if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN))
-            throw NoKeyringError();
-        if (failure)
+        if (!failure)
+            return result;
+        const bool isMissing = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN);
+        if (!isMissing && !isLost(error))
             throw WidgetSealKeyError(QString::fromUtf8(failure->message));
-        return result;
+        // libsecret would otherwise keep talking to the keyring it first found, and never find a new one.
+        secret_service_disconnect();
+        if (isMissing)
+            throw NoKeyringError();
+        throw LostKeyringError(QString::fromUtf8(failure->message));
     }
 
     /// A search, unlike a lookup, also finds an item that stays locked, which must not be taken for a missing one.
@@ -110,7 +127,14 @@ Task<Result> withItem(Result (*work)(const SealItem&))
 {
     const std::shared_ptr<GCancellable> cancellable(g_cancellable_new(), g_object_unref);
     const auto callOff = qScopeGuard([&] { g_cancellable_cancel(cancellable.get()); });
-    co_return co_await onWorker([work, cancellable] { return work(SealItem(cancellable.get())); });
+    co_return co_await onWorker([work, cancellable] {
+        try {
+            return work(SealItem(cancellable.get()));
+        } catch (const LostKeyringError&) {
+            // A keyring may have been started again since the last call.
+            return work(SealItem(cancellable.get()));
+        }
+    });
 }
 
 QByteArray readOrCreate(const SealItem& item)
