@@ -8,6 +8,7 @@
 #include <Support/Live/ScreenPixels.h>
 #include <Support/Platform/RunningPellmora.h>
 
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -20,15 +21,25 @@ using enum WidgetNodeType;
 /// A widget with one item, which the test finds by the graph of the processor's load that it shows.
 class Widgets : public testing::Test, protected RunningPellmora {
 protected:
+    static constexpr QLatin1StringView secrets{"org.freedesktop.secrets"};
+
     Widgets()
     {
-        runProgram(u"gdbus"_s, {u"wait"_s, u"--session"_s, u"org.freedesktop.secrets"_s});
+        runProgram(u"gdbus"_s, {u"wait"_s, u"--session"_s, secrets});
         GraphSettings chart{.style = GraphSettings::Style::verticalBars, .minimum = -100};
         chart.lines[0].color = chart.lines[0].fill = WidgetColor{1, 0, 1};
         const QUuid drawing = add(graph, chart);
         link(ticker, "out", load, "in");
         link(load, "out", drawing, "line1");
         link(drawing, "graph", item, "image");
+    }
+
+    ~Widgets() override
+    {
+        // The next test's keyring can't take the name on the bus until this one has let go of it.
+        keyring.terminate();
+        EXPECT_TRUE(
+            eventually([] { return !QDBusConnection::sessionBus().interface()->isServiceRegistered(secrets); }));
     }
 
     template <typename... Settings>
@@ -90,7 +101,7 @@ protected:
         RealInput::click(*place, button);
     }
 
-    const ChildProcess keyring{
+    ChildProcess keyring{
         u"bash"_s, {u"-c"_s, u"exec gnome-keyring-daemon --foreground --unlock --components secrets <<<secret"_s}};
     const QTemporaryDir folder;
     const QString transcript = folder.filePath(u"transcript"_s);
