@@ -5,9 +5,11 @@
 #include <Support/Live/LiveDesktop.h>
 #include <Support/Live/ScreenPixels.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDBusConnectionInterface>
 #include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QWidget>
 
 #include <gmock/gmock.h>
 #include <sys/sem.h>
@@ -185,6 +187,60 @@ TEST_F(RealProgramsTest, TheyAppearThroughAnotherWatcherAndStayWhenItLeaves)
     watcher.reset();
     EXPECT_TRUE(weBecomeTheWatcher());
     EXPECT_TRUE(allAppear());
+}
+
+TEST_F(RealProgramsTest, AnEmbeddedGtkIconGetsClicksAndScrolls)
+{
+    ChildProcess icon(script(u"status_icon.py"_s));
+    ASSERT_TRUE(icon.waitForOutput(u"docked"_s));
+    const QPointF centre = live.itemOf(icon).frame.center();
+
+    live.click(icon);
+    ASSERT_TRUE(icon.waitForOutput(u"activate"_s));
+    live.click(icon, RealInput::Button::middle);
+    ASSERT_TRUE(icon.waitForOutput(u"pressed 2"_s));
+    RealInput::moveTo(centre);
+    RealInput::scroll(1);
+    EXPECT_TRUE(icon.waitForOutput(u"scroll up"_s));
+    RealInput::scroll(-1);
+    EXPECT_TRUE(icon.waitForOutput(u"scroll down"_s));
+    live.click(icon, RealInput::Button::right);
+    EXPECT_TRUE(icon.waitForOutput(u"menu 3"_s));
+
+    // With Command held the bar has the pointer, and drags the icon.
+    startIndicator();
+    ASSERT_TRUE(eventually([&] { return live.order().size() == 2; }));
+    QStringList order = live.order();
+    live.drag(icon, live.itemOf(*indicator).frame.center().x());
+    std::ranges::reverse(order);
+    EXPECT_TRUE(orderBecomes(order));
+    EXPECT_EQ(icon.output(), u"docked\nactivate\npressed 2\nscroll up\nscroll down\nmenu 3\n"_s);
+}
+
+/// Here the program reads the clicks that the bar sends, and the turns come in parts, as from a fine wheel.
+TEST_F(RealProgramsTest, AnEmbeddedIconHearsAFineWheelOnceANotch)
+{
+    ChildProcess icon(script(u"status_icon.py"_s), {}, {{u"GDK_CORE_DEVICE_EVENTS"_s, u"1"_s}});
+    ASSERT_TRUE(icon.waitForOutput(u"docked"_s));
+    const QPointF centre = live.itemOf(icon).frame.center();
+    QWidget* bar = QApplication::widgetAt(centre.toPoint());
+    ASSERT_TRUE(bar);
+    const auto turn = [&](int times, int angle) {
+        for (int each = 0; each < times; ++each) {
+            QWheelEvent wheel(bar->mapFromGlobal(centre), centre, {}, {0, angle}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+        }
+    };
+
+    turn(8, 15);
+    turn(3, -40);
+    turn(1, 60);
+    turn(1, -60); // Turning back drops the half notch up, and this is only half a notch down.
+    turn(1, 120);
+
+    ASSERT_TRUE(icon.waitForOutput(u"scroll down\nscroll up\n"_s));
+    EXPECT_EQ(icon.output(), u"docked\nscroll up\nscroll down\nscroll up\n"_s);
 }
 
 } // namespace

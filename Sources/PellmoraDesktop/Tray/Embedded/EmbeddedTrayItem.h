@@ -2,6 +2,7 @@
 
 #include <PellmoraDesktop/Tray/Embedded/EmbeddedMenu.h>
 #include <PellmoraDesktop/Tray/Embedded/EmbeddedWindow.h>
+#include <PellmoraDesktop/Tray/Embedded/WheelNotches.h>
 #include <PellmoraDesktop/Tray/RefreshLoop.h>
 #include <PellmoraDesktop/Tray/TrayPresence.h>
 
@@ -20,13 +21,19 @@ private:
     Task<> refresh();
     void click(Qt::MouseButton button);
     void scroll(QPoint angleDelta);
+    void hover(bool hovered);
+    void handle(const xcb_generic_event_t& event);
     [[nodiscard]] QPoint menuPosition() const;
 
+    X11Connection& m_x11;
     std::int32_t m_processID;
     EmbeddedWindow m_window;
     TrayPresence m_presence;
     EmbeddedMenu m_menu;
     RefreshLoop m_refreshes;
+    WheelNotches m_vertical;
+    WheelNotches m_horizontal;
+    bool m_commandHeld = false;
 };
 
 } // namespace Pellmora

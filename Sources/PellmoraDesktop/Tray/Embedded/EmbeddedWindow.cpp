@@ -1,5 +1,10 @@
 #include <PellmoraDesktop/Tray/Embedded/EmbeddedWindow.h>
 
+#include <PellmoraDesktop/X11/X11Geometry.h>
+
+#include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
+
 #include <xcb/composite.h>
 #include <xcb/damage.h>
 #include <xcb/xfixes.h>
@@ -27,7 +32,7 @@ EmbeddedWindow::EmbeddedWindow(X11Connection& x11, xcb_window_t window, std::uin
     const std::uint32_t overridesRedirect = true;
     const std::array attributes{overridesRedirect,
                                 std::uint32_t{XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT
-                                              | XCB_EVENT_MASK_PROPERTY_CHANGE}};
+                                              | XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_LEAVE_WINDOW}};
     xcb_create_window(m_xcb, XCB_COPY_FROM_PARENT, m_holder, x11.root(), outOfSight, outOfSight, side, side, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
                       attributes.data());
@@ -43,6 +48,7 @@ EmbeddedWindow::EmbeddedWindow(X11Connection& x11, xcb_window_t window, std::uin
 
 EmbeddedWindow::~EmbeddedWindow()
 {
+    withdraw();
     xcb_damage_destroy(m_xcb, m_damage);
     xcb_composite_unredirect_window(m_xcb, m_window, XCB_COMPOSITE_REDIRECT_MANUAL);
     xcb_change_save_set(m_xcb, XCB_SET_MODE_DELETE, m_window);
@@ -101,22 +107,101 @@ void EmbeddedWindow::click(std::uint8_t button, QPoint position)
     xcb_change_property(m_xcb, XCB_PROP_MODE_APPEND, m_holder, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
 }
 
+bool EmbeddedWindow::readsSentClicks() const
+{
+    const auto attributes = m_x11.reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(m_xcb, m_window));
+    return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_BUTTON_PRESS) != 0;
+}
+
+void EmbeddedWindow::layAt(QPoint topLeft)
+{
+    const QPoint middle = topLeft + QPoint(m_side / 2, m_side / 2);
+    QWindow* host = QGuiApplication::topLevelAt(X11Geometry::toPoints(middle).toPoint());
+    if (m_hasLeft || (host == m_host && topLeft == m_place))
+        return;
+    withdraw();
+    if (!host)
+        return;
+    const auto origin =
+        m_x11.reply(xcb_translate_coordinates_reply, xcb_translate_coordinates(m_xcb, m_x11.root(), host->winId(),
+                                                                               static_cast<std::int16_t>(topLeft.x()),
+                                                                               static_cast<std::int16_t>(topLeft.y())));
+    if (!origin)
+        return;
+    xcb_reparent_window(m_xcb, m_holder, host->winId(), origin->dst_x, origin->dst_y);
+    // Redirected, the holder draws nothing and hides nothing, so the host shows through it as before.
+    if (!m_x11.succeeded(xcb_composite_redirect_window_checked(m_xcb, m_holder, XCB_COMPOSITE_REDIRECT_MANUAL))) {
+        xcb_reparent_window(m_xcb, m_holder, m_x11.root(), outOfSight, outOfSight);
+        return;
+    }
+    m_host = host;
+    m_place = topLeft;
+    // A window that is destroyed takes its children with it.
+    host->installEventFilter(this);
+}
+
+void EmbeddedWindow::withdraw(bool unlessPointedAt)
+{
+    if (!m_host)
+        return;
+    if (unlessPointedAt) {
+        const auto pointer = m_x11.reply(xcb_query_pointer_reply, xcb_query_pointer(m_xcb, m_holder));
+        if (pointer && pointer->same_screen && pointer->win_x >= 0 && pointer->win_y >= 0 && pointer->win_x < m_side
+            && pointer->win_y < m_side)
+            return;
+    }
+    m_host->removeEventFilter(this);
+    m_host = nullptr;
+    xcb_composite_unredirect_window(m_xcb, m_holder, XCB_COMPOSITE_REDIRECT_MANUAL);
+    // Waits, so that the host may be destroyed as soon as this returns.
+    std::ignore = m_x11.succeeded(xcb_reparent_window_checked(m_xcb, m_holder, m_x11.root(), outOfSight, outOfSight));
+}
+
+bool EmbeddedWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::PlatformSurface
+        && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
+               == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+        withdraw();
+    return QObject::eventFilter(watched, event);
+}
+
 void EmbeddedWindow::send(Click click, xcb_timestamp_t time)
 {
     const auto [button, position] = click;
     const auto middle = static_cast<std::int16_t>(m_side / 2);
-    for (const std::uint8_t type : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
-        const xcb_button_press_event_t event{.response_type = type,
-                                             .detail = button,
-                                             .time = time,
-                                             .root = m_x11.root(),
-                                             .event = m_window,
-                                             .root_x = static_cast<std::int16_t>(position.x()),
-                                             .root_y = static_cast<std::int16_t>(position.y()),
-                                             .event_x = middle,
-                                             .event_y = middle,
-                                             .same_screen = true};
+    const auto rootX = static_cast<std::int16_t>(position.x());
+    const auto rootY = static_cast<std::int16_t>(position.y());
+    const auto post = [this](const auto& event) {
         xcb_send_event(m_xcb, 0, m_window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    };
+
+    // Some programs take a click only while the pointer is said to be on their window.
+    constexpr std::uint8_t sameScreen = 2;
+    for (const std::uint8_t type : {XCB_ENTER_NOTIFY, XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE, XCB_LEAVE_NOTIFY}) {
+        if (type == XCB_ENTER_NOTIFY || type == XCB_LEAVE_NOTIFY)
+            post(xcb_enter_notify_event_t{.response_type = type,
+                                          .detail = XCB_NOTIFY_DETAIL_NONLINEAR,
+                                          .time = time,
+                                          .root = m_x11.root(),
+                                          .event = m_window,
+                                          .root_x = rootX,
+                                          .root_y = rootY,
+                                          .event_x = middle,
+                                          .event_y = middle,
+                                          .mode = XCB_NOTIFY_MODE_NORMAL,
+                                          .same_screen_focus = sameScreen});
+        else
+            post(xcb_button_press_event_t{.response_type = type,
+                                          .detail = button,
+                                          .time = time,
+                                          .root = m_x11.root(),
+                                          .event = m_window,
+                                          .root_x = rootX,
+                                          .root_y = rootY,
+                                          .event_x = middle,
+                                          .event_y = middle,
+                                          .same_screen = true});
     }
 }
 
@@ -130,6 +215,12 @@ void EmbeddedWindow::handle(const xcb_generic_event_t& event)
     const auto* property = X11Connection::as<xcb_property_notify_event_t>(event, XCB_PROPERTY_NOTIFY);
     if (property && property->window == m_holder && !m_clicks.isEmpty())
         send(m_clicks.takeFirst(), property->time);
+
+    const auto* leaving = X11Connection::as<xcb_leave_notify_event_t>(event, XCB_LEAVE_NOTIFY);
+    // A grab that the program takes moves the pointer nowhere.
+    if (leaving && leaving->event == m_holder && leaving->detail != XCB_NOTIFY_DETAIL_INFERIOR
+        && leaving->mode != XCB_NOTIFY_MODE_GRAB)
+        withdraw();
 
     const auto* wantsMapping = X11Connection::as<xcb_map_request_event_t>(event, XCB_MAP_REQUEST);
     if (wantsMapping && wantsMapping->window == m_window)
