@@ -36,6 +36,10 @@ ColumnLayout {
         }
     }
     Footnote {
+        objectName: "layout.reading"
+        text: root.mirror.state.readingNote
+    }
+    Footnote {
         visible: root.mirror.state.waitsForMenuBar
         text: L10n.tr("菜单栏当前未显示（例如正处在全屏应用中），系统不绘制菜单栏项目，暂时读不到图像。切换到桌面或退出全屏后，图像会自动补上。")
     }

@@ -3,6 +3,7 @@
 #include <PellmoraApp/Arrangement/Arrangement.h>
 #include <PellmoraApp/Arrangement/ItemRelocation.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Discovery/MenuBarReindexer.h>
 #include <PellmoraApp/Hub/Admission.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
@@ -58,6 +59,7 @@ LayoutMirrorPresenter::LayoutMirrorPresenter(AppModel& model)
     connect(&model, &AppModel::changed, this, &LayoutMirrorPresenter::update);
     connect(&model.discovery(), &DiscoveryModel::changed, this, &LayoutMirrorPresenter::update);
     connect(&model.menuBarImages(), &MenuBarImageModel::changed, this, &LayoutMirrorPresenter::update);
+    connect(&model.reindexer(), &MenuBarReindexer::changed, this, &Presenter::refresh);
     connect(this, &Presenter::languageChanged, this, &LayoutMirrorPresenter::update);
     update();
 }
@@ -122,6 +124,7 @@ ViewRecord LayoutMirrorPresenter::describe() const
         {"colors", StripBackdrop::describe(m_model.menuBarImages().backdrop())},
         {"updatingText", loading() == Loading::none ? QString() : L10n::translate(updatingText)},
         {"waitsForMenuBar", waitsForMenuBar},
+        {"readingNote", readingNote()},
         {"movable", !m_model.editingBlocked()},
         {"palette", describePalette()},
         {"groups", describeGroups()},
@@ -129,6 +132,17 @@ ViewRecord LayoutMirrorPresenter::describe() const
         {"retryRefusal", m_model.admission().arrangementUnavailableReason().value_or(QString())},
         {"notice", describeNotice()},
     };
+}
+
+/// Items came or went, and the bar is read before anything is moved: a drop now would be refused.
+QString LayoutMirrorPresenter::readingNote() const
+{
+    if (!m_model.reindexer().reading())
+        return {};
+    const QString next = m_model.appliedPreferences().layoutMode == LayoutMode::live
+                             ? u"读完后会把项目放回保存的分区。"_s
+                             : u"读完后，“按需布局”一行会显示是否需要整理。"_s;
+    return L10n::format(u"%@ · %@"_s, L10n::translate(u"正在读取菜单栏项目"_s), L10n::translate(next));
 }
 
 /// The palette lies on the page, not on the menu bar's colour, so each pill comes for a light and for a dark window.

@@ -47,6 +47,7 @@ private:
     [[nodiscard]] QVariantList describeGroups() const;
     [[nodiscard]] QVariantList describeUnmovable() const;
     [[nodiscard]] ViewRecord describeNotice() const;
+    [[nodiscard]] QString readingNote() const;
     bool drop(ItemRegion region, const MirrorDrop& drop, const MirrorCollection::Place& place);
     void tap(QUuid id, const QRectF& frame);
     void explainPinned(const MirrorTile& tile);

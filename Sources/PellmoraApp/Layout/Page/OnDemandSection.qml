@@ -9,7 +9,7 @@ ColumnLayout {
     required property Presenter page
     readonly property string kind: page.state.onDemand.kind
 
-    spacing: 7
+    spacing: 8
 
     StripHeader {
         symbol: "arrow.up.arrow.down.square"
