@@ -177,32 +177,36 @@ void EmbeddedWindow::send(Click click, xcb_timestamp_t time)
     };
 
     // Some programs take a click only while the pointer is said to be on their window.
-    constexpr std::uint8_t sameScreen = 2;
-    for (const std::uint8_t type : {XCB_ENTER_NOTIFY, XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE, XCB_LEAVE_NOTIFY}) {
-        if (type == XCB_ENTER_NOTIFY || type == XCB_LEAVE_NOTIFY)
-            post(xcb_enter_notify_event_t{.response_type = type,
-                                          .detail = XCB_NOTIFY_DETAIL_NONLINEAR,
-                                          .time = time,
-                                          .root = m_x11.root(),
-                                          .event = m_window,
-                                          .root_x = rootX,
-                                          .root_y = rootY,
-                                          .event_x = middle,
-                                          .event_y = middle,
-                                          .mode = XCB_NOTIFY_MODE_NORMAL,
-                                          .same_screen_focus = sameScreen});
-        else
-            post(xcb_button_press_event_t{.response_type = type,
-                                          .detail = button,
-                                          .time = time,
-                                          .root = m_x11.root(),
-                                          .event = m_window,
-                                          .root_x = rootX,
-                                          .root_y = rootY,
-                                          .event_x = middle,
-                                          .event_y = middle,
-                                          .same_screen = true});
-    }
+    const auto crossing = [&](std::uint8_t type) {
+        constexpr std::uint8_t sameScreen = 2;
+        return xcb_enter_notify_event_t{.response_type = type,
+                                        .detail = XCB_NOTIFY_DETAIL_NONLINEAR,
+                                        .time = time,
+                                        .root = m_x11.root(),
+                                        .event = m_window,
+                                        .root_x = rootX,
+                                        .root_y = rootY,
+                                        .event_x = middle,
+                                        .event_y = middle,
+                                        .mode = XCB_NOTIFY_MODE_NORMAL,
+                                        .same_screen_focus = sameScreen};
+    };
+    const auto press = [&](std::uint8_t type) {
+        return xcb_button_press_event_t{.response_type = type,
+                                        .detail = button,
+                                        .time = time,
+                                        .root = m_x11.root(),
+                                        .event = m_window,
+                                        .root_x = rootX,
+                                        .root_y = rootY,
+                                        .event_x = middle,
+                                        .event_y = middle,
+                                        .same_screen = true};
+    };
+    post(crossing(XCB_ENTER_NOTIFY));
+    post(press(XCB_BUTTON_PRESS));
+    post(press(XCB_BUTTON_RELEASE));
+    post(crossing(XCB_LEAVE_NOTIFY));
 }
 
 void EmbeddedWindow::handle(const xcb_generic_event_t& event)
