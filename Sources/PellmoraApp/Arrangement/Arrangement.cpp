@@ -11,7 +11,6 @@
 #include <PellmoraApp/Layout/LayoutWriteBack.h>
 #include <PellmoraApp/Power/PowerState.h>
 #include <PellmoraApp/Reveal/CommandDrag.h>
-#include <PellmoraApp/Reveal/ShownItemsSwapper.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraApp/Triggers/TriggerShows.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -150,10 +149,11 @@ bool Arrangement::isGoodMoment() const
            && !m_model.admission().arrangementUnavailableReason() && m_model.mirror().menuBarOnScreen();
 }
 
+/// An item that is shown for a while stands outside its section, and would be put back before its time.
 bool Arrangement::isUndisturbed() const
 {
     return !m_model.reindexer().reading() && MenuBarInputState::quiet(m_model.desktop().input, inputQuietTime)
-           && !m_model.systemLoad().paused() && !m_model.swapper().busy();
+           && !m_model.systemLoad().paused() && !m_model.mirror().itemsAreDisplaced();
 }
 
 bool Arrangement::isLive() const

@@ -1,3 +1,4 @@
+#include <PellmoraApp/Arrangement/Arrangement.h>
 #include <PellmoraApp/Arrangement/ItemRelocation.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/Admission.h>
@@ -92,6 +93,18 @@ TEST_F(ItemOpenerTest, AHiddenItemComesOutIsClickedAndReturnsWithoutASave)
     EXPECT_THAT(model().temporaryShows().entries(), IsEmpty());
     EXPECT_EQ(rig.stored(), saved);
     EXPECT_THAT(refusals, IsEmpty());
+}
+
+TEST_F(ItemOpenerTest, InLiveModeTheLoopLeavesAShownItemUntilItsShowEnds)
+{
+    configuration.preferences.layoutMode = LayoutMode::live;
+    start();
+    open("B");
+    EXPECT_EQ(after(3s), "A[C|BDE");
+    model().arrangement().scheduleAutomaticArrange(true);
+    EXPECT_EQ(after(9s), "A[C|BDE");
+    EXPECT_EQ(after(longEnoughToReturn), "A[BC|DE");
+    EXPECT_THAT(model().temporaryShows().entries(), IsEmpty());
 }
 
 TEST_F(ItemOpenerTest, AVisibleItemIsClickedWhereItStandsOnceTheHandsAreOff)
