@@ -123,6 +123,52 @@ TEST_F(BarServicesTest, TemplateImagesStandOutOnTheThemeAndOnAnOverlay)
     EXPECT_TRUE(inkIsLight());
 }
 
+TEST_F(BarServicesTest, TheInkFollowsWhatLiesBehindEachPartOfAnItem)
+{
+    item.setImage({.icon = item.image().icon, .isTemplate = true});
+    const QRectF frame = item.frame().value();
+    /// Whether the ink of the capture's left or right half is light, by its most opaque pixel there.
+    const auto inkIsLight = [&](bool rightHalf) {
+        const QImage picture = bar.capture.capture(item.windowNumber());
+        QColor ink;
+        const int middle = picture.width() / 2;
+        for (int x = rightHalf ? middle : 0; x < (rightHalf ? picture.width() : middle); ++x) {
+            for (int y = 0; y < picture.height(); ++y) {
+                if (picture.pixelColor(x, y).alpha() > ink.alpha() || !ink.isValid())
+                    ink = picture.pixelColor(x, y);
+            }
+        }
+        return ink.lightness() > 128;
+    };
+    const auto darkBetween = [](double left, double right) {
+        return [=](QPainter& painter) { painter.fillRect(QRectF(left, 0, right - left, 28), Qt::black); };
+    };
+    const struct {
+        const char* overlay;
+        std::function<void(QPainter&)> drawing;
+        bool lightOnLeft;
+        bool lightOnRight;
+    } cases[] = {
+        // The bare gap that a split shape leaves in the middle of a dark bar.
+        {"gap",
+         [=](QPainter& painter) {
+             darkBetween(0, frame.left())(painter);
+             darkBetween(frame.right(), 1440)(painter);
+         },
+         false, false},
+        {"island", darkBetween(frame.left(), frame.right()), true, true},
+        {"edge", darkBetween(0, frame.center().x()), true, false},
+    };
+    for (const auto& [overlay, drawing, lightOnLeft, lightOnRight] : cases) {
+        bar.overlay.setOverlay(1, drawing);
+        EXPECT_EQ(inkIsLight(false), lightOnLeft) << overlay;
+        EXPECT_EQ(inkIsLight(true), lightOnRight) << overlay;
+    }
+    rig.desktop.theme.setDark(true);
+    bar.overlay.setOverlay(1, cases[0].drawing);
+    EXPECT_TRUE(inkIsLight(false) && inkIsLight(true));
+}
+
 TEST_F(BarServicesTest, TheClockTurnsWithTheMinuteAndMovesNoItem)
 {
     const StatusItem& clock = *rig.menuBar().items().back().item;

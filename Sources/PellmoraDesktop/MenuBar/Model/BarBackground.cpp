@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Pellmora {
 
 namespace {
@@ -48,12 +51,10 @@ QImage opaquePicture(const BarBackground::Layers& layers, const QRect& region, b
     return image;
 }
 
-QColor inkOn(const BarBackground::Layers& layers, bool dark)
+QImage middleLineOf(const BarBackground::Layers& layers, bool dark)
 {
     const QRect middleLine(0, int(StatusBar::thickness / 2), std::max(int(layers.width), 1), 1);
-    const QImage average =
-        opaquePicture(layers, middleLine, dark).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return qGray(average.pixel(0, 0)) < darkestGroundForDarkInk ? lightInk : darkInk;
+    return opaquePicture(layers, middleLine, dark);
 }
 
 } // namespace
@@ -111,10 +112,35 @@ QImage BarBackground::picture(const BarScreen& screen, const QRect& region) cons
     return opaquePicture(layers(screen), region, m_look.dark);
 }
 
+QList<BarBackground::InkRun> BarBackground::inksBehind(const BarScreen& screen, const QRectF& frame) const
+{
+    const QImage& line = layers(screen).middleLine;
+    if (line.isNull())
+        return {{frame, m_look.dark ? lightInk : darkInk}};
+
+    // A stretch that lies beyond an end of the bar takes the ink of that end.
+    const auto inkAt = [&](double x) {
+        const int pixel = std::clamp(int(std::floor(x - screen.frame.left())), 0, line.width() - 1);
+        return qGray(line.pixel(pixel, 0)) < darkestGroundForDarkInk ? lightInk : darkInk;
+    };
+    QList<InkRun> runs;
+    for (double x = frame.left(); x < frame.right(); x = std::floor(x) + 1) {
+        const QColor ink = inkAt(x);
+        const double end = std::min(std::floor(x) + 1, frame.right());
+        if (!runs.isEmpty() && runs.back().ink == ink)
+            runs.back().frame.setRight(end);
+        else
+            runs.append({QRectF(QPointF(x, frame.top()), QPointF(end, frame.bottom())), ink});
+    }
+    if (runs.isEmpty())
+        runs.append({frame, inkAt(frame.left())});
+    return runs;
+}
+
 void BarBackground::chooseInks()
 {
     for (auto& [screen, layers] : m_layers)
-        layers.ink = inkOn(layers, m_look.dark);
+        layers.middleLine = middleLineOf(layers, m_look.dark);
 }
 
 } // namespace Pellmora

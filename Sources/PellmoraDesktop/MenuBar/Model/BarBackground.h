@@ -30,8 +30,8 @@ public:
         /// 0 while there is no overlay.
         WindowNumber overlayWindow = 0;
         Drawing overlay;
-        /// The colour of text and template images: whichever of light and dark stands out on these layers.
-        QColor ink;
+        /// The grey of the layers along the bar's middle, one pixel to the point, from which the ink is chosen.
+        QImage middleLine;
     };
 
     explicit BarBackground(WindowNumbers& numbers);
@@ -42,6 +42,18 @@ public:
     void setOverlay(std::uint32_t screen, Drawing drawing) override;
 
     [[nodiscard]] const Layers& layers(const BarScreen& screen) const { return m_layers.at(screen.id); }
+
+    /// A stretch of a frame and the colour of text and template images there.
+    struct InkRun {
+        QRectF frame;
+        QColor ink;
+
+        bool operator==(const InkRun&) const = default;
+    };
+
+    /// Whichever of light and dark ink stands out on the layers behind each stretch of a frame of the bar, left to
+    /// right. A tint may cover only part of the bar, and its edge may run through an item.
+    [[nodiscard]] QList<InkRun> inksBehind(const BarScreen& screen, const QRectF& frame) const;
 
     /// Paints the ground and the overlay, with the origin at the top left of the screen.
     void paint(QPainter& painter, const BarScreen& screen) const;

@@ -23,7 +23,14 @@ QImage BarCapture::capture(WindowNumber window) const
     image.setDevicePixelRatio(screen.scale);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    ItemFace::paint(painter, *placed->item, {{}, placed->frame.size()}, m_bar.background().layers(screen).ink);
+    // The item is drawn in the inks of its place on the bar, as it is seen there.
+    const QRectF frame({}, placed->frame.size());
+    for (const auto& [part, ink] : m_bar.background().inksBehind(screen, placed->frame)) {
+        painter.save();
+        painter.setClipRect(part.translated(-placed->frame.topLeft()), Qt::IntersectClip);
+        ItemFace::paint(painter, *placed->item, frame, ink);
+        painter.restore();
+    }
     return image;
 }
 

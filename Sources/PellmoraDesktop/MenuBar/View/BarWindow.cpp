@@ -53,6 +53,18 @@ void centreToolTipBelow(const QRect& item, const QRect& bar)
     }
 }
 
+/// Paints once in each stretch of the frame whose ground asks for an ink of its own.
+void paintInInks(QPainter& painter, const QList<BarBackground::InkRun>& runs,
+                 const std::function<void(const QColor&)>& paint)
+{
+    for (const auto& [part, ink] : runs) {
+        painter.save();
+        painter.setClipRect(part, Qt::IntersectClip);
+        paint(ink);
+        painter.restore();
+    }
+}
+
 void paintNotch(QPainter& painter, const QRectF& notch)
 {
     QPainterPath path;
@@ -170,28 +182,30 @@ void BarWindow::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-screen->barFrame().topLeft());
     painter.setOpacity(screen == &m_bar.activeScreen() ? 1 : mirrorOpacity);
-    const QColor ink = m_bar.background().layers(*screen).ink;
-    paintTitles(painter, *screen, ink);
-    paintItems(painter, *screen, ink);
+    paintTitles(painter, *screen);
+    paintItems(painter, *screen);
 
     painter.setOpacity(1);
     if (screen->notch)
         paintNotch(painter, *screen->notch);
 }
 
-void BarWindow::paintTitles(QPainter& painter, const BarScreen& screen, const QColor& ink) const
+void BarWindow::paintTitles(QPainter& painter, const BarScreen& screen) const
 {
     for (const auto& title : m_bar.titlesOn(screen)) {
-        paintHighlight(painter, title.frame, ink, m_bar.openMenu().shows(title.menu) ? pressEmphasis : 0);
-        painter.setFont(title.isApplicationName ? BarText::boldFont() : BarText::font());
-        painter.setPen(ink);
-        BarText::draw(painter, {title.frame.left() + ApplicationMenus::titlePadding, title.frame.center().y()},
-                      title.text);
+        paintInInks(painter, m_bar.background().inksBehind(screen, title.frame), [&](const QColor& ink) {
+            paintHighlight(painter, title.frame, ink, m_bar.openMenu().shows(title.menu) ? pressEmphasis : 0);
+            painter.setFont(title.isApplicationName ? BarText::boldFont() : BarText::font());
+            painter.setPen(ink);
+            BarText::draw(painter, {title.frame.left() + ApplicationMenus::titlePadding, title.frame.center().y()},
+                          title.text);
+        });
     }
 }
 
-void BarWindow::paintItems(QPainter& painter, const BarScreen& screen, const QColor& ink)
+void BarWindow::paintItems(QPainter& painter, const BarScreen& screen)
 {
+    const BarBackground& background = m_bar.background();
     const auto dragged = &screen == &m_bar.activeScreen() ? m_pointer.draggedItem() : std::nullopt;
     const double titlesRight = m_bar.titlesOn(screen).back().frame.right();
 
@@ -202,12 +216,16 @@ void BarWindow::paintItems(QPainter& painter, const BarScreen& screen, const QCo
     for (const auto& [item, frame] : items) {
         if ((dragged && item == dragged->item) || !BarPointer::isInSight(frame, screen, titlesRight))
             continue;
-        paintHighlight(painter, frame, ink, emphasisOf(*item));
-        ItemFace::paint(painter, *item, frame, ink);
+        paintInInks(painter, background.inksBehind(screen, frame), [&](const QColor& ink) {
+            paintHighlight(painter, frame, ink, emphasisOf(*item));
+            ItemFace::paint(painter, *item, frame, ink);
+        });
     }
     if (dragged) {
-        paintHighlight(painter, dragged->frame, ink, pressEmphasis);
-        ItemFace::paint(painter, *dragged->item, dragged->frame, ink);
+        paintInInks(painter, background.inksBehind(screen, dragged->frame), [&](const QColor& ink) {
+            paintHighlight(painter, dragged->frame, ink, pressEmphasis);
+            ItemFace::paint(painter, *dragged->item, dragged->frame, ink);
+        });
     }
 }
 

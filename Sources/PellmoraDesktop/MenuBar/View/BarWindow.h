@@ -35,8 +35,8 @@ private:
     [[nodiscard]] const BarScreen* barScreen() const;
     void refreshOverhang(const BarScreen& screen);
     void showToolTip(QPoint point);
-    void paintTitles(QPainter& painter, const BarScreen& screen, const QColor& ink) const;
-    void paintItems(QPainter& painter, const BarScreen& screen, const QColor& ink);
+    void paintTitles(QPainter& painter, const BarScreen& screen) const;
+    void paintItems(QPainter& painter, const BarScreen& screen);
     [[nodiscard]] float emphasisOf(const StatusItem& item) const;
 
     const MenuBar& m_bar;
