@@ -74,7 +74,8 @@ Refusal layoutOperationRefusal(const AppModel& model)
         return L10n::translate(u"请等待三分区操作完成。"_s);
     if (moveCheckIsUnsettled(model))
         return L10n::translate(u"请先完成夹具移动与恢复。"_s);
-    if (model.discovery().busy())
+    // A read of a bar that has been read before gives way to the move, and starts again once it is over.
+    if (model.discovery().busy() && !model.discovery().observationComplete())
         return L10n::translate(u"请等待菜单栏读取结束。"_s);
     return std::nullopt;
 }
@@ -94,8 +95,9 @@ Task<> makeWayForSectionCommand(const AppModel* model)
         co_await model->layout().cancelAndWait();
 }
 
-Task<Refusal> makeWayForLayoutOperation(const AppModel* model)
+Task<Refusal> makeWayForLayoutOperation(AppModel* model)
 {
+    model->discovery().abandonScan();
     if (model->sections().busy())
         co_return L10n::translate(u"三分区显示操作已启动，本次整理未开始。"_s);
     co_await model->sections().cancelAndWait();

@@ -155,6 +155,23 @@ TEST_F(ArrangementTest, OnlyALastingMoveEndsATemporaryShow)
     }
 }
 
+TEST_F(ArrangementTest, ADropDuringABackgroundReadIsCarriedOutAndTheReadIsRepeated)
+{
+    ItemRelocation& relocation = start(u"|a|bc").relocation();
+    int reads = 0;
+    model().discovery().beforeInspect = [&]() -> Task<> {
+        ++reads;
+        co_await rig.bar.clock.sleep(2s);
+    };
+    model().discovery().refreshIfStale(0s);
+    ASSERT_TRUE(model().discovery().busy());
+
+    EXPECT_TRUE(relocation.relocate(runtimeID(u'a'), DropAnchors::Item{runtimeID(u'c')}, right));
+    EXPECT_TRUE(rig.advanceUntil([&] { return stored() == u"||bca"; }));
+    EXPECT_GE(reads, 2);
+    EXPECT_FALSE(model().discovery().busy());
+}
+
 TEST_F(ArrangementTest, ARefusedMoveIsExplainedUnlessItIsQuiet)
 {
     ItemRelocation& relocation = start(u"||ab").relocation();

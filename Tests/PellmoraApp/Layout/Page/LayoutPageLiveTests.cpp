@@ -107,16 +107,6 @@ protected:
         ASSERT_TRUE(eventually([&] { return view->has(u"strip.carrier"_s); }));
     }
 
-    /// A drop is refused while the bar is being read, which can begin at any moment. A person would drop again.
-    [[nodiscard]] bool dropFromPalette(const QString& pill, int leftOfSample) const
-    {
-        const auto isTaken = [&] {
-            view->drag(view->pointIn(pill), leftOf(leftOfSample));
-            return eventually([] { return storedPaletteEntry().has_value(); }, 5s);
-        };
-        return eventually(isTaken, 60s);
-    }
-
     [[nodiscard]] ViewDriver editor() const
     {
         EXPECT_TRUE(eventually([&] { return palette->popover() && !model->editingBlocked(); }, 60s));
@@ -205,7 +195,7 @@ TEST_F(LiveLayoutPage, ADroppedSpacerAppearsOnTheBarWithItsEditor)
 {
     const auto distance = [] { return place(1).value_or(QPoint()).x() - place(0).value_or(QPoint()).x(); };
     const int before = distance();
-    ASSERT_TRUE(dropFromPalette(u"layout.palette.spacer"_s, 1));
+    view->drag(view->pointIn(u"layout.palette.spacer"_s), leftOf(1));
 
     const ViewDriver spacer = editor();
     spacer.fill(u"palette.widthField"_s, u"120"_s);
@@ -226,7 +216,7 @@ TEST_F(LiveLayoutPage, ADroppedSpacerAppearsOnTheBarWithItsEditor)
 
 TEST_F(LiveLayoutPage, ADroppedGroupTakesMembersInItsEditor)
 {
-    ASSERT_TRUE(dropFromPalette(u"layout.palette.group"_s, 2));
+    view->drag(view->pointIn(u"layout.palette.group"_s), leftOf(2));
     const ViewDriver group = editor();
     group.fill(u"palette.title"_s, u"Tools"_s);
     group.drag(tile(0), u"palette.members"_s);
