@@ -147,5 +147,24 @@ TEST_F(HiddenItems, SearchFindsAndOpensAnItemByKeyboardAlone)
     EXPECT_EQ(Files::read(configurationPath()), saved);
 }
 
+TEST_F(HiddenItems, WhatIsTypedRightAfterTheSearchShortcutReachesTheNewPanel)
+{
+    shieldProgram.tell(u"title <img src=x>"_s);
+    start();
+    // The search is the first panel to be built, so it takes longest to appear.
+    ASSERT_TRUE(openBar());
+    RealInput::click(awayFromBar);
+    ASSERT_TRUE(eventually(std::not_fn(barIsOpen)));
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        RealInput::key(u"ctrl+alt+f"_s);
+        RealInput::type(u"<img s"_s);
+        RealInput::key(u"Return"_s);
+        EXPECT_TRUE(eventually([&] { return shieldProgram.output().count(u"Activate"_s) == showing; })) << showing;
+        EXPECT_FALSE(searchIsOpen());
+        ASSERT_TRUE(comesToShow({chat}));
+    }
+}
+
 } // namespace
 } // namespace Pellmora

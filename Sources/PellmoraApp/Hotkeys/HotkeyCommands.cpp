@@ -32,7 +32,12 @@ HotkeyCommands::HotkeyCommands(AppModel& model)
         if (m_started && !m_recording && !m_model.isPreview())
             pressed(action);
     };
-    m_service.onActionKeyDown = [this](HotkeyAction) { m_searchWasOpen = m_model.search().isVisible(); };
+    m_service.onActionKeyDown = [this](HotkeyAction action) {
+        m_searchWasOpen = m_model.search().isVisible();
+        // Taken over while the shortcut is still down, so that the keys typed right after it wait for the panel.
+        if (action == HotkeyAction::searchItems && m_started && !m_recording && !m_model.isPreview())
+            m_model.search().holdKeyboard();
+    };
 }
 
 HotkeyCommands::~HotkeyCommands()

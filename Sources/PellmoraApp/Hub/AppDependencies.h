@@ -15,6 +15,7 @@ class Defaults;
 class DockPresence;
 class GlobalHotkeyService;
 class InactiveMenuBarHiding;
+class KeyboardHold;
 class LoginItemControlling;
 class PowerSourceMonitor;
 class TriggerSensors;
@@ -37,6 +38,8 @@ struct AppDependencies {
     LoginItemControlling& loginItem;
     InactiveMenuBarHiding& inactiveHiding;
     PowerSourceMonitor* powerSource = nullptr;
+    /// Without it, what is typed while a panel is on its way goes to whichever window has the keyboard.
+    KeyboardHold* keyboardHold = nullptr;
     /// Without sensors, the triggers know only the facts that they are given.
     std::function<std::unique_ptr<TriggerSensors>()> makeTriggerSensors{};
     int systemMajorVersion = 26;

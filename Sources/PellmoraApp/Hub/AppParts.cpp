@@ -135,7 +135,7 @@ struct AppParts {
     StatusItemActions statusActions{model};
     SecondaryBar secondaryBar{model};
     GroupBar groupBar{model};
-    MenuBarSearchPanel search{world.views, world.desktop.screens, world.desktop.events};
+    MenuBarSearchPanel search{world.views, world.desktop.screens, world.desktop.events, world.keyboardHold};
     HotkeyCommands hotkeys{model};
     CommandDrag commandDrag{model};
     RevealSettling revealSettling{model};

@@ -4,6 +4,7 @@
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
 #include <PellmoraDesktop/Desktop.h>
+#include <PellmoraDesktop/Input/X11KeyboardHold.h>
 #include <PellmoraFoundation/Clock.h>
 #include <PellmoraFoundation/Defaults.h>
 #include <PellmoraPlatform/Hotkeys/GlobalHotkeyService.h>
@@ -29,6 +30,7 @@ struct LiveServices::Members {
     ViewEngine views{desktop.facilities().theme, languages};
     DockPresence dockPresence{desktop.facilities().applications};
     GlobalHotkeyService hotkeyService{std::make_unique<X11GlobalHotkeyBackend>(desktop.x11())};
+    X11KeyboardHold keyboardHold{desktop.x11(), clock};
     MainAppLoginItem loginItem{desktop.facilities().launcher};
     InactiveMenuBarDecoy inactiveHiding{desktop.menuBar().statusBar, defaults, clock};
     PowerSourceMonitor powerSource{clock};
@@ -59,6 +61,7 @@ AppDependencies LiveServices::dependencies() const
         .loginItem = m_members->loginItem,
         .inactiveHiding = m_members->inactiveHiding,
         .powerSource = &m_members->powerSource,
+        .keyboardHold = &m_members->keyboardHold,
         .makeTriggerSensors =
             [this] { return std::make_unique<TriggerSensors>(m_members->clock, m_members->desktop.facilities()); },
         .widgetActions = &m_members->widgetActions,

@@ -1,8 +1,11 @@
 #include <PellmoraApp/Search/MenuBarSearchPanel.h>
 
 #include <PellmoraApp/Views/ViewPanel.h>
+#include <PellmoraDesktop/Input/KeyboardHold.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraFoundation/Literals.h>
+
+#include <QWindow>
 
 #include <algorithm>
 
@@ -19,10 +22,12 @@ ViewRecord describeResult(const MenuBarSearchCandidate& result)
 
 } // namespace
 
-MenuBarSearchPanel::MenuBarSearchPanel(ViewEngine& views, const Screens& screens, EventHub& events)
+MenuBarSearchPanel::MenuBarSearchPanel(ViewEngine& views, const Screens& screens, EventHub& events,
+                                       KeyboardHold* keyboard)
     : m_views(views)
     , m_screens(screens)
     , m_events(events)
+    , m_keyboard(keyboard)
 {
 }
 
@@ -33,8 +38,18 @@ void MenuBarSearchPanel::toggle(const QList<MenuBarSearchCandidate>& candidates)
     if (isVisible())
         return close();
     m_candidates = candidates;
-    if (const auto screen = m_screens.active())
-        show(*screen);
+    const auto screen = m_screens.active();
+    if (!screen)
+        return close();
+    // Building the panel for the first time takes a while, and the user types on meanwhile.
+    holdKeyboard();
+    show(*screen);
+}
+
+void MenuBarSearchPanel::holdKeyboard()
+{
+    if (m_keyboard && !isVisible())
+        m_keyboard->hold();
 }
 
 void MenuBarSearchPanel::show(const Screen& screen)
@@ -56,8 +71,18 @@ void MenuBarSearchPanel::pressed(const InputEvent& event)
         close();
 }
 
+/// The held keys go to the field once the panel has the keyboard and the window knows it, whichever comes last.
+void MenuBarSearchPanel::handKeyboardOver()
+{
+    if (m_keyboard && m_hasKeyboard && m_host->window().isActive())
+        m_keyboard->handTo(m_host->window());
+}
+
 void MenuBarSearchPanel::close()
 {
+    if (m_keyboard)
+        m_keyboard->release();
+    m_hasKeyboard = false;
     m_mouseMonitor.reset();
     if (m_host)
         m_host->close();
@@ -75,6 +100,11 @@ ViewPanel& MenuBarSearchPanel::host()
         m_host = std::make_unique<ViewPanel>(m_views, view, PanelOptions{.takesKeyboard = true});
         m_host->setTitle(u"搜索菜单栏项目"_s);
         connect(m_host.get(), &ViewHost::deactivated, this, &MenuBarSearchPanel::close);
+        connect(&m_host->panel(), &PanelWindow::keyboardTaken, this, [this] {
+            m_hasKeyboard = true;
+            handKeyboardOver();
+        });
+        connect(&m_host->window(), &QWindow::activeChanged, this, &MenuBarSearchPanel::handKeyboardOver);
     }
     return *m_host;
 }

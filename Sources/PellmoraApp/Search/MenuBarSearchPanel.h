@@ -9,6 +9,7 @@
 
 namespace Pellmora {
 
+class KeyboardHold;
 class Screens;
 class ViewEngine;
 class ViewPanel;
@@ -20,7 +21,8 @@ class MenuBarSearchPanel final : public Presenter {
     Q_OBJECT
 
 public:
-    MenuBarSearchPanel(ViewEngine& views, const Screens& screens, EventHub& events);
+    /// The hold, if any, keeps what is typed while the panel is on its way, which it is longest the first time.
+    MenuBarSearchPanel(ViewEngine& views, const Screens& screens, EventHub& events, KeyboardHold* keyboard = nullptr);
     ~MenuBarSearchPanel() override;
 
     /// Called once the panel has closed.
@@ -28,6 +30,8 @@ public:
 
     /// Closes the panel, or opens it with an empty query. The candidates stay as they are while it is open.
     void toggle(const QList<MenuBarSearchCandidate>& candidates);
+    /// The user has asked for the panel, and may type on before it opens.
+    void holdKeyboard();
     Q_INVOKABLE void close();
 
     [[nodiscard]] bool isVisible() const;
@@ -39,15 +43,19 @@ public:
     /// Stops at either end.
     Q_INVOKABLE void moveHighlight(int step);
     Q_INVOKABLE void selectHighlighted();
+
     Q_INVOKABLE void select(const QString& id);
 
 private:
     void show(const Screen& screen);
     void pressed(const InputEvent& event);
+    void handKeyboardOver();
 
     ViewEngine& m_views;
     const Screens& m_screens;
     EventHub& m_events;
+    KeyboardHold* m_keyboard;
+    bool m_hasKeyboard = false; ///< Since it was last shown.
     QList<MenuBarSearchCandidate> m_candidates;
     QString m_query;
     QList<MenuBarSearchCandidate> m_results;

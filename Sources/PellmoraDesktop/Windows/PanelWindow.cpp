@@ -103,8 +103,12 @@ void PanelWindow::takeKeyboard()
     if (!xcb)
         return m_window.requestActivate();
     const xcb_window_t lender = focusedWindow(xcb);
-    if (lender != m_window.winId() && focus(xcb, m_window.winId()))
+    if (lender == m_window.winId())
+        return Q_EMIT keyboardTaken();
+    if (focus(xcb, m_window.winId())) {
         m_keyboardLender = lender;
+        Q_EMIT keyboardTaken();
+    }
 }
 
 void PanelWindow::returnKeyboard()

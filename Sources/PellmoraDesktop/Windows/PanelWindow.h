@@ -48,6 +48,10 @@ public:
     /// The level of any window of this program: normal unless it is a panel or a menu.
     [[nodiscard]] static int levelOf(const QWindow& window);
 
+Q_SIGNALS:
+    /// The window has the keyboard now. Every key event that the server sends from now on comes after the news of it.
+    void keyboardTaken();
+
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void visibilityChanged(bool visible);

@@ -1,5 +1,6 @@
 #include <PellmoraApp/Search/MenuBarSearchPanel.h>
 #include <PellmoraApp/Views/ViewPanel.h>
+#include <PellmoraDesktop/Input/KeyboardHold.h>
 #include <PellmoraFoundation/Literals.h>
 #include <Support/App/Views/Gallery.h>
 #include <Support/App/Views/ViewStage.h>
@@ -13,6 +14,22 @@ namespace Pellmora {
 namespace {
 
 using namespace Testing;
+
+/// Tells what it was asked.
+class FakeKeyboardHold final : public KeyboardHold {
+public:
+    void hold() override
+    {
+        if (!std::exchange(holding, true))
+            ++holds;
+    }
+    void handTo(QWindow&) override { holding = false; }
+    void release() override { holding = false; }
+    [[nodiscard]] bool isHolding() const override { return holding; }
+
+    bool holding = false;
+    int holds = 0;
+};
 
 class MenuBarSearchPanelTest : public testing::Test {
 protected:
@@ -38,7 +55,8 @@ protected:
     ViewStage stage;
     FakeScreens screens;
     FakeEventHub events;
-    MenuBarSearchPanel search{stage.engine, screens, events};
+    FakeKeyboardHold keyboard;
+    MenuBarSearchPanel search{stage.engine, screens, events, &keyboard};
 };
 
 TEST_F(MenuBarSearchPanelTest, TheKeyboardChoosesAmongTheMatches)
@@ -128,6 +146,20 @@ TEST_F(MenuBarSearchPanelTest, ClosesOnAPressOutsideOnLosingTheKeyboardAndOnASec
     search.toggle(candidates);
     EXPECT_FALSE(search.isVisible());
     EXPECT_EQ(events.demand().types, InputEventTypes());
+}
+
+TEST_F(MenuBarSearchPanelTest, TheKeyboardIsHeldFromTheShortcutUntilThePanelCloses)
+{
+    search.holdKeyboard();
+    open();
+    EXPECT_EQ(keyboard.holds, 1);
+    keyboard.release();
+    search.holdKeyboard();
+    EXPECT_EQ(keyboard.holds, 1) << "The shortcut that closes an open panel holds nothing.";
+
+    keyboard.holding = true;
+    search.toggle(candidates);
+    EXPECT_FALSE(keyboard.holding) << "Closing lets the keyboard go.";
 }
 
 } // namespace
