@@ -96,6 +96,15 @@ QString translate(const QString& text, InterfaceLanguage language)
         .value_or(text);
 }
 
+QString translate(const QString& text, QStringView meaning, InterfaceLanguage language)
+{
+    if (language == InterfaceLanguage::chinese)
+        return text;
+    if (std::optional<QString> english = exactRow(u"%1|%2"_s.arg(text, meaning)))
+        return *english;
+    return translate(text, language);
+}
+
 QString argumentText(double number)
 {
     return QString::number(number, 'f', QLocale::FloatingPointShortest);

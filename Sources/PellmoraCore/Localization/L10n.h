@@ -14,6 +14,10 @@ namespace Pellmora::L10n {
 /// The text as it is shown in `language`. In English that is its row of the table; failing that, the English of a
 /// composition ("prefix：rest") or of the template it was filled from; failing that, the text itself.
 [[nodiscard]] QString translate(const QString& text, InterfaceLanguage language = InterfaceLanguage::current());
+/// The same for a text whose Chinese means more than one thing: in English it is the row "text|meaning", and where
+/// the table has none for that meaning, the text's own.
+[[nodiscard]] QString translate(const QString& text, QStringView meaning,
+                                InterfaceLanguage language = InterfaceLanguage::current());
 
 /// What a placeholder shows for an argument: a text as itself, a number in plain decimals.
 [[nodiscard]] inline QString argumentText(QAnyStringView text)

@@ -36,6 +36,17 @@ TEST(L10n, TranslatesByRowThenCompositionThenTemplate)
     }
 }
 
+TEST(L10n, TellsTheMeaningsOfOneChineseTextApart)
+{
+    EXPECT_EQ(L10n::translate(u"开始"_s, InterfaceLanguage::english), u"Get Started"_s);
+    EXPECT_EQ(L10n::translate(u"开始"_s, u"beginning", InterfaceLanguage::english), u"Start"_s);
+    EXPECT_EQ(L10n::translate(u"开始"_s, u"beginning", InterfaceLanguage::chinese), u"开始"_s);
+    // Where the table has no row for the meaning, the text is translated as it would be without one.
+    EXPECT_EQ(L10n::translate(u"专注中，还剩 25 分钟"_s, u"beginning", InterfaceLanguage::english),
+              u"Focusing, 25 min left"_s);
+    EXPECT_EQ(L10n::translate(u"开始吧吧"_s, u"beginning", InterfaceLanguage::english), u"开始吧吧"_s);
+}
+
 TEST(L10n, FillsPlaceholdersInOrderAndOnlyOnce)
 {
     EXPECT_EQ(L10n::fill(u"%@|%d|%@|%@|%@", u"%@"_s, -3, 0.25, 9223372036854775809ULL, "文"),
