@@ -127,7 +127,7 @@ Task<> Arrangement::keepArranging(bool liveOnly)
             co_await arrangeAutomatically();
             ++attempts;
         }
-        co_await m_model.clock().sleep(fromSeconds(toSeconds(retryInterval) * m_model.power().pollingScale()));
+        co_await m_model.clock().sleep(m_model.power().pollingInterval(retryInterval));
     }
     m_needsAnyMode = false;
 }

@@ -136,7 +136,7 @@ Task<> TemporaryPlacement::rehideLoop()
             if (due != entries.end())
                 co_await rehide(*due);
         }
-        co_await m_model.clock().sleep(std::chrono::round<Duration>(rehideInterval * m_model.power().pollingScale()));
+        co_await m_model.clock().sleep(m_model.power().pollingInterval(rehideInterval));
     }
 }
 

@@ -22,6 +22,11 @@ double PowerState::pollingScale() const
     return m_model.appliedPreferences().advanced.pollingScale(m_onBattery);
 }
 
+Duration PowerState::pollingInterval(Duration interval) const
+{
+    return fromSeconds(toSeconds(interval) * pollingScale());
+}
+
 void PowerState::updatePowerSource()
 {
     PowerSourceMonitor* monitor = m_model.dependencies().powerSource;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <PellmoraFoundation/Time.h>
+
 #include <QObject>
 
 namespace Pellmora {
@@ -17,6 +19,8 @@ public:
 
     /// The factor for every polling interval: 2 while saving energy on battery, else 1.
     [[nodiscard]] double pollingScale() const;
+    /// How long to wait between two polls that are `interval` apart at the normal pace.
+    [[nodiscard]] Duration pollingInterval(Duration interval) const;
 
     /// Starts or stops watching, after the need for it may have changed.
     void updatePowerSource();

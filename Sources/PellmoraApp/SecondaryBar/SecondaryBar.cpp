@@ -139,7 +139,7 @@ Task<> SecondaryBar::keepCurrent(Screen screen, std::function<BarUpdate()> updat
         m_model.menuBarImages().refresh();
         ThisTask::throwIfCancelled();
         apply(update(), screen);
-        co_await m_model.clock().sleep(fromSeconds(toSeconds(refreshInterval) * m_model.power().pollingScale()));
+        co_await m_model.clock().sleep(m_model.power().pollingInterval(refreshInterval));
     }
 }
 

@@ -83,7 +83,7 @@ Task<> TriggerShows::keepShowing()
             if (started)
                 continue;
         }
-        co_await m_model.clock().sleep(fromSeconds(toSeconds(retryInterval) * m_model.power().pollingScale()));
+        co_await m_model.clock().sleep(m_model.power().pollingInterval(retryInterval));
     }
 }
 
