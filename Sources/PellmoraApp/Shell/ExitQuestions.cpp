@@ -1,5 +1,6 @@
 #include <PellmoraApp/Shell/ExitQuestions.h>
 
+#include <PellmoraApp/Hub/Admission.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Movement/MovementModel.h>
@@ -58,7 +59,7 @@ Task<bool> ExitQuestions::settle()
 
 bool ExitQuestions::isBusy() const
 {
-    return m_model.layout().busy() || m_model.sections().busy() || m_model.movement().busy();
+    return m_model.admission().operationRunning();
 }
 
 bool ExitQuestions::isUnsettled(ExitCondition condition) const
