@@ -50,8 +50,7 @@ ViewRecord TimeConditionPresenter::describe() const
 {
     const auto window = value<TimeCondition>();
     return {
-        // The table has this word as the button "Get Started".
-        {u"fromTitle"_s, isChinese() ? u"开始"_s : u"Start"_s},
+        {u"fromTitle"_s, L10n::translate(u"开始"_s, u"beginning")},
         {u"from"_s, window.from.value()},
         {u"to"_s, window.to.value()},
         {u"weekdays"_s, describeWeekdays(window.weekdays.value())},

@@ -103,6 +103,12 @@ SocketFace face(WidgetSocketType type)
 struct SocketLabel {
     QLatin1StringView name;
     QStringView text;
+    QStringView meaning = {};
+
+    [[nodiscard]] QString translated() const
+    {
+        return meaning.isEmpty() ? L10n::translate(text.toString()) : L10n::translate(text.toString(), meaning);
+    }
 };
 
 constexpr SocketLabel commonLabels[] = {
@@ -141,14 +147,7 @@ constexpr SocketLabel commonLabels[] = {
     {Name::artist, u"歌手"},
     {Name::minutes, u"分钟"},
 };
-/// The table's English for "开始" is the setup assistant's "Get Started".
-QString socketText(QStringView text)
-{
-    const bool isEnglish = InterfaceLanguage::current() != InterfaceLanguage::chinese;
-    return isEnglish && text == u"开始" ? u"Start"_s : L10n::translate(text.toString());
-}
-
-constexpr SocketLabel timerLabels[] = {{Name::on, u"开始"}, {Name::off, u"停止"}};
+constexpr SocketLabel timerLabels[] = {{Name::on, u"开始", u"beginning"}, {Name::off, u"停止"}};
 constexpr SocketLabel inputSwitchLabels[] = {{Name::input1, u"输入 1"}, {Name::output1, u"输出"}};
 
 /// The labels that go before the common ones.
@@ -215,9 +214,9 @@ QString label(const WidgetNodeKind& kind, const WidgetSocket& socket)
     if (const auto line = Name::graphLineIndex(socket.name))
         return L10n::format(u"数据 %@"_s, *line + 1);
     for (const auto labels : {ownLabels(kind), std::span<const SocketLabel>(commonLabels)}) {
-        for (const auto& [name, text] : labels) {
-            if (name == socket.name)
-                return socketText(text);
+        for (const SocketLabel& known : labels) {
+            if (known.name == socket.name)
+                return known.translated();
         }
     }
     return socket.name;
