@@ -161,11 +161,11 @@ TEST_F(Tasks, AFailureThatNobodyAwaitsIsReported)
 
 TEST_F(Tasks, TimeoutsGiveTheResultOrTheRightError)
 {
-    EXPECT_EQ(clock.run(withTimeout(clock, 2s, answerAfter(1s))), 42);
-    EXPECT_THROW(clock.run(withTimeout(clock, 1s, answerAfter(2s))), TimeoutError);
-    EXPECT_EQ(clock.run(withTimeout(clock, 1s, shielded(answerAfter(2s)))), 42);
+    EXPECT_EQ(clock.run(withTimeout(&clock, 2s, answerAfter(1s))), 42);
+    EXPECT_THROW(clock.run(withTimeout(&clock, 1s, answerAfter(2s))), TimeoutError);
+    EXPECT_EQ(clock.run(withTimeout(&clock, 1s, shielded(answerAfter(2s)))), 42);
 
-    Running cancelled(withTimeout(clock, 2s, answerAfter(1s)));
+    Running cancelled(withTimeout(&clock, 2s, answerAfter(1s)));
     cancelled.cancel();
     EXPECT_THROW(cancelled.result(), CancellationError);
     EXPECT_EQ(clock.pendingAlarms(), 0);

@@ -9,7 +9,7 @@ TimeoutError::TimeoutError()
 {
 }
 
-Task<> withTimeout(Clock& clock, Duration limit, Task<> task)
+Task<> withTimeout(Clock* clock, Duration limit, Task<> task)
 {
     std::exception_ptr failure;
     TaskScope scope;
@@ -20,7 +20,7 @@ Task<> withTimeout(Clock& clock, Duration limit, Task<> task)
             failure = std::current_exception();
         }
     });
-    const Clock::Alarm alarm = clock.schedule(clock.now() + limit, [&] { work.cancel(); });
+    const Clock::Alarm alarm = clock->schedule(clock->now() + limit, [&] { work.cancel(); });
 
     try {
         co_await work.finished();

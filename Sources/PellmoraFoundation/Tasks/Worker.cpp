@@ -7,10 +7,10 @@
 
 namespace Pellmora {
 
-Task<> Detail::runInPool(QThreadPool& pool, std::move_only_function<void()> work)
+Task<> Detail::runInPool(QThreadPool* pool, std::move_only_function<void()> work)
 {
     const Completion<> done;
-    pool.start([done, work = std::make_shared<decltype(work)>(std::move(work))] {
+    pool->start([done, work = std::make_shared<decltype(work)>(std::move(work))] {
         std::exception_ptr failure;
         try {
             (*work)();
@@ -26,9 +26,9 @@ Task<> Detail::runInPool(QThreadPool& pool, std::move_only_function<void()> work
     co_await shielded(done.wait());
 }
 
-QThreadPool& Detail::sharedPool()
+QThreadPool* Detail::sharedPool()
 {
-    return *QThreadPool::globalInstance();
+    return QThreadPool::globalInstance();
 }
 
 SerialWorker::SerialWorker()

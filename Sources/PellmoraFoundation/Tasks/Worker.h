@@ -15,11 +15,11 @@ namespace Pellmora {
 namespace Detail {
 
 /// Runs `work` in the pool, and rethrows here what it throws there.
-Task<> runInPool(QThreadPool& pool, std::move_only_function<void()> work);
-[[nodiscard]] QThreadPool& sharedPool();
+Task<> runInPool(QThreadPool* pool, std::move_only_function<void()> work);
+[[nodiscard]] QThreadPool* sharedPool();
 
 template <typename Work, typename Result = std::invoke_result_t<Work&>>
-Task<Result> resultFromPool(QThreadPool& pool, Work work)
+Task<Result> resultFromPool(QThreadPool* pool, Work work)
 {
     if constexpr (std::is_void_v<Result>) {
         co_await runInPool(pool, std::move(work));
@@ -47,7 +47,7 @@ public:
     template <typename Work>
     auto run(Work work)
     {
-        return Detail::resultFromPool(*m_pool, std::move(work));
+        return Detail::resultFromPool(m_pool.get(), std::move(work));
     }
 
 private:
