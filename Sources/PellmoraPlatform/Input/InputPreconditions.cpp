@@ -41,12 +41,12 @@ void admission(const DesktopFacilities& desktop)
     preflight(desktop);
 }
 
-Task<> waitForPointerRest(const InputState& input, Clock& clock, Duration limit)
+Task<> waitForPointerRest(const InputState* input, Clock* clock, Duration limit)
 {
-    const auto deadline = clock.now() + limit;
-    while (!MenuBarInputState::pointerQuiet(input, pointerRest)) {
-        require(clock.now() < deadline, SingleMoveError::userIntervention);
-        co_await clock.sleep(restPollInterval);
+    const auto deadline = clock->now() + limit;
+    while (!MenuBarInputState::pointerQuiet(*input, pointerRest)) {
+        require(clock->now() < deadline, SingleMoveError::userIntervention);
+        co_await clock->sleep(restPollInterval);
     }
 }
 

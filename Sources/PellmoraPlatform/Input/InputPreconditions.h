@@ -19,6 +19,6 @@ void preflight(const DesktopFacilities& desktop);
 void admission(const DesktopFacilities& desktop);
 
 /// Waits until the pointer has been still for a moment and nothing is held; `userIntervention` once `limit` has passed.
-Task<> waitForPointerRest(const InputState& input, Clock& clock, Duration limit = 2s);
+Task<> waitForPointerRest(const InputState* input, Clock* clock, Duration limit = 2s);
 
 } // namespace Pellmora::InputPreconditions

@@ -89,7 +89,7 @@ Task<LayoutSnapshot> NativeLayoutDriver::prepareShelfSpacer(QList<LayoutItemRefe
 
 Task<> NativeLayoutDriver::awaitAdmission()
 {
-    co_await InputPreconditions::waitForPointerRest(m_desktop.input, m_clock);
+    co_await InputPreconditions::waitForPointerRest(&m_desktop.input, &m_clock);
     InputPreconditions::admission(m_desktop);
 }
 
@@ -245,7 +245,7 @@ Task<bool> NativeLayoutDriver::send(OwnControl control, LayoutSlot slot, double 
 Task<NativeLayoutDriver::Bound> NativeLayoutDriver::windowOf(OwnControl control)
 {
     if (control == OwnControl::shelfSpacer()) {
-        co_await InputPreconditions::waitForPointerRest(m_desktop.input, m_clock);
+        co_await InputPreconditions::waitForPointerRest(&m_desktop.input, &m_clock);
         m_input.check();
         requireMovableShelfSpacer();
         co_return {.window = m_windows.shelfSpacer->windowID, .ownerPID = m_windows.shelfSpacer->ownerPID};

@@ -90,7 +90,7 @@ StatusItem& PaletteStatusItems::add(const PaletteStatusEntry& entry, std::option
 
 Task<bool> PaletteStatusItems::waitForWindows(QList<QUuid> logicalIDs)
 {
-    return confirmWindow(m_services.clock, [this, logicalIDs] { return windowsAreListed(logicalIDs); });
+    return confirmWindow(&m_services.clock, [this, logicalIDs] { return windowsAreListed(logicalIDs); });
 }
 
 bool PaletteStatusItems::windowsAreListed(const QList<QUuid>& logicalIDs) const

@@ -61,7 +61,7 @@ Task<> ShelfSpacerStatusItem::show(double width)
     m_item->setVisible(true);
 
     try {
-        if (!co_await confirmWindow(m_services.clock, [this] { return listedWindow().has_value(); }))
+        if (!co_await confirmWindow(&m_services.clock, [this] { return listedWindow().has_value(); }))
             throw EnumeratedError(ShelfSpacerFailure::windowUnavailable);
     } catch (const Error&) {
         hide();

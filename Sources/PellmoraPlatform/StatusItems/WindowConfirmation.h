@@ -5,7 +5,7 @@
 namespace Pellmora {
 
 /// Gives a new status item a fifth of a second to reach the window list, and says whether it did.
-inline Task<bool> confirmWindow(Clock& clock, std::function<bool()> isListed)
+inline Task<bool> confirmWindow(Clock* clock, std::function<bool()> isListed)
 {
     constexpr auto interval = 20ms;
     constexpr int furtherChecks = 10;
@@ -13,7 +13,7 @@ inline Task<bool> confirmWindow(Clock& clock, std::function<bool()> isListed)
     for (int check = 0; check < furtherChecks; ++check) {
         if (isListed())
             co_return true;
-        co_await clock.sleep(interval);
+        co_await clock->sleep(interval);
     }
     co_return isListed();
 }

@@ -82,15 +82,15 @@ Task<std::optional<TriggerFacts::WiFi>> readLink(BusService service)
 }
 
 /// A scan that is refused leaves the results of the last one, which are as good.
-Task<> scan(BusService service, QString devicePath, Clock& clock)
+Task<> scan(BusService service, QString devicePath, Clock* clock)
 {
     const auto lastScan = [&] { return wirelessProperty(service, devicePath, u"LastScan"_s); };
     const QVariant before = co_await lastScan();
     if (!co_await service.call(devicePath, wirelessInterface, u"RequestScan"_s, {QVariantMap()}) || !before.isValid())
         co_return;
-    const Instant deadline = clock.now() + scanLimit;
-    while (clock.now() < deadline && co_await lastScan() == before)
-        co_await clock.sleep(scanPollInterval);
+    const Instant deadline = clock->now() + scanLimit;
+    while (clock->now() < deadline && co_await lastScan() == before)
+        co_await clock->sleep(scanPollInterval);
 }
 
 } // namespace
@@ -135,7 +135,7 @@ Task<QStringList> WiFiMonitor::nearbyNetworkNames() const
     QStringList names;
     const auto devices = co_await wiFiDevices(m_service);
     for (const WiFiDevice& device : devices.value_or(QList<WiFiDevice>())) {
-        co_await scan(m_service, device.path, m_clock);
+        co_await scan(m_service, device.path, &m_clock);
         const QVariant accessPoints = co_await wirelessProperty(m_service, device.path, u"AccessPoints"_s);
         for (const QString& path : accessPoints.toStringList()) {
             if (const auto name = co_await networkName(m_service, path))

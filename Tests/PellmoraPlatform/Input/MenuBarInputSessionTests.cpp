@@ -172,7 +172,7 @@ TEST(MenuBarInputState, KeysBreakTheQuietButNotThePointersRest)
     Rig rig;
     const auto restTakes = [&] {
         const auto began = rig.clock.now();
-        return std::pair{rig.errorOf(InputPreconditions::waitForPointerRest(rig.desktop.input, rig.clock)),
+        return std::pair{rig.errorOf(InputPreconditions::waitForPointerRest(&rig.desktop.input, &rig.clock)),
                          rig.clock.now() - began};
     };
     rig.desktop.userDoes({.type = keyUp});
