@@ -37,7 +37,10 @@ void X11Cursor::hide()
 
 void X11Cursor::show()
 {
-    if (m_hideDepth > 0 && --m_hideDepth == 0 && m_x11.extension(xcb_xfixes_id))
+    if (m_hideDepth == 0)
+        return;
+    --m_hideDepth;
+    if (m_hideDepth == 0 && m_x11.extension(xcb_xfixes_id))
         xcb_xfixes_show_cursor(m_x11.xcb(), m_x11.root());
 }
 

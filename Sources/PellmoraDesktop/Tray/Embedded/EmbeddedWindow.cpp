@@ -9,6 +9,8 @@
 #include <xcb/damage.h>
 #include <xcb/xfixes.h>
 
+#include <utility>
+
 namespace Pellmora {
 namespace {
 
@@ -89,11 +91,12 @@ QImage EmbeddedWindow::picture()
     xcb_free_pixmap(m_xcb, pixmap);
 
     constexpr int bytesPerPixel = 4;
-    if (!pixels || xcb_get_image_data_length(pixels.get()) != m_side * m_side * bytesPerPixel)
+    const std::size_t pixelCount = std::size_t{m_side} * m_side;
+    if (!pixels || std::cmp_not_equal(xcb_get_image_data_length(pixels.get()), pixelCount * bytesPerPixel))
         return {};
     QImage image(xcb_get_image_data(pixels.get()), m_side, m_side, QImage::Format_ARGB32_Premultiplied);
     if (pixels->depth != 32) { // The byte that would be the opacity is undefined.
-        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), m_side * m_side))
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), pixelCount))
             pixel |= qRgb(0, 0, 0);
     }
     return image.copy();
