@@ -67,7 +67,7 @@ public:
         if (!takesFolders || !QFileInfo(path).isDir())
             return QFileDialog::accept();
         Q_EMIT fileSelected(path);
-        QDialog::accept();
+        done(Accepted); // What QDialog::accept does, without the file dialog's own acceptance.
     }
 };
 
