@@ -135,7 +135,7 @@ TEST_F(OwnItems, AGroupShowsItsMembersUnderItself)
     ASSERT_TRUE(comeToStand({2, 1, 0}, {0, itemWidth}));
     const QPoint group = rightOf(1);
     ASSERT_TRUE(clickUntil(group, [] { return place(4, belowBar).has_value(); }));
-    EXPECT_NEAR(place(4, belowBar)->x(), group.x(), itemWidth / 2);
+    EXPECT_NEAR(place(4, belowBar)->x(), group.x(), itemWidth / 2.0);
     EXPECT_FALSE(place(3, belowBar));
     EXPECT_TRUE(clickUntil(group, [] { return !place(4, belowBar); }));
 }

@@ -162,10 +162,10 @@ TEST_F(Runner, AMenuOpensBelowTheItemAndSendsFromTheChosenEntry)
 TEST_F(Runner, OnlyTheLatestMessageWaitsForARunningScript)
 {
     model.runScript = [this](QString source, ScriptSettings::Language, QStringList arguments) {
-        return [](Clock& time, QString output) -> Task<ScriptOutcome> {
-            co_await time.sleep(1s);
+        return [](Clock* time, QString output) -> Task<ScriptOutcome> {
+            co_await time->sleep(1s);
             co_return {.output = output, .status = 0};
-        }(clock, source + arguments.join(QString()) + u"\r\n\n"_s);
+        }(&clock, source + arguments.join(QString()) + u"\r\n\n"_s);
     };
     const QUuid gate = add(onOff);
     const QUuid program = add(script, ScriptSettings{.script = u"{input}:"_s});
