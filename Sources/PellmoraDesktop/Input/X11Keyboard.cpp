@@ -23,7 +23,8 @@ xcb_keycode_t modifierKey(X11Connection& x11, xcb_map_index_t row)
     const auto mapping = x11.reply(xcb_get_modifier_mapping_reply, xcb_get_modifier_mapping(x11.xcb()));
     if (!mapping || mapping->keycodes_per_modifier == 0)
         return noKey;
-    return xcb_get_modifier_mapping_keycodes(mapping.get())[row * mapping->keycodes_per_modifier];
+    const std::size_t firstOfRow = static_cast<std::size_t>(row) * mapping->keycodes_per_modifier;
+    return xcb_get_modifier_mapping_keycodes(mapping.get())[firstOfRow];
 }
 
 void post(X11Connection& x11, std::uint8_t type, xcb_keycode_t key)
