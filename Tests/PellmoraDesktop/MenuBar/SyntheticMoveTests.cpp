@@ -45,8 +45,10 @@ TEST_F(SyntheticMoveTest, SeededMovesLandAtTheFirstGestureOnAndOffScreen)
     int offScreen = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
         std::mt19937 random(seed);
+        constexpr int itemCount = 14;
         std::vector<StatusItem*> items;
-        for (int index = 0; index < 14; ++index)
+        items.reserve(itemCount);
+        for (int index = 0; index < itemCount; ++index)
             items.push_back(&rig.add(u"org.example.app"_s, QString::number(index), 16 + random() % 120));
         // Two of them play section boundaries, in either state.
         for (StatusItem* boundary : {items[4], items[9]})
