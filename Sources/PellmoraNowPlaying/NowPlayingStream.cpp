@@ -40,7 +40,7 @@ Task<> NowPlayingStream::read()
 
 Task<> NowPlayingStream::readArtwork(QString address)
 {
-    auto artwork = co_await ShelfMediaArtwork::read(m_clock, std::move(address));
+    auto artwork = co_await ShelfMediaArtwork::read(&m_clock, std::move(address));
     ThisTask::throwIfCancelled();
     m_artwork = std::move(artwork);
     print();

@@ -23,7 +23,7 @@ constexpr auto lookInterval = 1h;
 constexpr auto archiveTimeLimit = 1h;
 constexpr qint64 archiveSizeLimit = qint64{256} << 20;
 
-Task<QByteArray> download(Clock& clock, Http::Request request)
+Task<QByteArray> download(Clock* clock, Http::Request request)
 {
     if (!Http::isTrustworthy(request.url))
         throw Error(u"更新地址必须使用 HTTPS。"_s);
@@ -135,7 +135,7 @@ Task<> Updater::check(Initiator initiator)
 
 Task<std::optional<UpdateItem>> Updater::findUpdate()
 {
-    const auto feed = Json::decode<UpdateFeed>(co_await download(m_clock, {.url = feedURL()}));
+    const auto feed = Json::decode<UpdateFeed>(co_await download(&m_clock, {.url = feedURL()}));
     m_defaults.set(lastCheckKey, m_clock.wallTime().toSecsSinceEpoch());
     co_return feed.newest(installedVersion(), m_delegate.allowedChannels());
 }
@@ -144,7 +144,7 @@ Task<> Updater::install(UpdateItem item)
 {
     co_await onWorker(std::bind_front(UpdateInstaller::requireReplaceable, m_bundle));
     const QByteArray archive = co_await download(
-        m_clock, {.url = feedURL().resolved(item.url), .totalLimit = archiveTimeLimit, .sizeLimit = archiveSizeLimit});
+        &m_clock, {.url = feedURL().resolved(item.url), .totalLimit = archiveTimeLimit, .sizeLimit = archiveSizeLimit});
     co_await onWorker(std::bind_front(UpdateInstaller::install, m_bundle, item, archive));
     m_hasInstalled = true;
 }

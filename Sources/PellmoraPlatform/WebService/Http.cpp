@@ -34,7 +34,7 @@ QNetworkReply* send(QNetworkAccessManager& network, const Request& request)
 
 } // namespace
 
-Task<Response> fetch(Clock& clock, Request request)
+Task<Response> fetch(Clock* clock, Request request)
 {
     // The manager owns the reply, and takes its thread and connection along however this task ends.
     QNetworkAccessManager network;
@@ -42,10 +42,10 @@ Task<Response> fetch(Clock& clock, Request request)
 
     const Completion<> ended;
     const auto timeOut = [ended] { ended.reject(std::make_exception_ptr(TimeoutError())); };
-    const Clock::Alarm total = clock.schedule(clock.now() + request.totalLimit, timeOut);
+    const Clock::Alarm total = clock->schedule(clock->now() + request.totalLimit, timeOut);
     Clock::Alarm silence;
     const auto noteProgress = [&] {
-        silence = clock.schedule(clock.now() + request.silenceLimit, timeOut);
+        silence = clock->schedule(clock->now() + request.silenceLimit, timeOut);
         if (reply->bytesAvailable() > request.sizeLimit)
             ended.reject(std::make_exception_ptr(TransportError(u"服务器的回应过大。"_s)));
     };

@@ -34,7 +34,7 @@ public:
 using Fetch = std::function<Task<Response>(Request)>;
 
 /// An answer of any status is a response. Throws `TransportError`, or `TimeoutError` once a limit of time has passed.
-Task<Response> fetch(Clock& clock, Request request);
+Task<Response> fetch(Clock* clock, Request request);
 
 /// HTTPS, or anything on this machine for development.
 [[nodiscard]] bool isTrustworthy(const QUrl& url);

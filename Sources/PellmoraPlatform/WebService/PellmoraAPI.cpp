@@ -79,7 +79,7 @@ std::optional<PellmoraAPI> PellmoraAPI::fromBundle(const Bundle& bundle, Clock& 
     const QUrl address(bundle.information.value(baseURLKey), QUrl::StrictMode);
     if (!Http::isTrustworthy(address))
         return std::nullopt;
-    return PellmoraAPI(address, std::bind_front(Http::fetch, std::ref(clock)), bundle.shortVersion());
+    return PellmoraAPI(address, std::bind_front(Http::fetch, &clock), bundle.shortVersion());
 }
 
 PellmoraAPI::PellmoraAPI(QUrl baseURL, Http::Fetch fetch, const std::optional<QString>& version)

@@ -21,7 +21,7 @@ QByteArray fileContents(const QString& path)
     return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly) ? file.read(largestCover + 1) : QByteArray();
 }
 
-Task<QByteArray> download(Clock& clock, QUrl url)
+Task<QByteArray> download(Clock* clock, QUrl url)
 {
     try {
         const Http::Response response =
@@ -33,7 +33,7 @@ Task<QByteArray> download(Clock& clock, QUrl url)
     }
 }
 
-Task<QByteArray> contents(Clock& clock, QString address)
+Task<QByteArray> contents(Clock* clock, QString address)
 {
     if (address.startsWith("data:"_L1))
         co_return QByteArray::fromBase64(address.section(";base64,"_L1, 1).toLatin1());
@@ -47,7 +47,7 @@ Task<QByteArray> contents(Clock& clock, QString address)
 
 } // namespace
 
-Task<std::optional<ShelfMediaArtwork>> ShelfMediaArtwork::read(Clock& clock, QString address)
+Task<std::optional<ShelfMediaArtwork>> ShelfMediaArtwork::read(Clock* clock, QString address)
 {
     const QByteArray data = co_await contents(clock, std::move(address));
     if (data.isEmpty() || data.size() > largestCover)

@@ -16,7 +16,7 @@ struct ShelfMediaArtwork {
 
     /// From the address that a player gives: a file, the data itself, or HTTPS. None unless there is something there,
     /// and of a sane size.
-    static Task<std::optional<ShelfMediaArtwork>> read(Clock& clock, QString address);
+    static Task<std::optional<ShelfMediaArtwork>> read(Clock* clock, QString address);
 
     [[nodiscard]] static std::optional<QString> mimeTypeFor(QByteArrayView data);
 

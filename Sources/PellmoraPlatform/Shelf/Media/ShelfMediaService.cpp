@@ -126,7 +126,7 @@ Task<ShelfMediaTrack> ShelfMediaService::trackWithArtwork(ShelfMediaTrack track,
         m_cover = {identityOf(track)};
     if (!m_cover.artwork && m_cover.attempts < mostArtworkAttempts) {
         ++m_cover.attempts;
-        auto artwork = co_await ShelfMediaArtwork::read(m_clock, artworkAddress);
+        auto artwork = co_await ShelfMediaArtwork::read(&m_clock, artworkAddress);
         ThisTask::throwIfCancelled();
         m_cover.artwork = std::move(artwork);
     }
