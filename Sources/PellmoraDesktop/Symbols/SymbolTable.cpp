@@ -32,8 +32,9 @@ std::span<const Row> rows()
 
 const Row* find(QStringView name)
 {
-    const auto* row = std::ranges::find_if(
-        table, [name](const Row& row) { return name == QLatin1StringView(row.name.data(), std::ssize(row.name)); });
+    const auto* row = std::ranges::find_if(table, [name](const Row& row) {
+        return name == QLatin1StringView(row.name.data(), static_cast<qsizetype>(row.name.size()));
+    });
     return row == std::end(table) ? nullptr : row;
 }
 
