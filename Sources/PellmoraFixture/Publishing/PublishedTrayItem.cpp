@@ -21,7 +21,7 @@ static QDBusArgument& operator<<(QDBusArgument& argument, const PublishedTrayIte
 /// Qt wants both directions of a type, though nothing here reads one.
 static const QDBusArgument& operator>>(const QDBusArgument& argument, PublishedTrayItem::Pixmap&)
 {
-    return argument;
+    return argument; // NOLINT(bugprone-return-const-ref-from-parameter): Qt's form of a stream operator.
 }
 
 namespace {
