@@ -47,6 +47,7 @@ Scene::Scene(int samples, int hidden)
                                          {HotkeyAction::searchItems, shortcut(searchKey, u"L"_s)}};
     configuration.preferences.bar.optionClickScope = OptionClickScope::allHidden; // Also what the hotkey shows.
     std::vector<std::int32_t> processes;
+    processes.reserve(static_cast<std::size_t>(samples));
     for (int number = 0; number < samples; ++number)
         processes.push_back(addSample(number, number < hidden ? ItemRegion::hidden : ItemRegion::visible).processID());
     if (!processes.empty())

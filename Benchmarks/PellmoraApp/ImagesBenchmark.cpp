@@ -19,7 +19,7 @@ void refreshSixtyItems(benchmark::State& state, bool capturingAnew)
         rig.add(u"org.example.app%1"_s.arg(number), u"item"_s);
     MenuBarDiscovery discovery(rig.facilities().accessibility, rig.desktop.applications, rig.desktop.permissions,
                                rig.clock);
-    const auto items = discovery.inspect(RunningApplication::current(rig.desktop.applications)).items;
+    auto items = discovery.inspect(RunningApplication::current(rig.desktop.applications)).items;
     MenuBarImageModel model(rig.facilities(), rig.desktop.facilities(), rig.clock);
     model.observedItems = [&] { return items; };
 

@@ -7,7 +7,6 @@
 #include <PellmoraApp/Views/ViewPanel.h>
 #include <Support/App/AppRig.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQuickItem>
@@ -75,10 +74,3 @@ BENCHMARK_CAPTURE(show, search, search)->Iterations(20)->UseManualTime()->Unit(b
 
 } // namespace
 } // namespace Pellmora
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    const QApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}

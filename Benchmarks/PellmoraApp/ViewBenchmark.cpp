@@ -5,7 +5,6 @@
 #include <Support/App/Views/ViewStage.h>
 #include <Support/Foundation/Paths.h>
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QQuickItem>
@@ -46,10 +45,3 @@ BENCHMARK_CAPTURE(firstFrame, controls, u"ControlsSample"_s)->Iterations(1)->Uni
 
 } // namespace
 } // namespace Pellmora
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    const QApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}

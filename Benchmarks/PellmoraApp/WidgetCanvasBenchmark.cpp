@@ -9,8 +9,8 @@
 #include <Support/App/SettingsRig.h>
 #include <Support/Foundation/Await.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest/qtestmouse.h>
@@ -30,9 +30,11 @@ constexpr std::size_t draggedNode = columns + 1;
 void fill(Widget& widget)
 {
     for (std::size_t index = 0; index < nodeCount; ++index) {
+        const std::size_t row = index / columns;
+        const std::size_t column = index % columns;
         widget.nodes.push_back({.id = QUuid::createUuid(),
-                                .x = static_cast<double>(20 + index % columns * 250),
-                                .y = static_cast<double>(20 + index / columns * 160),
+                                .x = static_cast<double>(20 + column * 250),
+                                .y = static_cast<double>(20 + row * 160),
                                 .kind = WidgetNodeKind::make(WidgetNodeType::onOff)});
         const QUuid node = widget.nodes.back().id;
         if (index >= 1)
@@ -92,10 +94,3 @@ BENCHMARK_CAPTURE(dragCard, wholeGraph, 0.5)->Iterations(500)->Unit(benchmark::k
 
 } // namespace
 } // namespace Pellmora
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    const QApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}
