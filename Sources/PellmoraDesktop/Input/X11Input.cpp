@@ -117,13 +117,8 @@ void X11Input::startWatching()
             selectRawEvents(true);
         }
     }
-    if (const auto* keyboard = Xkb::use(m_x11)) {
+    if (const auto* keyboard = Xkb::watchModifiers(m_x11))
         m_keyboardEventCode = keyboard->first_event;
-        const xcb_xkb_select_events_details_t details{.affectState = XCB_XKB_STATE_PART_MODIFIER_STATE,
-                                                      .stateDetails = XCB_XKB_STATE_PART_MODIFIER_STATE};
-        xcb_xkb_select_events_aux(m_x11.xcb(), XCB_XKB_ID_USE_CORE_KBD, XCB_XKB_EVENT_TYPE_STATE_NOTIFY, 0, 0, 0, 0,
-                                  &details);
-    }
 }
 
 void X11Input::selectRawEvents(bool includingMoves)
@@ -173,10 +168,9 @@ void X11Input::handle(const xcb_generic_event_t& event)
         handleRaw(reinterpret_cast<const xcb_ge_generic_event_t&>(event));
     } else if (code == XCB_MAPPING_NOTIFY) {
         readMappings();
-    } else if (code == m_keyboardEventCode) {
-        const auto& state = reinterpret_cast<const xcb_xkb_state_notify_event_t&>(event);
-        if (state.xkbType == XCB_XKB_STATE_NOTIFY)
-            handleModifiers(modifiersIn(state.mods));
+    } else if (m_keyboardEventCode) {
+        if (const auto modifiers = Xkb::modifierMaskIn(event, *m_keyboardEventCode))
+            handleModifiers(modifiersIn(*modifiers));
     }
 }
 

@@ -72,11 +72,7 @@ void EmbeddedTray::claim()
     xcb_set_selection_owner(xcb, m_owner, m_selection, XCB_CURRENT_TIME);
     connect(&m_x11, &X11Connection::eventReceived, this, &EmbeddedTray::handle);
     // The items follow the modifiers.
-    if (Xkb::use(m_x11)) {
-        const xcb_xkb_select_events_details_t details{.affectState = XCB_XKB_STATE_PART_MODIFIER_STATE,
-                                                      .stateDetails = XCB_XKB_STATE_PART_MODIFIER_STATE};
-        xcb_xkb_select_events_aux(xcb, XCB_XKB_ID_USE_CORE_KBD, XCB_XKB_EVENT_TYPE_STATE_NOTIFY, 0, 0, 0, 0, &details);
-    }
+    Xkb::watchModifiers(m_x11);
 
     const xcb_client_message_event_t announcement{.response_type = XCB_CLIENT_MESSAGE,
                                                   .format = 32,

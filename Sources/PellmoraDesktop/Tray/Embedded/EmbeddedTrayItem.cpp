@@ -102,12 +102,10 @@ void EmbeddedTrayItem::hover(bool hovered)
 void EmbeddedTrayItem::handle(const xcb_generic_event_t& event)
 {
     const auto* keyboard = m_x11.extension(xcb_xkb_id);
-    if (!keyboard || X11Connection::typeOf(event) != keyboard->first_event)
+    const auto modifiers = keyboard ? Xkb::modifierMaskIn(event, keyboard->first_event) : std::nullopt;
+    if (!modifiers)
         return;
-    const auto& state = reinterpret_cast<const xcb_xkb_state_notify_event_t&>(event);
-    if (state.xkbType != XCB_XKB_STATE_NOTIFY)
-        return;
-    m_commandHeld = (state.mods & XCB_MOD_MASK_4) != 0;
+    m_commandHeld = (*modifiers & XCB_MOD_MASK_4) != 0;
     if (m_commandHeld)
         m_window.withdraw();
 }
