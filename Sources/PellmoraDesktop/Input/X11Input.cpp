@@ -1,6 +1,7 @@
 #include <PellmoraDesktop/Input/X11Input.h>
 
 #include <PellmoraDesktop/Input/X11Cursor.h>
+#include <PellmoraDesktop/Input/X11Keyboard.h>
 #include <PellmoraDesktop/X11/Xkb.h>
 
 #include <xcb/xinput.h>
@@ -64,16 +65,10 @@ MouseButtons X11Input::pressedButtons() const
 
 bool X11Input::isKeyHeld() const
 {
-    const auto keymap = m_x11.reply(xcb_query_keymap_reply, xcb_query_keymap(m_x11.xcb()));
-    if (!keymap)
-        return false;
-    constexpr int bitsPerByte = 8;
-    for (int code = 0; code < int(std::size(keymap->keys)) * bitsPerByte; ++code) {
-        const bool isDown = (keymap->keys[code / bitsPerByte] >> (code % bitsPerByte)) & 1;
-        if (isDown && !m_modifierKeys.contains(code))
-            return true;
-    }
-    return false;
+    X11Keyboard::Keys down = X11Keyboard::keysDown(m_x11);
+    for (const std::uint8_t modifier : m_modifierKeys)
+        down.reset(modifier);
+    return down.any();
 }
 
 Duration X11Input::timeSinceLast(InputEventType type) const

@@ -58,4 +58,16 @@ void ringBell(X11Connection& x11)
     xcb_bell(x11.xcb(), usualVolume);
 }
 
+Keys keysDown(X11Connection& x11)
+{
+    Keys down;
+    const auto keymap = x11.reply(xcb_query_keymap_reply, xcb_query_keymap(x11.xcb()));
+    if (!keymap)
+        return down;
+    constexpr int keysPerByte = 8;
+    for (std::size_t key = 0; key < down.size(); ++key)
+        down[key] = (keymap->keys[key / keysPerByte] >> (key % keysPerByte)) & 1;
+    return down;
+}
+
 } // namespace Pellmora::X11Keyboard

@@ -1,18 +1,12 @@
 #include <PellmoraDesktop/Input/X11KeyboardHold.h>
 
+#include <PellmoraDesktop/Input/X11Keyboard.h>
 #include <PellmoraDesktop/X11/X11Connection.h>
 #include <PellmoraFoundation/Clock.h>
 
 #include <QWindow>
 
 namespace Pellmora {
-
-namespace {
-
-constexpr int keysInMap = 256;
-constexpr int keysPerByte = 8;
-
-} // namespace
 
 X11KeyboardHold::X11KeyboardHold(X11Connection& connection, Clock& clock)
     : m_connection(connection)
@@ -39,12 +33,8 @@ void X11KeyboardHold::hold()
         return;
 
     // The keys of the shortcut itself are down already; they, their repeats and their releases stay out.
-    m_down.reset();
+    m_down = X11Keyboard::keysDown(m_connection);
     m_kept.reset();
-    if (const auto keys = m_connection.reply(xcb_query_keymap_reply, xcb_query_keymap(xcb))) {
-        for (int key = 0; key < keysInMap; ++key)
-            m_down[key] = (keys->keys[key / keysPerByte] >> (key % keysPerByte)) & 1;
-    }
     m_isHolding = true;
     m_limit = m_tasks.start(releaseLater());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <PellmoraDesktop/Input/KeyboardHold.h>
+#include <PellmoraDesktop/Input/X11Keyboard.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraFoundation/Time.h>
 
@@ -8,7 +9,6 @@
 
 #include <xcb/xcb.h>
 
-#include <bitset>
 #include <vector>
 
 namespace Pellmora {
@@ -39,8 +39,8 @@ private:
     X11Connection& m_connection;
     Clock& m_clock;
     bool m_isHolding = false;
-    std::bitset<256> m_down; ///< Keys that are down, as far as the hold knows.
-    std::bitset<256> m_kept; ///< Keys whose press is among the kept events.
+    X11Keyboard::Keys m_down; ///< Keys that are down, as far as the hold knows.
+    X11Keyboard::Keys m_kept; ///< Keys whose press is among the kept events.
     std::vector<xcb_key_press_event_t> m_events;
     QObject m_context;
     TaskHandle m_limit;
