@@ -11,14 +11,10 @@ namespace {
 
 constexpr int daysPerWeek = 7;
 
-bool isChinese()
-{
-    return InterfaceLanguage::current() == InterfaceLanguage::chinese;
-}
-
 QVariantList describeWeekdays(const std::set<qint64>& chosen)
 {
-    const QLocale locale(isChinese() ? QLocale::Chinese : QLocale::English);
+    const QLocale locale(InterfaceLanguage::current() == InterfaceLanguage::chinese ? QLocale::Chinese
+                                                                                    : QLocale::English);
     QVariantList days;
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
         const int weekday = day % daysPerWeek + 1;
