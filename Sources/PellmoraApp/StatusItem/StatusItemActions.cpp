@@ -7,6 +7,7 @@
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraCore/SecondaryBar/SecondaryBarLayout.h>
+#include <PellmoraCore/SecondaryBar/SecondaryBarRules.h>
 #include <PellmoraCore/SecondaryBar/SectionOverflow.h>
 #include <PellmoraDesktop/Input/Cursor.h>
 #include <PellmoraDesktop/Input/InputState.h>

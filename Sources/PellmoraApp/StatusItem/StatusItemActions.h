@@ -4,7 +4,6 @@
 #include <PellmoraCore/Search/MenuBarSearch.h>
 #include <PellmoraCore/SecondaryBar/SecondaryBarLayout.h>
 #include <PellmoraCore/SecondaryBar/SecondaryBarPlacement.h>
-#include <PellmoraCore/SecondaryBar/SecondaryBarRules.h>
 #include <PellmoraFoundation/Literals.h>
 #include <PellmoraFoundation/Time.h>
 
@@ -44,9 +43,6 @@ struct SecondaryBarRequest {
 class StatusItemActions {
 public:
     using Refusal = std::optional<QString>;
-
-    /// The gesture that opened the secondary bar doesn't close it again within this time.
-    static constexpr auto minimumBarStay = SecondaryBarRules::reopenGuard;
 
     struct ShownBar {
         SecondaryBarContent content;

@@ -5,6 +5,7 @@
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Views/ViewPanel.h>
+#include <PellmoraCore/SecondaryBar/SecondaryBarRules.h>
 #include <Support/App/AppRig.h>
 #include <Support/App/Views/Gallery.h>
 
@@ -187,7 +188,7 @@ TEST_F(SecondaryBarTest, AClickOnEmptySpaceIsLeftToTheGestureThatTogglesIt)
     press(emptyBar);
     EXPECT_TRUE(isOpen());
 
-    rig.bar.clock.advance(StatusItemActions::minimumBarStay);
+    rig.bar.clock.advance(SecondaryBarRules::reopenGuard);
     press(emptyBar);
     EXPECT_FALSE(isOpen());
 }

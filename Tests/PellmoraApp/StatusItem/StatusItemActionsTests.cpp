@@ -6,6 +6,7 @@
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
+#include <PellmoraCore/SecondaryBar/SecondaryBarRules.h>
 #include <Support/App/LayoutScene.h>
 
 namespace Pellmora::Testing {
@@ -115,7 +116,7 @@ TEST_F(StatusItemActionsTest, AGestureDoesNotCloseTheBarThatItJustOpenedButAClic
     actions.toggleRevealBar(RevealSource::scroll);
     actions.toggleRevealBar(RevealSource::scroll);
     EXPECT_EQ(shown.value().content, SecondaryBarContent::allHidden);
-    rig.bar.clock.advance(StatusItemActions::minimumBarStay);
+    rig.bar.clock.advance(SecondaryBarRules::reopenGuard);
     actions.toggleRevealBar(RevealSource::scroll);
     EXPECT_FALSE(shown);
 
