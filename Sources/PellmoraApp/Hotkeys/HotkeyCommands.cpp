@@ -29,13 +29,13 @@ HotkeyCommands::HotkeyCommands(AppModel& model)
     , m_service(model.dependencies().hotkeyService)
 {
     m_service.onAction = [this](HotkeyAction action) {
-        if (m_started && !m_recording && !m_model.isPreview())
+        if (actsOnShortcuts())
             pressed(action);
     };
     m_service.onActionKeyDown = [this](HotkeyAction action) {
         m_searchWasOpen = m_model.search().isVisible();
         // Taken over while the shortcut is still down, so that the keys typed right after it wait for the panel.
-        if (action == HotkeyAction::searchItems && m_started && !m_recording && !m_model.isPreview())
+        if (action == HotkeyAction::searchItems && actsOnShortcuts())
             m_model.search().holdKeyboard();
     };
 }
@@ -153,6 +153,11 @@ Task<> HotkeyCommands::resumeWhenInputIsIdle()
     ThisTask::throwIfCancelled();
     m_recording = false;
     m_service.setDeliveryEnabled(true);
+}
+
+bool HotkeyCommands::actsOnShortcuts() const
+{
+    return m_started && !m_recording && !m_model.isPreview();
 }
 
 /// Each program that finds the bar discards its reading, and a panel that opened now would lack the newcomers.

@@ -42,6 +42,7 @@ public:
 private:
     void refreshStatus(std::optional<QString> failure = {});
     Task<> resumeWhenInputIsIdle();
+    [[nodiscard]] bool actsOnShortcuts() const;
     void pressed(HotkeyAction action);
     [[nodiscard]] bool opensPanel(HotkeyAction action) const;
     Task<> performAfterReading(HotkeyAction action);
