@@ -1,0 +1,327 @@
+#include <PellmoraApp/Arrangement/Arrangement.h>
+#include <PellmoraApp/Arrangement/MenuBarStartup.h>
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Hub/Admission.h>
+#include <PellmoraApp/Hub/AppDependencies.h>
+#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/LiveServices.h>
+#include <PellmoraApp/Reveal/MenuBarSurfaces.h>
+#include <PellmoraApp/Sections/SectionCommands.h>
+#include <PellmoraApp/Settings/Window/SettingsWindowController.h>
+#include <PellmoraApp/Shell/SessionWatch.h>
+#include <PellmoraApp/StatusItem/StatusItemActions.h>
+#include <PellmoraApp/StatusItem/StatusItemController.h>
+#include <PellmoraDesktop/Desktop.h>
+#include <PellmoraDesktop/MenuBar/StatusItem.h>
+#include <PellmoraDesktop/MenuBar/WindowList.h>
+#include <PellmoraDesktop/Screens/Screens.h>
+#include <PellmoraFoundation/Defaults.h>
+#include <Support/App/Views/ViewDriver.h>
+#include <Support/Foundation/Await.h>
+#include <Support/Live/RealInput.h>
+#include <Support/Live/ScreenPixels.h>
+#include <Support/Platform/RunningPellmora.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWindow>
+
+namespace Pellmora::Testing {
+namespace {
+
+using enum ItemRegion;
+
+/// A control of the settings window, clicked, or given a key once it has the keyboard. Its name says its page.
+struct Use {
+    const char* control;
+    std::optional<Qt::Key> key{};
+};
+
+/// The settings window over the live model, beside our real icon and three real tray programs: sample 0 is shown, 3
+/// hidden and 4 always hidden. Each question is answered by using the bar with the real pointer and keyboard, and by
+/// what the screen then shows.
+class RevealScene : public RunningPellmora {
+public:
+    static constexpr int shownSample = 0;
+    static constexpr int hiddenSample = 3;
+    static constexpr int alwaysHiddenSample = 4;
+    static constexpr QRect belowBar{0, 28, 1440, 40};
+
+    RevealScene()
+    {
+        for (const auto& [number, region] :
+             {std::pair{shownSample, visible}, {hiddenSample, hidden}, {alwaysHiddenSample, alwaysHidden}})
+            addSample(number, region);
+        prepare();
+    }
+
+    ~RevealScene()
+    {
+        if (!model)
+            return;
+        const QString folder = model->supportFolder();
+        view.reset();
+        settings.reset();
+        session.reset();
+        icon.reset();
+        model.reset();
+        services->dependencies().defaults.removeAll();
+        services.reset();
+        QDir(folder).removeRecursively();
+    }
+
+    [[nodiscard]] testing::AssertionResult start()
+    {
+        services.emplace();
+        model.emplace(services->dependencies());
+        icon.emplace(*model, ShellCommands{});
+        // Nothing is read or hidden until the session is watched, so the first read finds every item.
+        if (!eventually([&] { return shown().size() == 3; }, 60s))
+            return testing::AssertionFailure() << "The samples never came to the bar";
+        session.emplace(*model);
+        model->startup().createBoundariesIfNeeded();
+        model->discovery().scan();
+        model->surfaces().activateMenuBarGestures();
+        if (const auto result = comesToShow({shownSample}); !result)
+            return result;
+        if (!eventually([&] { return !model->editingBlocked() && model->arrangement().layoutArranged(); }, 60s))
+            return testing::AssertionFailure() << "The bar never came to rest";
+
+        settings.emplace(SettingsContext{*model}, model->dependencies().views);
+        settings->window().present();
+        view.emplace(settings->window());
+        m_elsewhere = elsewhere();
+        m_firstIcon = iconPicture();
+        return testing::AssertionSuccess();
+    }
+
+    void use(const std::vector<Use>& uses) const
+    {
+        QString page;
+        for (const Use& use : uses) {
+            const QString name = QString::fromUtf8(use.control);
+            // Another click on the page's name would close a pop-up that the last control opened.
+            if (std::exchange(page, name.section(u'.', 0, 0)) != page)
+                view->click(u"settings.sidebar."_s + page);
+            if (use.key) {
+                view->tabTo(name);
+                view->press(*use.key);
+            } else {
+                view->click(name);
+            }
+        }
+        view->settle();
+    }
+
+    /// Takes back whatever a question revealed.
+    [[nodiscard]] bool tidy() const
+    {
+        RealInput::moveTo(awayFromBar);
+        model->statusActions().dismissSecondaryBar();
+        model->sectionCommands().performSection(SectionCommand::collapse);
+        return eventually([&] { return shown() == Samples{shownSample} && !barShows(hiddenSample); });
+    }
+
+    bool clickReveals() const
+    {
+        RealInput::click(emptyBar);
+        return comesToReveal();
+    }
+
+    bool scrollReveals() const
+    {
+        RealInput::moveTo(emptyBar);
+        RealInput::scroll(-3);
+        return comesToReveal();
+    }
+
+    bool hoverReveals() const
+    {
+        RealInput::moveTo(emptyBar + QPoint(40, 0));
+        RealInput::moveTo(emptyBar);
+        return comesToReveal();
+    }
+
+    bool shiftClickShowsAll() const
+    {
+        clickIcon(u"shift"_s);
+        return eventually([] { return place(alwaysHiddenSample).has_value(); }, shortWait);
+    }
+
+    bool revealOutlastsClick() const
+    {
+        clickIcon();
+        if (!comesToReveal())
+            return false;
+        // A click while the items are still moving leaves them where they are, and a person's hand is slower.
+        if (!eventually([&] { return !model->admission().operationRunning(); }))
+            return false;
+        RealInput::click(m_elsewhere);
+        return !eventually([] { return !place(hiddenSample); }, shortWait);
+    }
+
+    bool iconOpensSecondaryBar() const
+    {
+        clickIcon();
+        return eventually([] { return barShows(hiddenSample); }, shortWait);
+    }
+
+    bool optionClickListsHidden() const
+    {
+        clickIcon(u"alt"_s);
+        if (!eventually([] { return barShows(alwaysHiddenSample); }, shortWait))
+            ADD_FAILURE() << "The secondary bar never opened";
+        return barShows(hiddenSample);
+    }
+
+    bool iconIsGone() const
+    {
+        return eventually([&] { return !icon->item().frame() && iconArea() != m_firstIcon; }, shortWait);
+    }
+
+    bool iconLooksDifferent() const
+    {
+        return eventually([&] { return iconPicture() != m_firstIcon; }, shortWait);
+    }
+
+    /// The hidden section's divider takes room between the items that it parts once they are revealed. Unseen, it
+    /// keeps a single point.
+    bool dividerShows() const
+    {
+        clickIcon();
+        if (!comesToReveal())
+            return false;
+        return eventually(
+            [&] {
+                const auto divider = ownRow(u"PellmoraSection.hidden"_s);
+                const auto left = place(hiddenSample);
+                const auto right = place(shownSample);
+                return divider && left && right && divider->frame.width() > 1 && divider->frame.left() >= left->x()
+                       && divider->frame.right() <= right->x();
+            },
+            shortWait);
+    }
+
+    bool clickIsIgnored() const
+    {
+        RealInput::click(emptyBar);
+        return !comesToReveal();
+    }
+
+    static bool barShows(int sample) { return place(sample, belowBar).has_value(); }
+
+    std::optional<LiveServices> services;
+    std::optional<AppModel> model;
+    std::optional<StatusItemController> icon;
+    std::optional<SessionWatch> session;
+    std::optional<SettingsWindowController> settings;
+    std::optional<ViewDriver> view;
+
+private:
+    /// Long enough for anything that the bar does at once, and short enough to show that something does not.
+    static constexpr auto shortWait = 3s;
+
+    static bool comesToReveal()
+    {
+        return eventually([] { return place(hiddenSample).has_value(); }, shortWait);
+    }
+
+    void clickIcon(const QString& heldKey = {}) const
+    {
+        const std::optional<QRectF> frame = icon->item().frame();
+        if (!frame) {
+            ADD_FAILURE() << "Our icon is not on the bar";
+            return;
+        }
+        if (!heldKey.isEmpty())
+            RealInput::keyDown(heldKey);
+        RealInput::click(frame->center());
+        if (!heldKey.isEmpty())
+            RealInput::keyUp(heldKey);
+        RealInput::moveTo(awayFromBar);
+    }
+
+    /// Where on the screen our icon was first, or is now.
+    [[nodiscard]] QImage iconArea() const { return ScreenPixels::grab(m_iconFrame); }
+
+    [[nodiscard]] QImage iconPicture() const
+    {
+        if (const std::optional<QRectF> frame = icon->item().frame())
+            m_iconFrame = frame->toAlignedRect();
+        return iconArea();
+    }
+
+    /// Empty screen, clear of the bar and of the settings window.
+    [[nodiscard]] QPointF elsewhere()
+    {
+        const QRectF screen = services->desktop().facilities().screens.primary()->frame;
+        const QRect window = settings->window().window().frameGeometry();
+        const QPointF corner(screen.left() + 20, screen.bottom() - 20);
+        return window.contains(corner.toPoint()) ? QPointF(screen.right() - 20, screen.bottom() - 20) : corner;
+    }
+
+    [[nodiscard]] std::optional<WindowRow> ownRow(const QString& name) const
+    {
+        for (const WindowRow& row : services->desktop().menuBar().windows.rows({})) {
+            if (row.ownerPID == QCoreApplication::applicationPid() && row.name == name)
+                return row;
+        }
+        return std::nullopt;
+    }
+
+    mutable QRect m_iconFrame;
+    QPointF m_elsewhere;
+    QImage m_firstIcon;
+};
+
+struct Effect {
+    const char* name;
+    std::vector<Use> preparation; ///< Controls that the one under test depends on.
+    std::vector<Use> uses;
+    bool (RevealScene::*holds)() const;
+};
+
+void PrintTo(const Effect& effect, std::ostream* out)
+{
+    *out << effect.name;
+}
+
+std::vector<Effect> effects()
+{
+    return {
+        {"Click", {}, {{"general.clickEmptySpace"}}, &RevealScene::clickReveals},
+        {"Scroll", {}, {{"general.scroll"}}, &RevealScene::scrollReveals},
+        {"Hover", {}, {{"general.hover"}}, &RevealScene::hoverReveals},
+        {"ShiftClick", {}, {{"general.shiftClickShowsAll"}}, &RevealScene::shiftClickShowsAll},
+        {"AutoRehide", {}, {{"general.autoRehide"}}, &RevealScene::revealOutlastsClick},
+        {"SecondaryBar", {}, {{"general.bar.useBar"}}, &RevealScene::iconOpensSecondaryBar},
+        {"OptionClick", {}, {{"general.bar.optionClick.allHidden"}}, &RevealScene::optionClickListsHidden},
+        {"IconVisible", {{"general.scroll"}}, {{"general.iconVisible"}}, &RevealScene::iconIsGone},
+        {"IconStyle", {}, {{"general.iconStyle"}, {"general.iconStyle.star"}}, &RevealScene::iconLooksDifferent},
+        {"Divider", {}, {{"general.divider"}}, &RevealScene::dividerShows},
+        {"Pause", {{"general.clickEmptySpace"}}, {{"general.pauseToggle"}}, &RevealScene::clickIsIgnored},
+    };
+}
+
+class SettingsReveal : public testing::TestWithParam<Effect> {
+protected:
+    QmlWarningGuard warnings;
+    RevealScene scene;
+};
+
+TEST_P(SettingsReveal, ShowsOnTheRealBar)
+{
+    const Effect& effect = GetParam();
+    ASSERT_TRUE(scene.start());
+    scene.use(effect.preparation);
+    EXPECT_FALSE((scene.*effect.holds)()) << "before the control was used";
+    ASSERT_TRUE(scene.tidy());
+
+    scene.use(effect.uses);
+    EXPECT_TRUE((scene.*effect.holds)());
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, SettingsReveal, testing::ValuesIn(effects()), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace Pellmora::Testing
