@@ -5,6 +5,7 @@
 #include <PellmoraApp/Hub/AppDependencies.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Hub/LiveServices.h>
+#include <PellmoraApp/Opening/ItemOpener.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
@@ -202,6 +203,46 @@ public:
             shortWait);
     }
 
+    /// The shown item makes way for the hidden one, which takes its place beside our icon.
+    bool shownItemStepsAside() const
+    {
+        clickIcon();
+        if (!comesToReveal())
+            return false;
+        return eventually(
+            [] {
+                const Samples now = shown();
+                return now.size() >= 1 && now.back() == hiddenSample;
+            },
+            shortWait);
+    }
+
+    /// An item opened from its hidden place goes back a few seconds later.
+    bool openedItemReturnsSoon() const
+    {
+        RealInput::moveTo(awayFromBar); // Not near the top, where it would wait.
+        model->itemOpener().openItem(idOf(hiddenSample));
+        if (!eventually([] { return place(hiddenSample).has_value(); }))
+            return false;
+        return eventually([] { return !place(hiddenSample); }, 8s);
+    }
+
+    /// Dragging a shown item with the command key held shows every section, unless the control says otherwise.
+    bool commandDragRevealsNothing() const
+    {
+        const std::optional<QPoint> item = place(shownSample);
+        if (!item)
+            return false;
+        RealInput::keyDown(u"super"_s);
+        RealInput::moveTo(*item);
+        RealInput::press();
+        RealInput::moveTo(*item + QPoint(-4, 0));
+        const bool revealed = eventually([] { return place(alwaysHiddenSample).has_value(); }, shortWait);
+        RealInput::release();
+        RealInput::keyUp(u"super"_s);
+        return !revealed;
+    }
+
     bool clickIsIgnored() const
     {
         RealInput::click(emptyBar);
@@ -260,6 +301,17 @@ private:
         return window.contains(corner.toPoint()) ? QPointF(screen.right() - 20, screen.bottom() - 20) : corner;
     }
 
+    [[nodiscard]] QUuid idOf(int sample) const
+    {
+        const QString identifier = SampleApplication::numbered(sample).identifier;
+        for (const DiscoveredItem& item : model->discovery().displayItems()) {
+            if (item.bundleIdentifier == identifier)
+                return item.id;
+        }
+        ADD_FAILURE() << "No item of sample " << sample;
+        return {};
+    }
+
     [[nodiscard]] std::optional<WindowRow> ownRow(const QString& name) const
     {
         for (const WindowRow& row : services->desktop().menuBar().windows.rows({})) {
@@ -299,6 +351,15 @@ std::vector<Effect> effects()
         {"IconVisible", {{"general.scroll"}}, {{"general.iconVisible"}}, &RevealScene::iconIsGone},
         {"IconStyle", {}, {{"general.iconStyle"}, {"general.iconStyle.star"}}, &RevealScene::iconLooksDifferent},
         {"Divider", {}, {{"general.divider"}}, &RevealScene::dividerShows},
+        {"HideShownItems", {}, {{"advanced.hideShownItems.always"}}, &RevealScene::shownItemStepsAside},
+        {"TemporaryShowDuration",
+         {},
+         {{"advanced.temporaryShowDuration", Qt::Key_Home}},
+         &RevealScene::openedItemReturnsSoon},
+        {"CommandDrag",
+         {},
+         {{"advanced.showsAllSectionsWhenCommandDragging"}},
+         &RevealScene::commandDragRevealsNothing},
         {"Pause", {{"general.clickEmptySpace"}}, {{"general.pauseToggle"}}, &RevealScene::clickIsIgnored},
     };
 }
