@@ -143,6 +143,15 @@ public:
         return comesToReveal();
     }
 
+    /// Hovering reveals, but not before the pointer has rested for most of a second.
+    bool hoverWaits() const
+    {
+        RealInput::moveTo(emptyBar + QPoint(40, 0));
+        RealInput::moveTo(emptyBar);
+        const bool early = eventually([] { return place(hiddenSample).has_value(); }, 700ms);
+        return !early && comesToReveal();
+    }
+
     bool shiftClickShowsAll() const
     {
         clickIcon(u"shift"_s);
@@ -344,6 +353,7 @@ std::vector<Effect> effects()
         {"Click", {}, {{"general.clickEmptySpace"}}, &RevealScene::clickReveals},
         {"Scroll", {}, {{"general.scroll"}}, &RevealScene::scrollReveals},
         {"Hover", {}, {{"general.hover"}}, &RevealScene::hoverReveals},
+        {"HoverDelay", {{"general.hover"}}, {{"general.hoverDelay", Qt::Key_End}}, &RevealScene::hoverWaits},
         {"ShiftClick", {}, {{"general.shiftClickShowsAll"}}, &RevealScene::shiftClickShowsAll},
         {"AutoRehide", {}, {{"general.autoRehide"}}, &RevealScene::revealOutlastsClick},
         {"SecondaryBar", {}, {{"general.bar.useBar"}}, &RevealScene::iconOpensSecondaryBar},
