@@ -102,8 +102,10 @@ public:
         for (const Use& use : uses) {
             const QString name = QString::fromUtf8(use.control);
             // Another click on the page's name would close a pop-up that the last control opened.
-            if (std::exchange(page, name.section(u'.', 0, 0)) != page)
+            if (const QString pageOfUse = name.section(u'.', 0, 0); pageOfUse != page) {
+                page = pageOfUse;
                 view->click(u"settings.sidebar."_s + page);
+            }
             if (use.key) {
                 view->tabTo(name);
                 view->press(*use.key);
@@ -226,7 +228,8 @@ public:
             shortWait);
     }
 
-    /// An item opened from its hidden place goes back a few seconds later.
+    /// An item opened from its hidden place, as the search panel and the secondary bar open it, goes back a few seconds
+    /// later.
     bool openedItemReturnsSoon() const
     {
         RealInput::moveTo(awayFromBar); // Not near the top, where it would wait.
