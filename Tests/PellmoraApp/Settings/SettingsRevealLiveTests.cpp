@@ -12,7 +12,9 @@
 #include <PellmoraApp/Shell/SessionWatch.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
+#include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraDesktop/Desktop.h>
+#include <PellmoraDesktop/MenuBar/StatusBar.h>
 #include <PellmoraDesktop/MenuBar/StatusItem.h>
 #include <PellmoraDesktop/MenuBar/WindowList.h>
 #include <PellmoraDesktop/Screens/Screens.h>
@@ -38,22 +40,32 @@ struct Use {
     std::optional<Qt::Key> key{};
 };
 
-/// The settings window over the live model, beside our real icon and three real tray programs: sample 0 is shown, 3
-/// hidden and 4 always hidden. Each question is answered by using the bar with the real pointer and keyboard, and by
-/// what the screen then shows.
+/// The settings window over the live model, beside our real icon and real tray programs: sample 0 is shown, 3 hidden
+/// and 4 always hidden, and sample 1, if asked for, is shown right of our icon. Each question is answered by using the
+/// bar with the real pointer and keyboard, and by what the screen then shows.
 class RevealScene : public RunningPellmora {
 public:
     static constexpr int shownSample = 0;
     static constexpr int hiddenSample = 3;
     static constexpr int alwaysHiddenSample = 4;
+    static constexpr int besideIconSample = 1;
     static constexpr QRect belowBar{0, 28, 1440, 40};
 
-    RevealScene()
+    explicit RevealScene(bool withItemBesideIcon)
     {
         for (const auto& [number, region] :
              {std::pair{shownSample, visible}, {hiddenSample, hidden}, {alwaysHiddenSample, alwaysHidden}})
             addSample(number, region);
+        if (withItemBesideIcon) {
+            addSample(besideIconSample, visible);
+            m_atRest.push_back(besideIconSample);
+        }
         prepare();
+        if (withItemBesideIcon) {
+            // Our icon's place is 1, and a greater one is further left.
+            const QString autosaveName = SampleApplication::numbered(besideIconSample).identifier + u".status"_s;
+            UserDefaults(ProductIdentifiers::application).set(StatusBar::positionKey(autosaveName), 0.5);
+        }
     }
 
     ~RevealScene()
@@ -77,13 +89,13 @@ public:
         model.emplace(services->dependencies());
         icon.emplace(*model, ShellCommands{});
         // Nothing is read or hidden until the session is watched, so the first read finds every item.
-        if (!eventually([&] { return shown().size() == 3; }, 60s))
+        if (!eventually([&] { return shown().size() == m_atRest.size() + 2; }, 60s))
             return testing::AssertionFailure() << "The samples never came to the bar";
         session.emplace(*model);
         model->startup().createBoundariesIfNeeded();
         model->discovery().scan();
         model->surfaces().activateMenuBarGestures();
-        if (const auto result = comesToShow({shownSample}); !result)
+        if (const auto result = comesToShow(m_atRest); !result)
             return result;
         if (!eventually([&] { return !model->editingBlocked() && model->arrangement().layoutArranged(); }, 60s))
             return testing::AssertionFailure() << "The bar never came to rest";
@@ -122,7 +134,7 @@ public:
         RealInput::moveTo(awayFromBar);
         model->statusActions().dismissSecondaryBar();
         model->sectionCommands().performSection(SectionCommand::collapse);
-        return eventually([&] { return shown() == Samples{shownSample} && !barShows(hiddenSample); });
+        return eventually([&] { return shown() == m_atRest && !barShows(hiddenSample); });
     }
 
     bool clickReveals() const
@@ -224,6 +236,19 @@ public:
             [] {
                 const Samples now = shown();
                 return now.size() >= 1 && now.back() == hiddenSample;
+            },
+            shortWait);
+    }
+
+    bool itemBesideIconStays() const
+    {
+        clickIcon();
+        if (!comesToReveal())
+            return false;
+        return !eventually(
+            [&] {
+                const std::optional<QPoint> item = place(besideIconSample);
+                return !item || item->x() < m_iconFrame.left();
             },
             shortWait);
     }
@@ -333,6 +358,7 @@ private:
         return std::nullopt;
     }
 
+    Samples m_atRest{shownSample};
     mutable QRect m_iconFrame;
     QPointF m_elsewhere;
     QImage m_firstIcon;
@@ -343,6 +369,7 @@ struct Effect {
     std::vector<Use> preparation; ///< Controls that the one under test depends on.
     std::vector<Use> uses;
     bool (RevealScene::*holds)() const;
+    bool withItemBesideIcon = false;
 };
 
 void PrintTo(const Effect& effect, std::ostream* out)
@@ -352,6 +379,7 @@ void PrintTo(const Effect& effect, std::ostream* out)
 
 std::vector<Effect> effects()
 {
+    const Use hideShownItems{"advanced.hideShownItems.always"};
     return {
         {"Click", {}, {{"general.clickEmptySpace"}}, &RevealScene::clickReveals},
         {"Scroll", {}, {{"general.scroll"}}, &RevealScene::scrollReveals},
@@ -364,7 +392,12 @@ std::vector<Effect> effects()
         {"IconVisible", {{"general.scroll"}}, {{"general.iconVisible"}}, &RevealScene::iconIsGone},
         {"IconStyle", {}, {{"general.iconStyle"}, {"general.iconStyle.star"}}, &RevealScene::iconLooksDifferent},
         {"Divider", {}, {{"general.divider"}}, &RevealScene::dividerShows},
-        {"HideShownItems", {}, {{"advanced.hideShownItems.always"}}, &RevealScene::shownItemStepsAside},
+        {"HideShownItems", {}, {hideShownItems}, &RevealScene::shownItemStepsAside},
+        {"KeepRightOfIcon",
+         {hideShownItems},
+         {{"advanced.keepsShownItemsRightOfIcon"}},
+         &RevealScene::itemBesideIconStays,
+         true},
         {"TemporaryShowDuration",
          {},
          {{"advanced.temporaryShowDuration", Qt::Key_Home}},
@@ -380,7 +413,7 @@ std::vector<Effect> effects()
 class SettingsReveal : public testing::TestWithParam<Effect> {
 protected:
     QmlWarningGuard warnings;
-    RevealScene scene;
+    RevealScene scene{GetParam().withItemBesideIcon};
 };
 
 TEST_P(SettingsReveal, ShowsOnTheRealBar)
