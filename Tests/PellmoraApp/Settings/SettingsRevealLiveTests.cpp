@@ -113,6 +113,8 @@ public:
         QString page;
         for (const Use& use : uses) {
             const QString name = QString::fromUtf8(use.control);
+            // The settings can't be changed while the items move, and a person would wait for that.
+            EXPECT_TRUE(eventually([&] { return !model->editingBlocked(); }, 60s));
             // Another click on the page's name would close a pop-up that the last control opened.
             if (const QString pageOfUse = name.section(u'.', 0, 0); pageOfUse != page) {
                 page = pageOfUse;
@@ -178,7 +180,7 @@ public:
         if (!comesToReveal())
             return false;
         // A click while the items are still moving leaves them where they are, and a person's hand is slower.
-        if (!eventually([&] { return !model->admission().operationRunning(); }))
+        if (!comesToRest())
             return false;
         RealInput::click(m_elsewhere);
         return !eventually([] { return !place(hiddenSample); }, shortWait);
@@ -243,7 +245,7 @@ public:
     bool itemBesideIconStays() const
     {
         clickIcon();
-        if (!comesToReveal())
+        if (!comesToReveal() || !comesToRest())
             return false;
         return !eventually(
             [&] {
@@ -302,6 +304,11 @@ private:
     static bool comesToReveal()
     {
         return eventually([] { return place(hiddenSample).has_value(); }, shortWait);
+    }
+
+    [[nodiscard]] bool comesToRest() const
+    {
+        return eventually([&] { return !model->admission().operationRunning(); });
     }
 
     void clickIcon(const QString& heldKey = {}) const
