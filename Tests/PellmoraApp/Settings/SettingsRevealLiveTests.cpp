@@ -242,17 +242,18 @@ public:
             shortWait);
     }
 
+    /// The shown items make way one after another, the last some seconds after the first.
     bool itemBesideIconStays() const
     {
         clickIcon();
-        if (!comesToReveal() || !comesToRest())
+        if (!comesToReveal())
             return false;
         return !eventually(
             [&] {
                 const std::optional<QPoint> item = place(besideIconSample);
                 return !item || item->x() < m_iconFrame.left();
             },
-            shortWait);
+            8s);
     }
 
     /// An item opened from its hidden place, as the search panel and the secondary bar open it, goes back a few seconds
