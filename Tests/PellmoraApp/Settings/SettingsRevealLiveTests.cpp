@@ -192,6 +192,13 @@ public:
         return eventually([] { return barShows(hiddenSample); }, shortWait);
     }
 
+    /// The hidden items come to the menu bar, not to the secondary bar.
+    bool iconRevealsInPlace() const
+    {
+        clickIcon();
+        return comesToReveal() && !barShows(hiddenSample);
+    }
+
     bool optionClickListsHidden() const
     {
         clickIcon(u"alt"_s);
@@ -396,6 +403,7 @@ std::vector<Effect> effects()
         {"ShiftClick", {}, {{"general.shiftClickShowsAll"}}, &RevealScene::shiftClickShowsAll},
         {"AutoRehide", {}, {{"general.autoRehide"}}, &RevealScene::revealOutlastsClick},
         {"SecondaryBar", {}, {{"general.bar.useBar"}}, &RevealScene::iconOpensSecondaryBar},
+        {"NotchOnly", {{"general.bar.useBar"}}, {{"general.bar.notchOnly"}}, &RevealScene::iconRevealsInPlace},
         {"OptionClick", {}, {{"general.bar.optionClick.allHidden"}}, &RevealScene::optionClickListsHidden},
         {"IconVisible", {{"general.scroll"}}, {{"general.iconVisible"}}, &RevealScene::iconIsGone},
         {"IconStyle", {}, {{"general.iconStyle"}, {"general.iconStyle.star"}}, &RevealScene::iconLooksDifferent},
