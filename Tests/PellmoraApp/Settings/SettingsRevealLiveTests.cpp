@@ -290,6 +290,8 @@ public:
         return !revealed;
     }
 
+    bool hiddenShowsUnasked() const { return comesToReveal(); }
+
     bool clickIsIgnored() const
     {
         RealInput::click(emptyBar);
@@ -422,6 +424,11 @@ std::vector<Effect> effects()
          {},
          {{"advanced.showsAllSectionsWhenCommandDragging"}},
          &RevealScene::commandDragRevealsNothing},
+        // The screen is 1440 points wide, and a wide one is at least 3000 unless the control says less.
+        {"WideScreenWidth",
+         {{"general.wideScreen"}},
+         {{"general.wideScreenWidth", Qt::Key_Home}},
+         &RevealScene::hiddenShowsUnasked},
         {"Pause", {{"general.clickEmptySpace"}}, {{"general.pauseToggle"}}, &RevealScene::clickIsIgnored},
     };
 }
