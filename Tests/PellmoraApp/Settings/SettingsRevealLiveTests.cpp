@@ -41,7 +41,7 @@ struct Use {
 };
 
 /// The settings window over the live model, beside our real icon and real tray programs: sample 0 is shown, 3 hidden
-/// and 4 always hidden, and sample 1, if asked for, is shown right of our icon. Each question is answered by using the
+/// and 4 always hidden, and sample 1, if asked for, is shown right of our icon. Questions are answered by using the
 /// bar with the real pointer and keyboard, and by what the screen then shows.
 class RevealScene : public RunningPellmora {
 public:
@@ -263,8 +263,7 @@ public:
             8s);
     }
 
-    /// An item opened from its hidden place, as the search panel and the secondary bar open it, goes back a few seconds
-    /// later.
+    /// An item opened from its hidden place goes back a few seconds later.
     bool openedItemReturnsSoon() const
     {
         RealInput::moveTo(awayFromBar); // Not near the top, where it would wait.
