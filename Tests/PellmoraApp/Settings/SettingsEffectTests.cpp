@@ -13,6 +13,7 @@
 #include <PellmoraApp/StatusItem/StatusItemController.h>
 #include <PellmoraDesktop/Input/KeyCodes.h>
 #include <Support/App/SettingsRig.h>
+#include <Support/App/Views/ControlUse.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Platform/FakePowerSupply.h>
 
@@ -26,12 +27,6 @@ namespace Pellmora::Testing {
 namespace {
 
 using enum InputEventType;
-
-/// A control of the settings window, clicked, or given a key once it has the keyboard. Its name says its page.
-struct Use {
-    const char* control;
-    std::optional<Qt::Key> key{};
-};
 
 /// The computer on which a control is tried: its main screen, and what else it has.
 struct Desk {
@@ -81,17 +76,11 @@ public:
         m_firstPicture = iconPicture();
     }
 
-    void use(const std::vector<Use>& uses)
+    void use(const std::vector<ControlUse>& uses)
     {
-        for (const Use& use : uses) {
-            const QString name = QString::fromUtf8(use.control);
-            const ViewDriver view = open(*fromRawValue<SettingsPage>(name.section(u'.', 0, 0)));
-            if (use.key) {
-                view.tabTo(name);
-                view.press(*use.key);
-            } else {
-                view.click(name);
-            }
+        for (const ControlUse& use : uses) {
+            const ViewDriver view = open(*fromRawValue<SettingsPage>(use.page()));
+            use.on(view);
             pass(10s);
         }
         close();
@@ -405,8 +394,8 @@ private:
 
 struct Effect {
     const char* name;
-    std::vector<Use> preparation; ///< Controls that the one under test depends on.
-    std::vector<Use> uses;
+    std::vector<ControlUse> preparation; ///< Controls that the one under test depends on.
+    std::vector<ControlUse> uses;
     bool (Scene::*holds)();
     Desk desk{};
 };
@@ -418,9 +407,9 @@ void PrintTo(const Effect& effect, std::ostream* out)
 
 std::vector<Effect> effects()
 {
-    const Use hover{"general.hover"};
-    const Use hideShownItems{"advanced.hideShownItems.always"};
-    const Use live{"general.layoutMode.live"};
+    const ControlUse hover{"general.hover"};
+    const ControlUse hideShownItems{"advanced.hideShownItems.always"};
+    const ControlUse live{"general.layoutMode.live"};
     return {
         {"Click", {}, {{"general.clickEmptySpace"}}, &Scene::clickReveals},
         {"Scroll", {}, {{"general.scroll"}}, &Scene::scrollReveals},
@@ -495,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, SettingsEffect, testing::ValuesIn(effects()),
 struct Shortcut {
     const char* action;
     bool (Scene::*holds)();
-    std::vector<Use> preparation{};
+    std::vector<ControlUse> preparation{};
 };
 
 void PrintTo(const Shortcut& shortcut, std::ostream* out)

@@ -8,6 +8,7 @@
 #include <PellmoraDesktop/MenuBar/WindowList.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraFoundation/Defaults.h>
+#include <Support/App/Views/ControlUse.h>
 #include <Support/App/Views/ViewDriver.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Live/RealInput.h>
@@ -18,12 +19,6 @@
 
 namespace Pellmora::Testing {
 namespace {
-
-/// A control of the settings window, clicked, or given a key once it has the keyboard.
-struct Use {
-    const char* control;
-    std::optional<Qt::Key> key{};
-};
 
 /// The settings window over the live model, on the real bar and with real input. Each test starts from nothing saved.
 class LiveSettings : public testing::Test {
@@ -47,17 +42,11 @@ protected:
         start();
     }
 
-    void use(const std::vector<Use>& uses) const
+    void use(const std::vector<ControlUse>& uses) const
     {
-        for (const Use& use : uses) {
-            const QString name = QString::fromUtf8(use.control);
-            view->click(u"settings.sidebar."_s + name.section(u'.', 0, 0));
-            if (use.key) {
-                view->tabTo(name);
-                view->press(*use.key);
-            } else {
-                view->click(name);
-            }
+        for (const ControlUse& use : uses) {
+            view->click(u"settings.sidebar."_s + use.page());
+            use.on(*view);
         }
     }
 
@@ -167,8 +156,8 @@ struct Probe {
 
 struct Look {
     const char* name;
-    std::vector<Use> preparation;
-    std::vector<Use> uses;
+    std::vector<ControlUse> preparation;
+    std::vector<ControlUse> uses;
     std::vector<Probe> probes;
 };
 
@@ -181,8 +170,8 @@ constexpr double middle = 0.3; ///< Empty bar, clear of the menus, the items and
 
 std::vector<Look> looks()
 {
-    const Use solid{"appearance.tint.solid"};
-    const Use rounded{"appearance.shape.full"};
+    const ControlUse solid{"appearance.tint.solid"};
+    const ControlUse rounded{"appearance.shape.full"};
     return {
         {"Tint", {}, {solid}, {{middle, 14, true}}},
         {"Gradient", {}, {{"appearance.tint.gradient"}}, {{0, 14, true}, {1, 14, true}}},
@@ -233,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, SettingsLook, testing::ValuesIn(looks()), tes
 /// A colour well, the controls that show its row, and a point of the bar painted in its colour.
 struct Well {
     const char* name;
-    std::vector<Use> preparation;
+    std::vector<ControlUse> preparation;
     Probe probe;
 };
 

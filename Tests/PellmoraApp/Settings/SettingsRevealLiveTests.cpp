@@ -19,6 +19,7 @@
 #include <PellmoraDesktop/MenuBar/WindowList.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraFoundation/Defaults.h>
+#include <Support/App/Views/ControlUse.h>
 #include <Support/App/Views/ViewDriver.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Live/RealInput.h>
@@ -33,12 +34,6 @@ namespace Pellmora::Testing {
 namespace {
 
 using enum ItemRegion;
-
-/// A control of the settings window, clicked, or given a key once it has the keyboard. Its name says its page.
-struct Use {
-    const char* control;
-    std::optional<Qt::Key> key{};
-};
 
 /// The settings window over the live model, beside our real icon and real tray programs: sample 0 is shown, 3 hidden
 /// and 4 always hidden, and sample 1, if asked for, is shown right of our icon. Questions are answered by using the
@@ -108,24 +103,18 @@ public:
         return testing::AssertionSuccess();
     }
 
-    void use(const std::vector<Use>& uses) const
+    void use(const std::vector<ControlUse>& uses) const
     {
         QString page;
-        for (const Use& use : uses) {
-            const QString name = QString::fromUtf8(use.control);
+        for (const ControlUse& use : uses) {
             // The settings can't be changed while the items move, and a person would wait for that.
             EXPECT_TRUE(eventually([&] { return !model->editingBlocked(); }, 60s));
             // Another click on the page's name would close a pop-up that the last control opened.
-            if (const QString pageOfUse = name.section(u'.', 0, 0); pageOfUse != page) {
-                page = pageOfUse;
+            if (use.page() != page) {
+                page = use.page();
                 view->click(u"settings.sidebar."_s + page);
             }
-            if (use.key) {
-                view->tabTo(name);
-                view->press(*use.key);
-            } else {
-                view->click(name);
-            }
+            use.on(*view);
         }
         view->settle();
     }
@@ -382,8 +371,8 @@ private:
 
 struct Effect {
     const char* name;
-    std::vector<Use> preparation; ///< Controls that the one under test depends on.
-    std::vector<Use> uses;
+    std::vector<ControlUse> preparation; ///< Controls that the one under test depends on.
+    std::vector<ControlUse> uses;
     bool (RevealScene::*holds)() const;
     bool withItemBesideIcon = false;
 };
@@ -395,7 +384,7 @@ void PrintTo(const Effect& effect, std::ostream* out)
 
 std::vector<Effect> effects()
 {
-    const Use hideShownItems{"advanced.hideShownItems.always"};
+    const ControlUse hideShownItems{"advanced.hideShownItems.always"};
     return {
         {"Click", {}, {{"general.clickEmptySpace"}}, &RevealScene::clickReveals},
         {"Scroll", {}, {{"general.scroll"}}, &RevealScene::scrollReveals},
