@@ -8,6 +8,7 @@
 #include <PellmoraApp/Opening/ItemOpener.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
+#include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
 #include <PellmoraApp/Shell/SessionWatch.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
@@ -124,8 +125,17 @@ public:
     {
         RealInput::moveTo(awayFromBar);
         model->statusActions().dismissSecondaryBar();
-        model->sectionCommands().performSection(SectionCommand::collapse);
-        return eventually([&] { return shown() == m_atRest && !barShows(hiddenSample); });
+        // A command given while the items still move is dropped, as a second click would be, so it is given again
+        // once they rest.
+        return eventually([&] {
+            if (model->admission().operationRunning())
+                return false;
+            if (model->sections().visibility() != SectionVisibility::collapsed) {
+                model->sectionCommands().performSection(SectionCommand::collapse);
+                return false;
+            }
+            return shown() == m_atRest && !barShows(hiddenSample);
+        });
     }
 
     bool clickReveals() const
