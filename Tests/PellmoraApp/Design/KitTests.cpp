@@ -1,9 +1,11 @@
 #include <PellmoraFoundation/Literals.h>
 #include <Support/App/Views/Gallery.h>
 #include <Support/App/Views/ViewStage.h>
+#include <Support/Foundation/Await.h>
 #include <Support/Foundation/Paths.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -201,6 +203,20 @@ TEST_F(Kit, APageScrollsWithTheWheelAndFollowsTheKeyboard)
     EXPECT_EQ(view.property(u"stage"_s, "contentY"), 0);
     view.tabTo(u"open.alert"_s);
     EXPECT_LT(view.item(u"open.alert"_s).mapToScene({}).y(), 240);
+}
+
+// A layout goes on using the rows taken from it until it is next laid out, even once they are deleted.
+TEST_F(Kit, AScrollingColumnMakesRoomForItsBarOnlyOnceItsRowsAreLaidOut)
+{
+    const ViewDriver view = stage.open(sample(u"ScrollSample"_s));
+    QQuickItem& area = view.item(u"area"_s);
+    ASSERT_EQ(area.property("gutter"), 0);
+
+    area.setProperty("topPadding", 400);
+    view.host().root().setProperty("rows", 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(eventually([&] { return area.property("gutter").toDouble() > 0; }));
 }
 
 TEST_F(Kit, OnlyTheFrontmostSheetTakesReturnAndEscape)

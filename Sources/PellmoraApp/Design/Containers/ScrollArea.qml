@@ -17,6 +17,7 @@ Flickable {
     // What the scroll bar needs beyond the padding, while there is one.
     property real gutter
     readonly property Item focusedItem: Window.activeFocusItem
+    property bool adjustmentDue
 
     function reveal(item) {
         const clearance = 8
@@ -27,6 +28,7 @@ Flickable {
     }
 
     function adjust() {
+        adjustmentDue = false
         gutter = contentHeight > height + 1 ? Math.max(0, 16 - horizontalPadding) : 0
         wheel.scrollBy(0)
     }
@@ -42,8 +44,10 @@ Flickable {
     interactive: false
     clip: true
 
-    onContentHeightChanged: Qt.callLater(adjust)
-    onHeightChanged: Qt.callLater(adjust)
+    // A layout goes on using a child that was taken away and deleted until its next polish, so the column changes
+    // width only once the frame's polish is done.
+    onContentHeightChanged: adjustmentDue = true
+    onHeightChanged: adjustmentDue = true
     onFocusedItemChanged: {
         if (holds(focusedItem) && [Qt.TabFocusReason, Qt.BacktabFocusReason, undefined].includes(focusedItem.focusReason))
             reveal(focusedItem)
@@ -63,6 +67,11 @@ Flickable {
         y: area.topPadding
         width: Math.min(area.width - area.gutter - 2 * area.horizontalPadding, area.maximumContentWidth)
         spacing: 8
+    }
+    Connections {
+        target: area.Window.window
+        enabled: area.adjustmentDue
+        function onAfterAnimating() { area.adjust() }
     }
     WheelScroller {
         id: wheel
