@@ -121,13 +121,13 @@ public:
     }
 
     /// Takes back whatever a question revealed.
-    [[nodiscard]] bool tidy() const
+    [[nodiscard]] testing::AssertionResult tidy() const
     {
         RealInput::moveTo(awayFromBar);
         model->statusActions().dismissSecondaryBar();
         // A command given while the items still move is dropped, as a second click would be, so it is given again
         // once they rest.
-        return eventually([&] {
+        const bool tidied = eventually([&] {
             if (model->admission().operationRunning())
                 return false;
             if (model->sections().visibility() != SectionVisibility::collapsed) {
@@ -136,6 +136,14 @@ public:
             }
             return shown() == m_atRest && !barShows(hiddenSample);
         });
+        if (tidied)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "The bar shows " << testing::PrintToString(shown()) << " and the secondary bar "
+               << (barShows(hiddenSample) ? "is open" : "is closed") << "; the sections are "
+               << (model->sections().visibility() ? rawValue(*model->sections().visibility()).toStdString() : "unknown")
+               << "; stored as shown: " << testing::PrintToString(storedIn(visible))
+               << ", hidden: " << testing::PrintToString(storedIn(hidden));
     }
 
     bool clickReveals() const
@@ -283,6 +291,8 @@ public:
         RealInput::press();
         RealInput::moveTo(*item + QPoint(-4, 0));
         const bool revealed = eventually([] { return place(alwaysHiddenSample).has_value(); }, shortWait);
+        // Put back where it was, the item stays in its section however far the dividers have opened by then.
+        RealInput::moveTo(*item);
         RealInput::release();
         RealInput::keyUp(u"super"_s);
         return !revealed;
