@@ -9,6 +9,7 @@ PlainButton {
     // Drawn while `symbol` is not a known one.
     property string fallback
     property int side: 48
+    property int symbolSize: side / 2
 
     signal requested(string symbol)
 
@@ -29,7 +30,7 @@ PlainButton {
         anchors.centerIn: parent
         name: well.symbol
         fallback: well.fallback
-        size: well.side / 2
+        size: well.symbolSize
     }
     Popover {
         id: symbols

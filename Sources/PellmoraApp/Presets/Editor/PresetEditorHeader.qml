@@ -12,7 +12,7 @@ RowLayout {
 
     SymbolWell {
         objectName: "presetEditor.symbol"
-        side: 56
+        symbolSize: 28
         symbol: root.editor.state.symbol
         fallback: root.editor.state.shownSymbol
         onRequested: symbol => root.editor.setSymbol(symbol)

@@ -20,9 +20,16 @@ SettingsCard {
     RowLayout {
         spacing: 12
 
-        SymbolTile {
-            symbol: card.preset.symbol
-            side: 36
+        Item {
+            implicitWidth: 36
+            implicitHeight: 36
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                name: card.preset.symbol
+                size: 22
+                color: Theme.secondary
+            }
         }
         ColumnLayout {
             spacing: 2

@@ -56,8 +56,9 @@ ColumnLayout {
                 required property var modelData
 
                 x: Math.round((strip.width - 20) * modelData.position + 10 - width / 2)
+                anchors.verticalCenter: parent.verticalCenter
                 name: "display"
-                size: 12
+                size: 10
                 color: Theme.secondary
 
                 Tip { text: mark.modelData.tip }

@@ -23,6 +23,7 @@ Sheet {
 
             SymbolWell {
                 objectName: "trigger.symbol"
+                symbolSize: 26
                 symbol: root.editor.state.symbol
                 fallback: root.editor.state.defaultSymbol
                 onRequested: symbol => root.editor.setSymbol(symbol)
