@@ -59,6 +59,7 @@ Item {
         ProgressBar { value: sample.number }
         TextArea { objectName: "area"; value: sample.words; onEdited: text => sample.set("words", text) }
         Disclosure {
+            objectName: "disclosure"
             title: L10n.tr("通用")
             expanded: true
 

@@ -4,6 +4,7 @@
 #include <Support/Foundation/Await.h>
 #include <Support/Foundation/Paths.h>
 
+#include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -109,6 +110,16 @@ TEST_F(Kit, ControlsWorkByKeyboardAlone)
     view.tabTo(u"area"_s);
     view.press(Qt::Key_Tab);
     EXPECT_NE(view.focused(), u"area"_s);
+
+    // A screen reader hears which way the disclosure stands.
+    view.tabTo(u"disclosure.toggle"_s);
+    const auto spoken = [&] {
+        return QAccessible::queryAccessibleInterface(&view.item(u"disclosure.toggle"_s))->text(QAccessible::Description);
+    };
+    view.press(Qt::Key_Left);
+    EXPECT_EQ(spoken(), u"Collapsed"_s);
+    view.press(Qt::Key_Right);
+    EXPECT_EQ(spoken(), u"Expanded"_s);
 }
 
 TEST_F(Kit, ARefusedChangeSnapsBack)

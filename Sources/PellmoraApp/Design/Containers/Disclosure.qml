@@ -24,6 +24,7 @@ ColumnLayout {
         Keys.onRightPressed: disclosure.expanded = true
         Accessible.checkable: true
         Accessible.checked: disclosure.expanded
+        Accessible.description: disclosure.expanded ? L10n.tr("已展开") : L10n.tr("已折叠")
 
         contentItem: RowLayout {
             spacing: 6
