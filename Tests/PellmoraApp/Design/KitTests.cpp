@@ -114,7 +114,8 @@ TEST_F(Kit, ControlsWorkByKeyboardAlone)
     // A screen reader hears which way the disclosure stands.
     view.tabTo(u"disclosure.toggle"_s);
     const auto spoken = [&] {
-        return QAccessible::queryAccessibleInterface(&view.item(u"disclosure.toggle"_s))->text(QAccessible::Description);
+        return QAccessible::queryAccessibleInterface(&view.item(u"disclosure.toggle"_s))
+            ->text(QAccessible::Description);
     };
     view.press(Qt::Key_Left);
     EXPECT_EQ(spoken(), u"Collapsed"_s);

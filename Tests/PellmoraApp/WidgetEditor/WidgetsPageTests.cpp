@@ -1,3 +1,6 @@
+#include <PellmoraCore/Widgets/WidgetSeal.h>
+#include <Support/App/WidgetRig.h>
+
 #include "WidgetEditorScene.h"
 
 namespace Pellmora {
@@ -106,6 +109,38 @@ TEST_F(WidgetsPage, AForeignWidgetIsMarkedUntilItIsTrustedWithItsEdits)
 
     view.click(u"widgets.back"_s);
     EXPECT_FALSE(view.has(u"widgets.untrusted"_s));
+}
+
+TEST(WidgetsPageWithoutAKeyring, SaysThatTheKeyIsMissingRatherThanThatItsWidgetsWereChanged)
+{
+    FakeSealKeys keys;
+    const QByteArray key = *std::exchange(keys.stored, std::nullopt);
+    SettingsRig rig;
+    rig.app.widgetSealKeys = &keys;
+    rig.app.start();
+    Widget sealed{.id = QUuid::createUuid(), .title = u"Load"_s};
+    sealed.seal = WidgetSeal::seal(sealed, key);
+    const auto add = [&](const Widget& widget) {
+        rig.model().editPreferences(
+            [&](AppPreferences& preferences) { preferences.widgets.widgets.push_back(widget); });
+    };
+    add(sealed);
+
+    const ViewDriver view = rig.open(SettingsPage::widgets);
+    ASSERT_TRUE(eventually([&] { return view.has(u"widgets.keyProblem"_s); }));
+    EXPECT_FALSE(view.has(u"widgets.untrusted"_s)) << "Nothing says that another program changed the widget";
+    Gallery::capture(view, u"widgets-no-key"_s);
+
+    const Widget foreign{.id = QUuid::createUuid(), .title = u"Copied"_s};
+    add(foreign);
+    EXPECT_TRUE(eventually([&] { return view.has(u"widgets.untrusted"_s); }))
+        << "One without a seal was never saved here";
+
+    keys.stored = key;
+    EXPECT_TRUE(await(rig.model().widgets().runtime().obtainKey()));
+    EXPECT_TRUE(eventually([&] { return !view.has(u"widgets.keyProblem"_s); }));
+    EXPECT_FALSE(view.has(u"widgets.card."_s + Text::uuidString(sealed.id) + u".untrusted"_s));
+    EXPECT_TRUE(view.has(u"widgets.untrusted"_s));
 }
 
 } // namespace

@@ -56,6 +56,7 @@ AppModel& AppRig::launch()
         .powerSource = powerSupply ? &powerSupply->monitor() : nullptr,
         .makeTriggerSensors = makeTriggerSensors,
         .systemMajorVersion = systemMajorVersion,
+        .widgetSealKeys = widgetSealKeys,
         .createsBoundariesOnLaunch = createsBoundariesOnLaunch,
     });
     return *m_model;

@@ -60,6 +60,8 @@ public:
     decltype(AppDependencies::makeTriggerSensors) makeTriggerSensors;
     bool createsBoundariesOnLaunch = true;
     int systemMajorVersion = 26;
+    /// Without one, widgets are sealed with a key of the model's own.
+    WidgetSealKeyProviding* widgetSealKeys = nullptr;
 
 private:
     explicit AppRig(std::unique_ptr<FakeHotkeyBackend> backend);

@@ -23,10 +23,11 @@ WidgetsPresenter::~WidgetsPresenter() = default;
 
 ViewRecord WidgetsPresenter::describe() const
 {
-    const std::optional<QString>& keyProblem = model().widgets().runtime().keyProblem();
+    const QString keyProblem =
+        model().isPreview() ? QString() : model().widgets().runtime().keyProblem().value_or(QString());
     return {
-        {"keyProblem", model().isPreview() ? QString() : keyProblem.value_or(QString())},
-        {"hasUntrusted", hasUntrustedWidget()},
+        {"keyProblem", keyProblem},
+        {"hasUntrusted", !model().isPreview() && hasUntrustedWidget(keyProblem.isEmpty())},
         {"active", describeCards(true)},
         {"inactive", describeCards(false)},
         {"showsTutorial", model().navigation().showsWidgetTutorial()},
@@ -51,10 +52,13 @@ QVariantList WidgetsPresenter::describeCards(bool isActive) const
     return cards;
 }
 
-bool WidgetsPresenter::hasUntrustedWidget() const
+bool WidgetsPresenter::hasUntrustedWidget(bool hasKey) const
 {
-    return std::ranges::any_of(model().configuration().preferences.widgets.widgets,
-                               [this](const Widget& widget) { return !model().widgets().isWidgetTrusted(widget.id); });
+    // Without the key every sealed widget counts as untrusted, which says nothing about who changed it; one without a
+    // seal was never saved here.
+    return std::ranges::any_of(model().configuration().preferences.widgets.widgets, [&](const Widget& widget) {
+        return (hasKey || !widget.seal) && !model().widgets().isWidgetTrusted(widget.id);
+    });
 }
 
 std::vector<ToolbarCommand> WidgetsPresenter::toolbarCommands()

@@ -29,7 +29,7 @@ public:
 
 private:
     [[nodiscard]] QVariantList describeCards(bool isActive) const;
-    [[nodiscard]] bool hasUntrustedWidget() const;
+    [[nodiscard]] bool hasUntrustedWidget(bool hasKey) const;
     [[nodiscard]] QString freeTitle() const;
     void newWidget();
     Task<> addWidgetAfter(TaskHandle earlier);
