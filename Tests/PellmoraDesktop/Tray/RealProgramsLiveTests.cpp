@@ -55,9 +55,19 @@ bool weBecomeTheWatcher()
     return eventually([] { return watcherProcess() == QCoreApplication::applicationPid(); });
 }
 
-void waitForWindow(const QString& name)
+[[nodiscard]] testing::AssertionResult windowComes(const QString& name)
 {
-    runProgram(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--name"_s, name});
+    // A window that goes while xdotool walks the tree ends the search with an error, so it is asked again.
+    const bool found = eventually([&] {
+        try {
+            runProgram(u"xdotool"_s, {u"search"_s, u"--name"_s, name});
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
+    return found ? testing::AssertionSuccess()
+                 : testing::AssertionFailure() << "No window is named " << name.toStdString();
 }
 
 class RealProgramsTest : public testing::Test {
@@ -120,8 +130,8 @@ TEST_F(RealProgramsTest, TheyAppearWhenTheyStartedBeforeUs)
     ASSERT_TRUE(eventually([] { return watcherProcess() == 0; }));
     startAll();
     // By the time they have these windows, they have looked for a watcher in vain.
-    waitForWindow(u"for flameshot"_s);
-    waitForWindow(u"for qlipper"_s);
+    ASSERT_TRUE(windowComes(u"for flameshot"_s));
+    ASSERT_TRUE(windowComes(u"for qlipper"_s));
 
     live.start();
     ASSERT_TRUE(allAppear());
@@ -129,17 +139,26 @@ TEST_F(RealProgramsTest, TheyAppearWhenTheyStartedBeforeUs)
     // Flameshot draws its menu itself now. It counts as open all the same, and the last entry quits.
     const QPoint belowItem = live.itemOf(*flameshot).frame.bottomLeft().toPoint() + QPoint(10, 10);
     const QColor wallpaper = ScreenPixels::colorAt(belowItem);
-    const auto menuBecomes = [&](bool open) {
+    const auto menuBecomes = [&](bool open, Duration limit = 30s) {
         return eventually(
-            [&] { return live.isMenuOpen() == open && (ScreenPixels::colorAt(belowItem) != wallpaper) == open; });
+            [&] { return live.isMenuOpen() == open && (ScreenPixels::colorAt(belowItem) != wallpaper) == open; },
+            limit);
     };
-    live.click(*flameshot, RealInput::Button::right);
-    ASSERT_TRUE(menuBecomes(true));
+    // A program may still be changing how it shows its icon, and a click on the one that is going is lost. A person
+    // would click again.
+    const auto opensMenu = [&] {
+        return eventually(
+            [&] {
+                await(live.clock.sleep(500ms)); // Any sooner, and two clicks would be a double click.
+                live.click(*flameshot, RealInput::Button::right);
+                return menuBecomes(true, 5s);
+            },
+            60s);
+    };
+    ASSERT_TRUE(opensMenu());
     RealInput::key(u"Escape"_s);
     ASSERT_TRUE(menuBecomes(false));
-    await(live.clock.sleep(500ms)); // Any sooner, and the two clicks would be a double click.
-    live.click(*flameshot, RealInput::Button::right);
-    ASSERT_TRUE(menuBecomes(true));
+    ASSERT_TRUE(opensMenu());
     RealInput::key(u"Up Return"_s);
     EXPECT_EQ(flameshot->waitForExit(), 0);
 
