@@ -142,16 +142,22 @@ void WidgetModel::requestKey()
         m_keyRequest = m_tasks.start(fetchKey());
 }
 
+std::optional<QString> WidgetModel::keyProblem() const
+{
+    if (!m_keyFailure)
+        return std::nullopt;
+    return L10n::format(u"钥匙串里的小组件密钥读不到（%@），小组件暂不运行。"_s, L10n::translate(*m_keyFailure));
+}
+
 Task<> WidgetModel::fetchKey()
 {
     try {
         m_key = co_await m_services.sealKeys.key();
     } catch (const Error& error) {
-        publish(m_keyProblem, L10n::format(u"钥匙串里的小组件密钥读不到（%@），小组件暂不运行。"_s,
-                                           L10n::translate(error.outcomeReason())));
+        publish(m_keyFailure, error.outcomeReason());
         co_return;
     }
-    publish(m_keyProblem, std::nullopt);
+    publish(m_keyFailure, std::nullopt);
     if (const auto applied = m_applied)
         runWidgets(applied->widgets);
 }

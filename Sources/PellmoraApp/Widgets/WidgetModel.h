@@ -45,8 +45,8 @@ public:
     [[nodiscard]] const QHash<QUuid, QString>& problems() const { return m_problems; }
     /// The widgets whose seal is missing or doesn't verify, switched on or not.
     [[nodiscard]] const QSet<QUuid>& untrusted() const { return m_untrusted; }
-    /// Why the seal key can't be had.
-    [[nodiscard]] const std::optional<QString>& keyProblem() const { return m_keyProblem; }
+    /// Why the seal key can't be had, in the language of the moment.
+    [[nodiscard]] std::optional<QString> keyProblem() const;
     [[nodiscard]] ShelfCalendarAuthorization calendarAccess() const { return m_calendarAccess; }
     [[nodiscard]] bool isSuspended() const { return m_suspended; }
 
@@ -98,7 +98,7 @@ private:
     WidgetServices m_services;
     QHash<QUuid, QString> m_problems;
     QSet<QUuid> m_untrusted;
-    std::optional<QString> m_keyProblem;
+    std::optional<QString> m_keyFailure; ///< Untranslated.
     ShelfCalendarAuthorization m_calendarAccess = ShelfCalendarAuthorization::notDetermined;
     bool m_suspended = false;
 

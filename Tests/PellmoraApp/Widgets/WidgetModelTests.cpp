@@ -1,6 +1,7 @@
 #include <PellmoraCore/Widgets/WidgetSeal.h>
 #include <PellmoraFoundation/Json/Coding.h>
 #include <Support/App/WidgetRig.h>
+#include <Support/Core/ScopedLanguage.h>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,11 @@ TEST_F(Widgets, WithoutAKeyringNoneRunsAndTheUserIsToldUntilItIsBack)
     settle();
     EXPECT_TRUE(model.keyProblem().value_or(QString()).contains(u"no keyring"));
     EXPECT_TRUE(host.record().entries.isEmpty());
+    for (const auto& [language, start] : {std::pair{InterfaceLanguage::english, u"The widget key"_s},
+                                          std::pair{InterfaceLanguage::chinese, u"钥匙串"_s}}) {
+        const ScopedLanguage scoped{language};
+        EXPECT_TRUE(model.keyProblem().value_or(QString()).startsWith(start)) << "The sentence follows the language";
+    }
     EXPECT_EQ(model.trusted(widget).seal, std::nullopt);
 
     keys.stored = key;

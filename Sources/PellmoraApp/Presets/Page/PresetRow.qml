@@ -41,7 +41,7 @@ Item {
                 anchors.centerIn: parent
                 name: root.row.symbol
                 size: 18
-                color: root.isApplied ? Theme.accent : Theme.secondary
+                color: Theme.secondary
             }
         }
         ColumnLayout {

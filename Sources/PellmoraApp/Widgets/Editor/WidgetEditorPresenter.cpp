@@ -25,7 +25,7 @@ WidgetEditorPresenter::WidgetEditorPresenter(AppModel& model)
 ViewRecord WidgetEditorPresenter::describe() const
 {
     const WidgetCommands& widgets = m_model.widgets();
-    if (const std::optional<QString>& problem = widgets.runtime().keyProblem(); problem && !m_model.isPreview())
+    if (const std::optional<QString> problem = widgets.runtime().keyProblem(); problem && !m_model.isPreview())
         return {{"warning", *problem}, {"warningAction", QString()}};
     if (widgets.isWidgetTrusted(m_edited.widget().id))
         return {{"warning", QString()}, {"warningAction", QString()}};
