@@ -251,7 +251,7 @@ public:
         return eventually(
             [] {
                 const Samples now = shown();
-                return now.size() >= 1 && now.back() == hiddenSample;
+                return !now.empty() && now.back() == hiddenSample;
             },
             shortWait);
     }
