@@ -30,8 +30,7 @@ QString identifierOf(X11Connection& x11, xcb_window_t window)
 
 EmbeddedTrayItem::EmbeddedTrayItem(X11Connection& x11, xcb_window_t window, std::int32_t processID,
                                    const TrayDependencies& dependencies)
-    : m_x11(x11)
-    , m_processID(processID)
+    : m_processID(processID)
     , m_window(x11, window, iconSide())
     , m_presence(dependencies, processID, identifierOf(x11, window))
     , m_menu(x11, m_presence.item())
@@ -46,7 +45,10 @@ EmbeddedTrayItem::EmbeddedTrayItem(X11Connection& x11, xcb_window_t window, std:
             [this](const StatusItemClick& each) { click(each.button); });
     connect(&m_presence.item(), &StatusItem::scrolled, this, &EmbeddedTrayItem::scroll);
     connect(&m_presence.item(), &StatusItem::hoverChanged, this, &EmbeddedTrayItem::hover);
-    connect(&x11, &X11Connection::eventReceived, this, &EmbeddedTrayItem::handle);
+    if (const auto* keyboard = x11.extension(xcb_xkb_id)) {
+        m_keyboardEventCode = keyboard->first_event;
+        connect(&x11, &X11Connection::eventReceived, this, &EmbeddedTrayItem::handle);
+    }
 }
 
 Task<> EmbeddedTrayItem::refresh()
@@ -101,8 +103,7 @@ void EmbeddedTrayItem::hover(bool hovered)
 /// With Command held the pointer drags items, which only the bar can do.
 void EmbeddedTrayItem::handle(const xcb_generic_event_t& event)
 {
-    const auto* keyboard = m_x11.extension(xcb_xkb_id);
-    const auto modifiers = keyboard ? Xkb::modifierMaskIn(event, keyboard->first_event) : std::nullopt;
+    const auto modifiers = Xkb::modifierMaskIn(event, m_keyboardEventCode);
     if (!modifiers)
         return;
     m_commandHeld = (*modifiers & XCB_MOD_MASK_4) != 0;

@@ -25,7 +25,6 @@ private:
     void handle(const xcb_generic_event_t& event);
     [[nodiscard]] QPoint menuPosition() const;
 
-    X11Connection& m_x11;
     std::int32_t m_processID;
     EmbeddedWindow m_window;
     TrayPresence m_presence;
@@ -33,6 +32,7 @@ private:
     RefreshLoop m_refreshes;
     WheelNotches m_vertical;
     WheelNotches m_horizontal;
+    std::uint8_t m_keyboardEventCode = 0; ///< The keyboard extension's first event, which brings the modifiers.
     bool m_commandHeld = false;
 };
 
