@@ -27,7 +27,7 @@ ViewRecord WidgetsPresenter::describe() const
         model().isPreview() ? QString() : model().widgets().runtime().keyProblem().value_or(QString());
     return {
         {"keyProblem", keyProblem},
-        {"hasUntrusted", !model().isPreview() && hasUntrustedWidget(keyProblem.isEmpty())},
+        {"hasUntrusted", hasUntrustedWidget(keyProblem.isEmpty())},
         {"active", describeCards(true)},
         {"inactive", describeCards(false)},
         {"showsTutorial", model().navigation().showsWidgetTutorial()},
