@@ -17,7 +17,6 @@ protected:
     static constexpr int chat = 1;
     static constexpr int music = 3;
     static constexpr int shield = 4;
-    static constexpr QRect belowBar{0, 28, 1440, 40};
     static constexpr QRect menuBand{0, 120, 1440, 4}; ///< Only a menu reaches this far down.
     static constexpr QPoint firstResult{900, 224};
 

@@ -128,16 +128,16 @@ TEST_F(OwnItems, SpacersAndGroupsAppearMoveAndSurviveARestart)
 
 TEST_F(OwnItems, AGroupShowsItsMembersUnderItself)
 {
-    static constexpr QRect belowBar{0, 28, 1440, 80};
+    static constexpr QRect underGroup{0, 28, 1440, 80}; // Deeper than the secondary bar.
     addOwn({PaletteGroup{.members = {{SampleApplication::numbered(4).identifier, u"status"_s}}}});
     addSample(0, visible);
     launch();
     ASSERT_TRUE(comeToStand({2, 1, 0}, {0, itemWidth}));
     const QPoint group = rightOf(1);
-    ASSERT_TRUE(clickUntil(group, [] { return place(4, belowBar).has_value(); }));
-    EXPECT_NEAR(place(4, belowBar)->x(), group.x(), itemWidth / 2.0);
-    EXPECT_FALSE(place(3, belowBar));
-    EXPECT_TRUE(clickUntil(group, [] { return !place(4, belowBar); }));
+    ASSERT_TRUE(clickUntil(group, [] { return place(4, underGroup).has_value(); }));
+    EXPECT_NEAR(place(4, underGroup)->x(), group.x(), itemWidth / 2.0);
+    EXPECT_FALSE(place(3, underGroup));
+    EXPECT_TRUE(clickUntil(group, [] { return !place(4, underGroup); }));
 }
 
 } // namespace

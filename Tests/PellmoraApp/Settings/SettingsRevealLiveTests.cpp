@@ -45,7 +45,6 @@ public:
     static constexpr int hiddenSample = 3;
     static constexpr int alwaysHiddenSample = 4;
     static constexpr int besideIconSample = 1;
-    static constexpr QRect belowBar{0, 28, 1440, 40};
 
     explicit RevealScene(bool withItemBesideIcon)
     {

@@ -18,6 +18,8 @@ public:
     /// Empty space on the bar, and a place far from it.
     static constexpr QPoint emptyBar{600, 14};
     static constexpr QPoint awayFromBar{600, 600};
+    /// Where the secondary bar shows its items, just below the menu bar.
+    static constexpr QRect belowBar{0, 28, 1440, 40};
 
     RunningPellmora();
     ~RunningPellmora();
