@@ -4,6 +4,7 @@
 #include <PellmoraApp/Configuration/SettingsTransfer.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/WindowRequests.h>
 #include <PellmoraApp/Settings/SettingsPages.h>
 #include <PellmoraCore/Configuration/SettingsArchive.h>
 #include <PellmoraCore/Identity/ReleaseNotice.h>
@@ -93,12 +94,12 @@ void AboutPresenter::setReceivesBeta(bool receives)
 
 void AboutPresenter::rerunOnboarding()
 {
-    Q_EMIT model().onboardingRequested();
+    Q_EMIT model().windowRequests().onboardingRequested();
 }
 
 void AboutPresenter::sendFeedback()
 {
-    Q_EMIT model().feedbackRequested();
+    Q_EMIT model().windowRequests().feedbackRequested();
 }
 
 void AboutPresenter::openConfigurationFolder()
@@ -139,7 +140,7 @@ void AboutPresenter::dismissRemovalFailures()
 
 void AboutPresenter::quit()
 {
-    Q_EMIT model().quitRequested();
+    Q_EMIT model().windowRequests().quitRequested();
 }
 
 QString AboutPresenter::releaseNotice() const

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <PellmoraApp/Preview/PreviewScenario.h>
-#include <PellmoraCore/Configuration/Configuration.h>
-
-#include <QObject>
-#include <QVariant>
+#include <PellmoraApp/Hub/AppDocument.h>
 
 #include <functional>
 #include <memory>
@@ -76,18 +72,19 @@ class TriggerModel;
 class TriggerShows;
 class WidgetCommands;
 class WidgetStatusHosting;
+class WindowRequests;
 
 /// The hub of the program. It holds the configuration, the one transaction that changes it and the sentences that tell
-/// the user how things went, and it owns every other model. Sub-models never see it and are joined by hooks; features
-/// hold a reference to it and use only what is public here and on their siblings.
+/// the user how things went, and it owns every other part. Parts never see it: each is given the document, the
+/// siblings and the services that it uses, and calls out through hooks given at construction.
 ///
 /// Building it reads the configuration, and shows and starts nothing.
-class AppModel : public QObject {
+class AppModel final : public AppDocument {
     Q_OBJECT
 
 public:
-    /// Turns the sentence of a failed commit into the one to show.
-    using FailureWording = std::function<QString(const QString&)>;
+    using AppDocument::commit;
+    using AppDocument::persist;
 
     explicit AppModel(const AppDependencies& dependencies);
     ~AppModel() override;
@@ -104,58 +101,37 @@ public:
 
     // The configuration.
 
-    /// What pages and editors show and change: the preview's copy during the preview, else the draft.
-    [[nodiscard]] const Configuration& configuration() const { return m_isPreview ? m_previewDraft : m_draft; }
-    [[nodiscard]] const Configuration& draft() const { return m_draft; }
+    [[nodiscard]] const Configuration& configuration() const override { return m_isPreview ? m_previewDraft : m_draft; }
+    [[nodiscard]] const Configuration& draft() const override { return m_draft; }
     [[nodiscard]] const Configuration& previewDraft() const { return m_previewDraft; }
+    [[nodiscard]] const std::optional<Configuration>& saved() const override { return m_saved; }
+    [[nodiscard]] const Configuration& baseline() const override;
 
-    /// The document as it is on disk, if there is one.
-    [[nodiscard]] const std::optional<Configuration>& saved() const { return m_saved; }
-
-    /// The saved document, or the default one while there is none.
-    [[nodiscard]] const Configuration& baseline() const;
-
-    /// The preferences in force. An edit takes effect only once it is saved.
-    [[nodiscard]] const AppPreferences& appliedPreferences() const { return baseline().preferences; }
-
-    /// Saves and applies an edit, or takes it into the preview's copy. An edit that is refused or cannot be written is
-    /// put back, and `errorMessage` says why. True when the edit stands.
-    bool commit(Configuration configuration, const FailureWording& failure = {});
-
-    /// For edits that are shown at once and saved a moment later, by `persist`.
-    void setDraft(Configuration configuration);
-    bool persist(const FailureWording& failure = {});
-
-    /// Commits a change of the preferences, unless editing is blocked.
-    bool editPreferences(const std::function<void(AppPreferences&)>& edit);
-
-    /// Any preference by its stored path, such as "reveal.hoverDelay". See `PreferenceTree` for the values.
-    [[nodiscard]] QVariant preference(QStringView path) const;
-    bool setPreference(QStringView path, const QVariant& value);
+    bool commit(Configuration configuration, const FailureWording& failure) override;
+    void setDraft(Configuration configuration) override;
+    bool persist(const FailureWording& failure) override;
+    bool editPreferences(const std::function<void(AppPreferences&)>& edit) override;
+    [[nodiscard]] QVariant preference(QStringView path) const override;
+    bool setPreference(QStringView path, const QVariant& value) override;
 
     void reloadConfiguration();
 
-    /// An operation on the menu bar is running, so the configuration must hold still.
-    [[nodiscard]] bool editingBlocked() const;
-    [[nodiscard]] std::optional<QString> preferenceEditingBlockedReason() const;
+    [[nodiscard]] bool editingBlocked() const override;
+    [[nodiscard]] std::optional<QString> preferenceEditingBlockedReason() const override;
 
-    // What the user is told. All of it is translated already.
+    // What the user is told.
 
-    [[nodiscard]] const std::optional<QString>& message() const { return m_message; }
-    [[nodiscard]] const std::optional<QString>& errorMessage() const { return m_errorMessage; }
-    void setMessage(std::optional<QString> sentence);
-    void setErrorMessage(std::optional<QString> sentence);
-
-    /// Why the document could not be read. While it is set, nothing is saved.
-    [[nodiscard]] const std::optional<QString>& loadError() const { return m_loadError; }
-
-    /// Sets the error message, and has it shown at the status item too.
-    void refuse(const QString& sentence);
+    [[nodiscard]] const std::optional<QString>& message() const override { return m_message; }
+    [[nodiscard]] const std::optional<QString>& errorMessage() const override { return m_errorMessage; }
+    void setMessage(std::optional<QString> sentence) override;
+    void setErrorMessage(std::optional<QString> sentence) override;
+    [[nodiscard]] const std::optional<QString>& loadError() const override { return m_loadError; }
+    void refuse(const QString& sentence) override;
 
     // The interface preview.
 
-    [[nodiscard]] bool isPreview() const { return m_isPreview; }
-    [[nodiscard]] PreviewScenario scenario() const { return m_scenario; }
+    [[nodiscard]] bool isPreview() const override { return m_isPreview; }
+    [[nodiscard]] PreviewScenario scenario() const override { return m_scenario; }
     void setScenario(PreviewScenario scenario);
 
     /// Sets the flag and no more. `preview().setPreview` is the switch.
@@ -235,27 +211,7 @@ public:
     [[nodiscard]] AppReset& reset() const;
     [[nodiscard]] FirstRun& firstRun() const;
     [[nodiscard]] InterfacePreview& preview() const;
-
-Q_SIGNALS:
-    /// Anything that the hub, a feature or an operation model publishes has changed.
-    void changed();
-
-    /// A save or a reload has put new preferences in force.
-    void preferencesApplied(const Pellmora::AppPreferences& previous);
-
-    /// What the draft held beyond the saved document is gone: it was refused, or the file was read again.
-    void draftDiscarded();
-
-    /// A refusal that answers a shortcut or a click, and so belongs beside the status item.
-    void openRefused(const QString& sentence);
-
-    // Windows that only the shell can open.
-    void onboardingRequested();
-    void permissionsRequested();
-    void feedbackRequested();
-
-    /// Asks the shell for the guarded quit.
-    void quitRequested();
+    [[nodiscard]] WindowRequests& windowRequests() const;
 
 private:
     struct DeleteParts {

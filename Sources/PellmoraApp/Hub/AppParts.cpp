@@ -14,6 +14,7 @@
 #include <PellmoraApp/Hub/AppDependencies.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Hub/Reactions.h>
+#include <PellmoraApp/Hub/WindowRequests.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutEditing.h>
 #include <PellmoraApp/Layout/LayoutHistoryModel.h>
@@ -118,6 +119,7 @@ struct AppParts {
     ArrangingNotice arrangingNotice{clock, world.desktop.screens, world.views};
     TriggerModel triggers{clock, world.makeTriggerSensors ? world.makeTriggerSensors() : nullptr};
     SettingsNavigation navigation{};
+    WindowRequests windowRequests{};
 
     // Features.
 
@@ -228,6 +230,7 @@ AppReset& AppModel::reset() const { return m_parts->reset; }
 FirstRun& AppModel::firstRun() const { return m_parts->firstRun; }
 InterfacePreview& AppModel::preview() const { return m_parts->preview; }
 WidgetCommands& AppModel::widgets() const { return m_parts->widgets; }
+WindowRequests& AppModel::windowRequests() const { return m_parts->windowRequests; }
 // clang-format on
 
 } // namespace Pellmora

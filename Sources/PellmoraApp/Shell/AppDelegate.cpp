@@ -6,6 +6,7 @@
 #include <PellmoraApp/Feedback/FeedbackModel.h>
 #include <PellmoraApp/Hotkeys/HotkeyCommands.h>
 #include <PellmoraApp/Hub/Admission.h>
+#include <PellmoraApp/Hub/WindowRequests.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Palette/PaletteController.h>
@@ -78,7 +79,7 @@ AppDelegate::AppDelegate()
     connect(&m_sessionLoss, &SessionLoss::displayLost, this, &AppDelegate::endWithoutDisplay);
     connect(&m_quit, &GuardedQuit::granted, this, &AppDelegate::terminate);
     connect(&m_quit, &GuardedQuit::refused, this, [this] { m_relaunchesAfterQuit = false; });
-    connect(&m_model, &AppModel::quitRequested, &m_quit, &GuardedQuit::request);
+    connect(&m_model.windowRequests(), &WindowRequests::quitRequested, &m_quit, &GuardedQuit::request);
     connect(&m_model.spacing(), &ItemSpacing::needsRelogin, this, [this] { m_tasks.start(showSpacingReloginAlert()); });
 }
 

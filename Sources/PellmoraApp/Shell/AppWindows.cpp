@@ -3,6 +3,7 @@
 #include <PellmoraApp/Feedback/FeedbackSetup.h>
 #include <PellmoraApp/Feedback/FeedbackWindowController.h>
 #include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/WindowRequests.h>
 #include <PellmoraApp/Onboarding/OnboardingWindowController.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
@@ -19,9 +20,9 @@ AppWindows::AppWindows(AppModel& model, ViewEngine& views, DockPresence& dock, c
     , m_dock(dock)
     , m_settingsContext{model, bundle}
 {
-    connect(&model, &AppModel::onboardingRequested, this, &AppWindows::showOnboarding);
-    connect(&model, &AppModel::permissionsRequested, this, &AppWindows::showPermissions);
-    connect(&model, &AppModel::feedbackRequested, this, &AppWindows::showFeedback);
+    connect(&model.windowRequests(), &WindowRequests::onboardingRequested, this, &AppWindows::showOnboarding);
+    connect(&model.windowRequests(), &WindowRequests::permissionsRequested, this, &AppWindows::showPermissions);
+    connect(&model.windowRequests(), &WindowRequests::feedbackRequested, this, &AppWindows::showFeedback);
 }
 
 AppWindows::~AppWindows() = default;

@@ -1,5 +1,6 @@
 #include <PellmoraApp/About/AboutPresenter.h>
 #include <PellmoraApp/Configuration/AppReset.h>
+#include <PellmoraApp/Hub/WindowRequests.h>
 #include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
@@ -22,7 +23,7 @@ protected:
         start(information);
         if (updates)
             windows().offerUpdates(*updates);
-        QObject::connect(&model(), &AppModel::quitRequested, [this] { ++quitRequests; });
+        QObject::connect(&model().windowRequests(), &WindowRequests::quitRequested, [this] { ++quitRequests; });
         windows().showSettings(SettingsPage::about);
         return windowWith(u"about.version"_s);
     }

@@ -1,4 +1,5 @@
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Hub/WindowRequests.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <Support/App/Views/Gallery.h>
 #include <Support/App/WindowsRig.h>
@@ -140,7 +141,7 @@ TEST_F(Onboarding, AnOpenAssistantKeepsItsStepAndAnswersAReopen)
     view.host().close();
     EXPECT_TRUE(eventually([this] { return !isInTaskBar(); }));
     model().setPreference(u"onboardingCompleted", true);
-    Q_EMIT model().permissionsRequested();
+    Q_EMIT model().windowRequests().permissionsRequested();
     EXPECT_EQ(title(windowWith(next)), "Grant permissions");
 }
 

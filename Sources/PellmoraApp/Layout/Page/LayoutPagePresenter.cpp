@@ -5,6 +5,7 @@
 #include <PellmoraApp/Health/LayoutHealthPresenter.h>
 #include <PellmoraApp/Hub/Admission.h>
 #include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/WindowRequests.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/Board/LayoutBoardPresenter.h>
 #include <PellmoraApp/Layout/History/LayoutHistoryPresenter.h>
@@ -110,7 +111,7 @@ void LayoutPagePresenter::followSight()
 
 void LayoutPagePresenter::requestPermissions()
 {
-    Q_EMIT model().permissionsRequested();
+    Q_EMIT model().windowRequests().permissionsRequested();
 }
 
 void LayoutPagePresenter::removePreset()

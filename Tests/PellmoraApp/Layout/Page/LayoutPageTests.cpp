@@ -2,6 +2,7 @@
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/Admission.h>
 #include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/WindowRequests.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutEditing.h>
 #include <PellmoraApp/Layout/LayoutHistoryModel.h>
@@ -211,7 +212,8 @@ TEST_F(LayoutPage, MissingPermissionsAreNamedAndLeadToTheSetup)
 {
     open(u"a|b|c");
     int requests = 0;
-    QObject::connect(&model(), &AppModel::permissionsRequested, &*presenter, [&] { ++requests; });
+    QObject::connect(&model().windowRequests(), &WindowRequests::permissionsRequested, &*presenter,
+                     [&] { ++requests; });
     const auto deny = [&](Permission permission) {
         rig.bar.desktop.permissions.denied.insert(permission);
         model().discovery().refreshCapabilities();

@@ -1,0 +1,3 @@
+#include <PellmoraApp/Hub/WindowRequests.h>
+
+#include "moc_WindowRequests.cpp"
