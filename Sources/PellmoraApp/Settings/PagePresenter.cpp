@@ -1,31 +1,38 @@
 #include <PellmoraApp/Settings/PagePresenter.h>
 
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Settings/Preference.h>
 #include <PellmoraCore/Localization/L10n.h>
 
 namespace Pellmora {
 
-PagePresenter::PagePresenter(AppModel& model)
-    : m_model(model)
+PagePresenter::PagePresenter(AppDocument& document)
+    : m_document(document)
 {
-    follow(model);
-    connect(&model, &AppModel::changed, this, &PagePresenter::readBlockedReason);
+    follow(document);
+    connect(&document, &AppDocument::changed, this, &PagePresenter::readBlockedReason);
     connect(this, &Presenter::languageChanged, this, &PagePresenter::readBlockedReason);
     readBlockedReason();
+}
+
+PagePresenter::PagePresenter(AppModel& model)
+    : PagePresenter(static_cast<AppDocument&>(model))
+{
+    m_model = &model;
 }
 
 QObject* PagePresenter::preference(const QString& path)
 {
     QObject*& preference = m_preferences[path];
     if (!preference)
-        preference = new Preference(m_model, path, this);
+        preference = new Preference(m_document, path, this);
     return preference;
 }
 
 const AppPreferences& PagePresenter::preferences() const
 {
-    return m_model.configuration().preferences;
+    return m_document.configuration().preferences;
 }
 
 QString PagePresenter::textIf(bool applies, const QString& text)
@@ -35,7 +42,7 @@ QString PagePresenter::textIf(bool applies, const QString& text)
 
 void PagePresenter::readBlockedReason()
 {
-    const QString reason = m_model.preferenceEditingBlockedReason().value_or(QString());
+    const QString reason = m_document.preferenceEditingBlockedReason().value_or(QString());
     if (std::exchange(m_blockedReason, reason) != reason)
         Q_EMIT blockedReasonChanged();
 }

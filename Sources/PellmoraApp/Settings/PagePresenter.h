@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Pellmora {
 
+class AppDocument;
 class AppModel;
 struct AppPreferences;
 
@@ -24,7 +26,7 @@ struct ToolbarCommand {
     Placement placement = Placement::trailing;
 };
 
-/// The presenter of a settings page, or of a section of one. It follows the central model, and binds preferences:
+/// The presenter of a settings page, or of a section of one. It follows the document, and binds preferences:
 ///
 ///     PreferenceSwitch { preference: page.preference("reveal.hover") }
 class PagePresenter : public Presenter {
@@ -32,6 +34,8 @@ class PagePresenter : public Presenter {
     Q_PROPERTY(QString blockedReason READ blockedReason NOTIFY blockedReasonChanged)
 
 public:
+    explicit PagePresenter(AppDocument& document);
+    /// While a page still reaches its parts through the hub.
     explicit PagePresenter(AppModel& model);
 
     /// The same `Preference` for the same path.
@@ -50,7 +54,8 @@ Q_SIGNALS:
     void chromeChanged();
 
 protected:
-    [[nodiscard]] AppModel& model() const { return m_model; }
+    [[nodiscard]] AppDocument& document() const { return m_document; }
+    [[nodiscard]] AppModel& model() const { return *m_model; }
     /// Those being edited, which in the preview are not those in force.
     [[nodiscard]] const AppPreferences& preferences() const;
 
@@ -58,10 +63,10 @@ protected:
     [[nodiscard]] static QString textIf(bool applies, const QString& text);
 
     /// Builds the presenter of a section, which lives as long as this one, as a value for the view.
-    template <typename Section>
-    [[nodiscard]] QVariant addSection()
+    template <typename Section, typename... Arguments>
+    [[nodiscard]] QVariant addSection(Arguments&&... arguments)
     {
-        auto* section = new Section(m_model);
+        auto* section = new Section(std::forward<Arguments>(arguments)...);
         section->setParent(this);
         return QVariant::fromValue(section);
     }
@@ -69,7 +74,8 @@ protected:
 private:
     void readBlockedReason();
 
-    AppModel& m_model;
+    AppDocument& m_document;
+    AppModel* m_model = nullptr;
     QString m_blockedReason;
     QHash<QString, QObject*> m_preferences;
 };

@@ -1,31 +1,31 @@
 #include <PellmoraApp/Settings/Preference.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 
 namespace Pellmora {
 
-Preference::Preference(AppModel& model, QString path, QObject* parent)
+Preference::Preference(AppDocument& document, QString path, QObject* parent)
     : QObject(parent)
-    , m_model(model)
+    , m_document(document)
     , m_path(std::move(path))
-    , m_value(model.preference(m_path))
+    , m_value(document.preference(m_path))
 {
-    connect(&model, &AppModel::changed, this, &Preference::read);
+    connect(&document, &AppDocument::changed, this, &Preference::read);
 }
 
 void Preference::request(const QVariant& value)
 {
     if (value == m_value)
         return;
-    if (m_model.editingBlocked())
-        m_model.setErrorMessage(m_model.preferenceEditingBlockedReason());
+    if (m_document.editingBlocked())
+        m_document.setErrorMessage(m_document.preferenceEditingBlockedReason());
     else
-        m_model.setPreference(m_path, value);
+        m_document.setPreference(m_path, value);
 }
 
 void Preference::read()
 {
-    const QVariant value = m_model.preference(m_path);
+    const QVariant value = m_document.preference(m_path);
     if (std::exchange(m_value, value) != value)
         Q_EMIT valueChanged();
 }

@@ -5,7 +5,7 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
 
 /// One preference, named by its stored path, as a control binds it. The value is always the model's, so a change that
 /// is refused snaps back, and the window's error banner says why.
@@ -16,7 +16,7 @@ class Preference final : public QObject {
     Q_PROPERTY(QObject* page READ parent CONSTANT)
 
 public:
-    Preference(AppModel& model, QString path, QObject* parent);
+    Preference(AppDocument& document, QString path, QObject* parent);
 
     [[nodiscard]] QVariant value() const { return m_value; }
     Q_INVOKABLE void request(const QVariant& value);
@@ -27,7 +27,7 @@ Q_SIGNALS:
 private:
     void read();
 
-    AppModel& m_model;
+    AppDocument& m_document;
     QString m_path;
     QVariant m_value;
 };

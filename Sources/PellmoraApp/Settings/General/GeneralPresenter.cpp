@@ -30,10 +30,10 @@ QString loginItemDetail(LoginItemStatus status)
 
 GeneralPresenter::GeneralPresenter(AppModel& model)
     : PagePresenter(model)
-    , m_sections{{"reveal", addSection<RevealSettingsPresenter>()},
-                 {"bar", addSection<BarSettingsPresenter>()},
-                 {"icon", addSection<MenuBarIconSettingsPresenter>()},
-                 {"screens", addSection<SpacingAndScreenPresenter>()}}
+    , m_sections{{"reveal", addSection<RevealSettingsPresenter>(model)},
+                 {"bar", addSection<BarSettingsPresenter>(model)},
+                 {"icon", addSection<MenuBarIconSettingsPresenter>(model)},
+                 {"screens", addSection<SpacingAndScreenPresenter>(model)}}
 {
 }
 
