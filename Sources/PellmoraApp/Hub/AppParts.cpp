@@ -52,6 +52,8 @@
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraApp/Triggers/TriggerShows.h>
 #include <PellmoraApp/Widgets/WidgetCommands.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraDesktop/Input/InputState.h>
 #include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
 #include <PellmoraPlatform/Discovery/MenuBarWindowLocator.h>
 #include <PellmoraPlatform/Identity/BuildIdentity.h>
@@ -107,12 +109,41 @@ struct AppParts {
     SectionModel sections{sectionDriver, clock};
     LayoutModel layout{layoutDriver, clock};
     MovementModel movement{discovery, moveCheckDriver, clock};
-    RevealModel reveal{pointerMonitor, world.desktop.screens, world.menuBar, clock};
+    RevealModel reveal{
+        pointerMonitor,
+        world.desktop.screens,
+        world.menuBar,
+        clock,
+        {.visibility = [this] { return sections.visibility(); },
+         .unavailableReason = [this] { return admission.gestureUnavailableReason(); },
+         .blockers = [this] { return rehideBlockers(); },
+         .isOwnWindow = StatusItemActions::ownWindowContains,
+         .ownsRevealedItem = [this](std::int32_t processID) { return statusActions.ownsRevealedItem(processID); },
+         .perform =
+             [this](SectionCommand command, std::optional<RevealSource> source) {
+                 return sectionCommands.performSection(command, source);
+             },
+         .usesBar = [this](QPointF point) { return statusActions.revealUsesBar(point); },
+         .barShown = [this] { return statusActions.pellmoraBarShown(); },
+         .toggleBar = [this](RevealSource source) { return statusActions.toggleRevealBar(source); },
+         .onCommandDrag = [this](bool begins) { commandDrag.commandDrag(begins); },
+         .movesInProgress = [this] { return layout.busy(); },
+         // Nothing of ours covers the menu bar yet; the shelf's panel will.
+         .excludesPoint = std::nullopt}};
     MenuBarImageModel menuBarImages{world.menuBar, world.desktop, clock};
     MenuBarReindexer reindexer{
         [this] { return MenuBarWindowLocator::itemWindowSignature(windows.menuBarWindows(false)); }, clock};
     SystemLoadMonitor systemLoad{clock};
-    ShownItemsSwapper swapper{clock};
+    ShownItemsSwapper swapper{
+        clock,
+        {.place = [this](QUuid id, ShownItemsSwap::Anchor anchor,
+                         RelocationSide side) { return revealSettling.placeTransiently(id, anchor, side); },
+         .onRestoreAbandoned =
+             [this](int count) {
+                 model.setErrorMessage(
+                     L10n::format(u"有 %@ 个项目没能移回显示区，可在布局页点“整理菜单栏”复原。"_s, count));
+                 arrangement.scheduleAutomaticArrange(false);
+             }}};
     TemporaryShows temporaryShows{};
     InputReleaseWaiter openWaiter{world.desktop.input, clock};
     LayoutHistoryModel layoutHistory{world.supportFolder + u'/' + LayoutHistoryModel::fileName.toString(), clock};
@@ -139,10 +170,60 @@ struct AppParts {
     GroupBar groupBar{model};
     MenuBarSearchPanel search{world.views, world.desktop.screens, world.desktop.events, world.keyboardHold};
     HotkeyCommands hotkeys{model};
-    CommandDrag commandDrag{model};
-    RevealSettling revealSettling{model};
-    MenuCover menuCover{model};
-    MenuBarSurfaces surfaces{model};
+    CommandDrag commandDrag{{.document = model,
+                             .sections = sections,
+                             .sectionCommands = sectionCommands,
+                             .sectionDriver = sectionDriver,
+                             .admission = admission,
+                             .temporaryShows = temporaryShows,
+                             .mirror = mirror,
+                             .writeBack = writeBack,
+                             .discovery = discovery,
+                             .input = world.desktop.input,
+                             .clock = clock}};
+    RevealSettling revealSettling{{.document = model,
+                                   .sections = sections,
+                                   .sectionCommands = sectionCommands,
+                                   .layout = layout,
+                                   .mirror = mirror,
+                                   .images = menuBarImages,
+                                   .discovery = discovery,
+                                   .admission = admission,
+                                   .relocation = relocation,
+                                   .swapper = swapper,
+                                   .temporaryShows = temporaryShows,
+                                   .commandDrag = commandDrag,
+                                   .menuCover = menuCover,
+                                   .triggerShows = triggerShows,
+                                   .screens = world.desktop.screens,
+                                   .clock = clock}};
+    MenuCover menuCover{{.document = model,
+                         .settling = revealSettling,
+                         .images = menuBarImages,
+                         .mirror = mirror,
+                         .ownership = menuBarOwnership,
+                         .accessibility = world.menuBar.accessibility,
+                         .screens = world.desktop.screens,
+                         .applications = world.desktop.applications,
+                         .clock = clock}};
+    MenuBarSurfaces surfaces{{.document = model,
+                              .reveal = reveal,
+                              .sections = sections,
+                              .sectionCommands = sectionCommands,
+                              .statusActions = statusActions,
+                              .menuCover = menuCover,
+                              .commandDrag = commandDrag,
+                              .appearanceOverlay = appearanceOverlay,
+                              .arrangingNotice = arrangingNotice,
+                              .itemOpener = itemOpener,
+                              .temporaryPlacement = temporaryPlacement,
+                              .triggerShows = triggerShows,
+                              .temporaryShows = temporaryShows,
+                              .inactiveHiding = world.inactiveHiding,
+                              .screens = world.desktop.screens,
+                              .applications = world.desktop.applications,
+                              .windows = world.menuBar.windows,
+                              .clock = clock}};
     ItemOpener itemOpener{model};
     TemporaryPlacement temporaryPlacement{model};
     PresetCommands presets{model};
@@ -159,6 +240,16 @@ struct AppParts {
     InterfacePreview preview{model};
     WidgetCommands widgets{model, *widgetHost};
     Reactions reactions{model};
+
+    RehideBlockers rehideBlockers()
+    {
+        return {
+            .paused = admission.actualPaused(),
+            .busy = admission.operationRunning(),
+            .menuOpen = surfaces.menuMayBeOpenForRehide(),
+            .buttonHeld = bool(world.desktop.input.pressedButtons()),
+        };
+    }
 };
 
 void AppModel::DeleteParts::operator()(AppParts* parts) const

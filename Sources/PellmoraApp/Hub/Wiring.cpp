@@ -19,8 +19,6 @@
 #include <PellmoraApp/Reveal/CommandDrag.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
 #include <PellmoraApp/Reveal/RevealModel.h>
-#include <PellmoraApp/Reveal/RevealSettling.h>
-#include <PellmoraApp/Reveal/ShownItemsSwapper.h>
 #include <PellmoraApp/Search/MenuBarSearchPanel.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
@@ -30,7 +28,6 @@
 #include <PellmoraApp/Triggers/TriggerShows.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraCore/Localization/L10n.h>
-#include <PellmoraDesktop/Input/InputState.h>
 #include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
 #include <PellmoraPlatform/Layout/NativeLayoutDriver.h>
 #include <PellmoraPlatform/StatusItems/PaletteStatusHosting.h>
@@ -193,15 +190,6 @@ void connectReindexer(AppModel& model)
     };
 }
 
-void connectSwapper(AppModel& model)
-{
-    model.swapper().place = std::bind_front(&RevealSettling::placeTransiently, &model.revealSettling());
-    model.swapper().onRestoreAbandoned = [&](int count) {
-        model.setErrorMessage(L10n::format(u"有 %@ 个项目没能移回显示区，可在布局页点“整理菜单栏”复原。"_s, count));
-        model.arrangement().scheduleAutomaticArrange(false);
-    };
-}
-
 void connectTriggers(AppModel& model)
 {
     const TriggerModel* triggers = &model.triggers();
@@ -210,35 +198,6 @@ void connectTriggers(AppModel& model)
                      [&] { model.triggerShows().wantedItemsChanged(); });
     QObject::connect(triggers, &TriggerModel::presetsChanged, &model,
                      [&] { model.presets().scheduleTriggerPresets(); });
-}
-
-RehideBlockers rehideBlockers(const AppModel& model)
-{
-    return {
-        .paused = model.admission().actualPaused(),
-        .busy = model.admission().operationRunning(),
-        .menuOpen = model.surfaces().menuMayBeOpenForRehide(),
-        .buttonHeld = bool(model.desktop().input.pressedButtons()),
-    };
-}
-
-void connectReveal(AppModel& model)
-{
-    RevealModel& reveal = model.reveal();
-    StatusItemActions& actions = model.statusActions();
-    reveal.visibility = [&] { return model.sections().visibility(); };
-    reveal.unavailableReason = [&] { return model.admission().gestureUnavailableReason(); };
-    reveal.blockers = [&] { return rehideBlockers(model); };
-    reveal.movesInProgress = [&] { return model.layout().busy(); };
-    reveal.perform = [&](SectionCommand command, std::optional<RevealSource> source) {
-        return model.sectionCommands().performSection(command, source);
-    };
-    reveal.onCommandDrag = [&](bool begins) { model.commandDrag().commandDrag(begins); };
-    reveal.isOwnWindow = StatusItemActions::ownWindowContains;
-    reveal.ownsRevealedItem = [&](std::int32_t processID) { return actions.ownsRevealedItem(processID); };
-    reveal.usesBar = [&](QPointF point) { return actions.revealUsesBar(point); };
-    reveal.barShown = [&] { return actions.pellmoraBarShown(); };
-    reveal.toggleBar = [&](RevealSource source) { return actions.toggleRevealBar(source); };
 }
 
 void connectPanels(AppModel& model)
@@ -264,14 +223,12 @@ void Wiring::connectParts(AppModel& model)
 {
     admitOneOperationAtATime(model);
     forwardChanges(model, model.layout(), model.sections(), model.movement(), model.reindexer(), model.systemLoad(),
-                   model.triggers(), model.reveal());
+                   model.triggers(), model.reveal(), model.surfaces());
     connectOwnItems(model);
     connectPalette(model);
     connectImages(model);
     connectReindexer(model);
-    connectSwapper(model);
     connectTriggers(model);
-    connectReveal(model);
     connectPanels(model);
 }
 

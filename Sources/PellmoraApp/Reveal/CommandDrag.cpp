@@ -2,7 +2,7 @@
 
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutWriteBack.h>
 #include <PellmoraApp/Reveal/TemporaryShows.h>
@@ -24,8 +24,8 @@ constexpr auto idleCheckInterval = 20ms;
 
 } // namespace
 
-CommandDrag::CommandDrag(AppModel& model)
-    : m_model(model)
+CommandDrag::CommandDrag(Parts parts)
+    : m_parts(parts)
 {
 }
 
@@ -39,9 +39,9 @@ void CommandDrag::commandDrag(bool began)
     m_finishing = {};
     if (!m_dragging && !admit())
         return;
-    m_model.sectionDriver().setShowsDivider(true);
-    if (m_model.sections().visibility() != SectionVisibility::allShown)
-        m_model.sectionCommands().handOverSection(SectionCommand::showAll, std::nullopt);
+    m_parts.sectionDriver.setShowsDivider(true);
+    if (m_parts.sections.visibility() != SectionVisibility::allShown)
+        m_parts.sectionCommands.handOverSection(SectionCommand::showAll, std::nullopt);
 }
 
 void CommandDrag::release()
@@ -53,45 +53,45 @@ void CommandDrag::release()
 
 bool CommandDrag::admit()
 {
-    if (m_model.isPreview() || m_model.admission().revealBlockedReason() || !m_model.sections().active()
-        || !m_model.appliedPreferences().advanced.showsAllSectionsWhenCommandDragging)
+    if (m_parts.document.isPreview() || m_parts.admission.revealBlockedReason() || !m_parts.sections.active()
+        || !m_parts.document.appliedPreferences().advanced.showsAllSectionsWhenCommandDragging)
         return false;
     m_dragging = true;
-    m_restore = m_model.sections().visibility();
+    m_restore = m_parts.sections.visibility();
     m_before.reset();
-    if (!m_model.temporaryShows().strandedIDs().isEmpty())
-        m_before = m_model.mirror().liveRows();
+    if (!m_parts.temporaryShows.strandedIDs().isEmpty())
+        m_before = m_parts.mirror.liveRows();
     return true;
 }
 
 Task<> CommandDrag::finish()
 {
-    co_await m_model.clock().sleep(finishDelay);
-    m_model.sectionDriver().setShowsDivider(m_model.appliedPreferences().menuBarIcon.showsDivider);
+    co_await m_parts.clock.sleep(finishDelay);
+    m_parts.sectionDriver.setShowsDivider(m_parts.document.appliedPreferences().menuBarIcon.showsDivider);
     if (m_restore && m_restore != SectionVisibility::allShown && !co_await restore(*m_restore))
-        m_model.setErrorMessage(
+        m_parts.document.setErrorMessage(
             L10n::translate(u"⌘ 拖动结束后没能把分区恢复成拖动前的样子，可点菜单栏图标手动收起。"_s));
 
     m_dragging = false;
-    m_model.writeBack().request();
-    m_model.discovery().refreshIfStale(0s);
+    m_parts.writeBack.request();
+    m_parts.discovery.refreshIfStale(0s);
 }
 
 /// False when the command never got its turn. How it went once it did is for the section model to tell.
 Task<bool> CommandDrag::restore(SectionVisibility visibility)
 {
-    SectionModel& sections = m_model.sections();
+    SectionModel& sections = m_parts.sections;
     const auto command =
         visibility == SectionVisibility::collapsed ? SectionCommand::collapse : SectionCommand::showHidden;
     for (int attempt = 0; attempt < restoreAttempts; ++attempt) {
         co_await sections.waitUntilIdle();
         if (co_await waitForIdleInput()
             && (sections.visibility() == visibility
-                || !m_model.sectionCommands().performSection(command, std::nullopt))) {
+                || !m_parts.sectionCommands.performSection(command, std::nullopt))) {
             co_await sections.waitUntilIdle();
             co_return true;
         }
-        co_await m_model.clock().sleep(retryDelay);
+        co_await m_parts.clock.sleep(retryDelay);
     }
     co_return false;
 }
@@ -99,9 +99,9 @@ Task<bool> CommandDrag::restore(SectionVisibility visibility)
 Task<bool> CommandDrag::waitForIdleInput()
 {
     for (int check = 0; check < idleChecks; ++check) {
-        if (!m_model.desktop().input.isAnythingHeld())
+        if (!m_parts.input.isAnythingHeld())
             co_return true;
-        co_await m_model.clock().sleep(idleCheckInterval);
+        co_await m_parts.clock.sleep(idleCheckInterval);
     }
     co_return false;
 }

@@ -9,7 +9,17 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Admission;
+class AppDocument;
+class Clock;
+class DiscoveryModel;
+class InputState;
+class LayoutMirror;
+class LayoutWriteBack;
+class NativeSectionDriver;
+class SectionCommands;
+class SectionModel;
+class TemporaryShows;
 
 /// Shows every section while the user drags an item with Command held, so that it can be dropped into any of them.
 /// Afterwards it puts the sections back as they were and has the new order written back.
@@ -17,7 +27,22 @@ class CommandDrag {
 public:
     using Split = QMap<ItemRegion, QList<QUuid>>;
 
-    explicit CommandDrag(AppModel& model);
+    /// What it shows, puts back and writes.
+    struct Parts {
+        AppDocument& document;
+        SectionModel& sections;
+        SectionCommands& sectionCommands;
+        NativeSectionDriver& sectionDriver;
+        const Admission& admission;
+        const TemporaryShows& temporaryShows;
+        const LayoutMirror& mirror;
+        LayoutWriteBack& writeBack;
+        DiscoveryModel& discovery;
+        const InputState& input;
+        Clock& clock;
+    };
+
+    explicit CommandDrag(Parts parts);
 
     /// True from the press until the sections are back.
     [[nodiscard]] bool commandDragging() const { return m_dragging; }
@@ -37,7 +62,7 @@ private:
     Task<bool> restore(SectionVisibility visibility);
     Task<bool> waitForIdleInput();
 
-    AppModel& m_model;
+    Parts m_parts;
     bool m_dragging = false;
     std::optional<SectionVisibility> m_restore;
     std::optional<Split> m_before;

@@ -1,8 +1,7 @@
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
 
 #include <PellmoraApp/Arrangement/ArrangingNotice.h>
-#include <PellmoraApp/Hub/AppDependencies.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Opening/ItemOpener.h>
 #include <PellmoraApp/Opening/TemporaryPlacement.h>
 #include <PellmoraApp/Reveal/CommandDrag.h>
@@ -22,19 +21,19 @@
 
 namespace Pellmora {
 
-MenuBarSurfaces::MenuBarSurfaces(AppModel& model)
-    : m_model(model)
+MenuBarSurfaces::MenuBarSurfaces(Parts parts)
+    : m_parts(parts)
 {
 }
 
 void MenuBarSurfaces::applyInactiveHiding()
 {
     m_inactiveHiding = {};
-    InactiveMenuBarHiding& hiding = m_model.dependencies().inactiveHiding;
-    if (m_model.isPreview() || !m_model.appliedPreferences().screens.hideOnInactiveMenuBars) {
+    InactiveMenuBarHiding& hiding = m_parts.inactiveHiding;
+    if (m_parts.document.isPreview() || !m_parts.document.appliedPreferences().screens.hideOnInactiveMenuBars) {
         hiding.disable();
         setInactiveHidingNote(std::nullopt);
-    } else if (m_model.desktop().screens.all().size() < 2) {
+    } else if (m_parts.screens.all().size() < 2) {
         hiding.disable();
         setInactiveHidingNote(
             L10n::translate(u"现在只连接了一台显示器，这项暂不起作用；接上第二台显示器后自动生效。"_s));
@@ -47,7 +46,7 @@ Task<> MenuBarSurfaces::enableInactiveHiding()
 {
     ThisTask::throwIfCancelled();
     try {
-        co_await m_model.dependencies().inactiveHiding.enable();
+        co_await m_parts.inactiveHiding.enable();
         setInactiveHidingNote(std::nullopt);
     } catch (const CancellationError&) {
         throw;
@@ -59,35 +58,35 @@ Task<> MenuBarSurfaces::enableInactiveHiding()
 void MenuBarSurfaces::setInactiveHidingNote(std::optional<QString> note)
 {
     if (std::exchange(m_inactiveHidingNote, note) != note)
-        m_model.announceChange();
+        Q_EMIT changed();
 }
 
 void MenuBarSurfaces::applicationActivated(std::int32_t processID)
 {
-    m_model.reveal().applicationActivated(processID);
-    if (processID != m_model.desktop().applications.own().processID)
-        m_model.menuCover().otherApplicationActivated();
+    m_parts.reveal.applicationActivated(processID);
+    if (processID != m_parts.applications.own().processID)
+        m_parts.menuCover.otherApplicationActivated();
     m_overflowCheck = m_tasks.start(checkOverflowLater());
 }
 
 Task<> MenuBarSurfaces::checkOverflowLater()
 {
-    co_await m_model.clock().sleep(overflowCheckDelay);
-    m_model.statusActions().refreshSectionsOverflow();
+    co_await m_parts.clock.sleep(overflowCheckDelay);
+    m_parts.statusActions.refreshSectionsOverflow();
 }
 
 void MenuBarSurfaces::showHiddenIfWideScreen()
 {
-    SectionCommands& commands = m_model.sectionCommands();
-    if (commands.keepsHiddenShown() && m_model.sections().visibility() == SectionVisibility::collapsed)
+    SectionCommands& commands = m_parts.sectionCommands;
+    if (commands.keepsHiddenShown() && m_parts.sections.visibility() == SectionVisibility::collapsed)
         commands.performSection(SectionCommand::toggleHidden);
 }
 
 void MenuBarSurfaces::collapseForBarModeChange()
 {
-    m_model.statusActions().dismissSecondaryBar();
-    if (m_model.sections().visibility() != SectionVisibility::collapsed)
-        m_model.sectionCommands().endReveal();
+    m_parts.statusActions.dismissSecondaryBar();
+    if (m_parts.sections.visibility() != SectionVisibility::collapsed)
+        m_parts.sectionCommands.endReveal();
 }
 
 void MenuBarSurfaces::activateMenuBarGestures()
@@ -99,25 +98,25 @@ void MenuBarSurfaces::activateMenuBarGestures()
 void MenuBarSurfaces::deactivateMenuBarGestures()
 {
     m_gesturesStarted = false;
-    m_model.reveal().stop();
+    m_parts.reveal.stop();
 }
 
 void MenuBarSurfaces::applyGestures()
 {
-    const AppPreferences& preferences = m_model.appliedPreferences();
-    m_model.reveal().apply(preferences.reveal, m_gesturesStarted && !m_model.isPreview(),
-                           preferences.advanced.showsAllSectionsWhenCommandDragging);
+    const AppPreferences& preferences = m_parts.document.appliedPreferences();
+    m_parts.reveal.apply(preferences.reveal, m_gesturesStarted && !m_parts.document.isPreview(),
+                         preferences.advanced.showsAllSectionsWhenCommandDragging);
 }
 
 /// A reveal asks often, and so its answer is kept for a moment.
 bool MenuBarSurfaces::menuMayBeOpenForRehide()
 {
-    const WindowList& windows = m_model.menuBar().windows;
-    if (!m_model.reveal().session()) {
+    const WindowList& windows = m_parts.windows;
+    if (!m_parts.reveal.session()) {
         m_openMenuSample.reset();
         return OpenMenuWindows::mayBeOpen(windows);
     }
-    const Instant now = m_model.clock().now();
+    const Instant now = m_parts.clock.now();
     if (!m_openMenuSample || now - m_openMenuSample->takenAt >= openMenuSampleAge)
         m_openMenuSample = {OpenMenuWindows::mayBeOpen(windows), now};
     return m_openMenuSample->mayBeOpen;
@@ -125,23 +124,25 @@ bool MenuBarSurfaces::menuMayBeOpenForRehide()
 
 void MenuBarSurfaces::dismissSurfaces()
 {
-    m_model.statusActions().closeSearchPanel();
-    m_model.statusActions().dismissSecondaryBar();
-    m_model.appearanceOverlay().removeAll();
-    m_model.menuCover().release();
-    m_model.arrangingNotice().dismiss();
+    m_parts.statusActions.closeSearchPanel();
+    m_parts.statusActions.dismissSecondaryBar();
+    m_parts.appearanceOverlay.removeAll();
+    m_parts.menuCover.release();
+    m_parts.arrangingNotice.dismiss();
 }
 
 void MenuBarSurfaces::releaseMenuBarSurfaces()
 {
     dismissSurfaces();
     m_inactiveHiding = {};
-    m_model.dependencies().inactiveHiding.disable();
-    m_model.commandDrag().release();
-    m_model.temporaryPlacement().stop();
-    m_model.itemOpener().stop();
-    m_model.triggerShows().stop();
-    m_model.temporaryShows().clear();
+    m_parts.inactiveHiding.disable();
+    m_parts.commandDrag.release();
+    m_parts.temporaryPlacement.stop();
+    m_parts.itemOpener.stop();
+    m_parts.triggerShows.stop();
+    m_parts.temporaryShows.clear();
 }
 
 } // namespace Pellmora
+
+#include "moc_MenuBarSurfaces.cpp"

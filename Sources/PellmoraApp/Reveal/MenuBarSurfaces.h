@@ -4,23 +4,65 @@
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraFoundation/Time.h>
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class ArrangingNotice;
+class Clock;
+class CommandDrag;
+class InactiveMenuBarHiding;
+class ItemOpener;
+class MenuBarAppearanceOverlay;
+class MenuCover;
+class RevealModel;
+class RunningApplications;
+class Screens;
+class SectionCommands;
+class SectionModel;
+class StatusItemActions;
+class TemporaryPlacement;
+class TemporaryShows;
+class TriggerShows;
+class WindowList;
 
 /// Keeps what Pellmora shows and watches on the menu bar in step with the screens, the frontmost application and the
 /// preferences, and takes all of it away at the end.
-class MenuBarSurfaces {
+class MenuBarSurfaces final : public QObject {
+    Q_OBJECT
+
 public:
+    /// What it keeps in step, and what it takes away.
+    struct Parts {
+        const AppDocument& document;
+        RevealModel& reveal;
+        const SectionModel& sections;
+        SectionCommands& sectionCommands;
+        StatusItemActions& statusActions;
+        MenuCover& menuCover;
+        CommandDrag& commandDrag;
+        MenuBarAppearanceOverlay& appearanceOverlay;
+        ArrangingNotice& arrangingNotice;
+        ItemOpener& itemOpener;
+        TemporaryPlacement& temporaryPlacement;
+        TriggerShows& triggerShows;
+        TemporaryShows& temporaryShows;
+        InactiveMenuBarHiding& inactiveHiding;
+        const Screens& screens;
+        const RunningApplications& applications;
+        const WindowList& windows;
+        Clock& clock;
+    };
+
     /// The time that an application which has come to the front gets to put its menus up.
     static constexpr auto overflowCheckDelay = 300ms;
     static constexpr auto openMenuSampleAge = 250ms;
 
-    explicit MenuBarSurfaces(AppModel& model);
+    explicit MenuBarSurfaces(Parts parts);
 
     void applyInactiveHiding();
     /// Why hiding on inactive menu bars has no effect.
@@ -42,6 +84,10 @@ public:
     /// Also ends all work that would bring any of them back.
     void releaseMenuBarSurfaces();
 
+Q_SIGNALS:
+    /// The note on hiding on inactive menu bars has changed.
+    void changed();
+
 private:
     struct OpenMenuSample {
         bool mayBeOpen = false;
@@ -52,7 +98,7 @@ private:
     void setInactiveHidingNote(std::optional<QString> note);
     Task<> checkOverflowLater();
 
-    AppModel& m_model;
+    Parts m_parts;
     std::optional<QString> m_inactiveHidingNote;
     bool m_gesturesStarted = false;
     std::optional<OpenMenuSample> m_openMenuSample;

@@ -1,13 +1,12 @@
 #include <PellmoraApp/Reveal/MenuCover.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Reveal/RevealSettling.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraCore/Reveal/ApplicationMenuOverlap.h>
 #include <PellmoraDesktop/Applications/RunningApplications.h>
-#include <PellmoraDesktop/MenuBar/MenuBarFacilities.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraPlatform/Discovery/ApplicationMenuBar.h>
 #include <PellmoraPlatform/Reveal/MenuBarOwnership.h>
@@ -20,8 +19,8 @@ constexpr auto handOverTime = 300ms;
 
 } // namespace
 
-MenuCover::MenuCover(AppModel& model)
-    : m_model(model)
+MenuCover::MenuCover(Parts parts)
+    : m_parts(parts)
 {
 }
 
@@ -29,11 +28,11 @@ Task<> MenuCover::coverMenusIfNeeded()
 {
     if (!mayCover())
         co_return;
-    m_model.menuBarImages().refreshLivePositions();
-    if (!itemsReachMenus() || !m_model.menuBarOwnership().take())
+    m_parts.images.refreshLivePositions();
+    if (!itemsReachMenus() || !m_parts.ownership.take())
         co_return;
     m_coveredForReveal = true;
-    co_await shielded(m_model.clock().sleep(handOverTime));
+    co_await shielded(m_parts.clock.sleep(handOverTime));
     if (!ownsMenuBar())
         endRevealCover(false);
 }
@@ -41,7 +40,7 @@ Task<> MenuCover::coverMenusIfNeeded()
 void MenuCover::endRevealCover(bool reactivatingPrevious)
 {
     if (std::exchange(m_coveredForReveal, false) && !m_coveredByUser)
-        m_model.menuBarOwnership().giveBack(reactivatingPrevious);
+        m_parts.ownership.giveBack(reactivatingPrevious);
 }
 
 void MenuCover::otherApplicationActivated()
@@ -51,13 +50,14 @@ void MenuCover::otherApplicationActivated()
 
 void MenuCover::toggleApplicationMenus()
 {
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         return;
     if (m_coveredByUser || m_coveredForReveal)
         return release();
-    m_coveredByUser = m_model.menuBarOwnership().take();
+    m_coveredByUser = m_parts.ownership.take();
     if (!m_coveredByUser)
-        m_model.refuse(L10n::translate(u"没能盖住应用菜单：系统开着“自动隐藏和显示菜单栏”，或没有允许切换。"_s));
+        m_parts.document.refuse(
+            L10n::translate(u"没能盖住应用菜单：系统开着“自动隐藏和显示菜单栏”，或没有允许切换。"_s));
 }
 
 void MenuCover::release()
@@ -65,29 +65,28 @@ void MenuCover::release()
     if (!m_coveredByUser && !m_coveredForReveal)
         return;
     m_coveredByUser = m_coveredForReveal = false;
-    m_model.menuBarOwnership().giveBack(true);
+    m_parts.ownership.giveBack(true);
 }
 
 bool MenuCover::mayCover() const
 {
-    return m_model.appliedPreferences().advanced.hidesApplicationMenus && !m_coveredForReveal && !m_coveredByUser
-           && m_model.revealSettling().isRevealed();
+    return m_parts.document.appliedPreferences().advanced.hidesApplicationMenus && !m_coveredForReveal
+           && !m_coveredByUser && m_parts.settling.isRevealed();
 }
 
 bool MenuCover::itemsReachMenus() const
 {
-    const auto screen = m_model.desktop().screens.primary();
-    if (!screen || !m_model.mirror().menuBarOnScreen())
+    const auto screen = m_parts.screens.primary();
+    if (!screen || !m_parts.mirror.menuBarOnScreen())
         return false;
-    const auto menuEdge = ApplicationMenuBar(m_model.menuBar().accessibility).ownerRightEdge(screen->frame);
-    return ApplicationMenuOverlap::shouldCoverApplicationMenu(m_model.revealSettling().shownMinXs(), menuEdge,
+    const auto menuEdge = ApplicationMenuBar(m_parts.accessibility).ownerRightEdge(screen->frame);
+    return ApplicationMenuOverlap::shouldCoverApplicationMenu(m_parts.settling.shownMinXs(), menuEdge,
                                                               screen->notch().transform(&QRectF::right));
 }
 
 bool MenuCover::ownsMenuBar() const
 {
-    return ApplicationMenuBar(m_model.menuBar().accessibility).ownerProcessID()
-           == m_model.desktop().applications.own().processID;
+    return ApplicationMenuBar(m_parts.accessibility).ownerProcessID() == m_parts.applications.own().processID;
 }
 
 } // namespace Pellmora

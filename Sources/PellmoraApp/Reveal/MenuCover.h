@@ -4,13 +4,34 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Accessibility;
+class AppDocument;
+class Clock;
+class LayoutMirror;
+class MenuBarImageModel;
+class MenuBarOwnership;
+class RevealSettling;
+class RunningApplications;
+class Screens;
 
 /// Takes the menu bar from the frontmost application, so that its menus stop covering status items: by itself while
 /// revealed items run into them, or for as long as the user asks. The user's cover outlasts a reveal's.
 class MenuCover {
 public:
-    explicit MenuCover(AppModel& model);
+    /// What it measures and whom it asks for the menu bar.
+    struct Parts {
+        AppDocument& document;
+        const RevealSettling& settling;
+        MenuBarImageModel& images;
+        const LayoutMirror& mirror;
+        MenuBarOwnership& ownership;
+        const Accessibility& accessibility;
+        const Screens& screens;
+        const RunningApplications& applications;
+        Clock& clock;
+    };
+
+    explicit MenuCover(Parts parts);
 
     [[nodiscard]] bool revealCoveredMenus() const { return m_coveredForReveal; }
     [[nodiscard]] bool applicationMenusCovered() const { return m_coveredByUser; }
@@ -31,7 +52,7 @@ private:
     [[nodiscard]] bool itemsReachMenus() const;
     [[nodiscard]] bool ownsMenuBar() const;
 
-    AppModel& m_model;
+    Parts m_parts;
     bool m_coveredForReveal = false;
     bool m_coveredByUser = false;
 };

@@ -23,17 +23,18 @@ RevealModel::Probe liveProbe(const Screens& screens, const MenuBarFacilities& me
 
 } // namespace
 
-RevealModel::RevealModel(PointerMonitoring& monitor, Probe probe, Clock& clock)
+RevealModel::RevealModel(PointerMonitoring& monitor, Probe probe, Clock& clock, Hooks hooks)
     : m_monitor(monitor)
     , m_probe(std::move(probe))
     , m_clock(clock)
+    , m_hooks(std::move(hooks))
 {
     m_monitor.onEvent = std::bind_front(&RevealModel::handle, this);
 }
 
 RevealModel::RevealModel(PointerMonitoring& monitor, const Screens& screens, const MenuBarFacilities& menuBar,
-                         Clock& clock)
-    : RevealModel(monitor, liveProbe(screens, menuBar), clock)
+                         Clock& clock, Hooks hooks)
+    : RevealModel(monitor, liveProbe(screens, menuBar), clock, std::move(hooks))
 {
 }
 
@@ -89,17 +90,17 @@ void RevealModel::endSession()
 void RevealModel::applicationActivated(std::int32_t processID)
 {
     if (m_active)
-        considerRehide(RehideCauses::ApplicationActivated{ownsRevealedItem(processID)}, m_clock.now());
+        considerRehide(RehideCauses::ApplicationActivated{m_hooks.ownsRevealedItem(processID)}, m_clock.now());
 }
 
 bool RevealModel::isEmptyMenuBarSpace(QPointF point) const
 {
-    return !excludesPoint(point) && isInBar(point) && spot(point) == MenuBarSpot::empty;
+    return !isExcluded(point) && isInBar(point) && spot(point) == MenuBarSpot::empty;
 }
 
 bool RevealModel::clickTogglesBar(QPointF point) const
 {
-    return m_active && m_monitor.isRunning() && m_preferences.clickEmptySpace && usesBar(point)
+    return m_active && m_monitor.isRunning() && m_preferences.clickEmptySpace && m_hooks.usesBar(point)
            && isEmptyMenuBarSpace(point);
 }
 
@@ -123,7 +124,7 @@ void RevealModel::pressed(const MenuBarPointerEvent& event, bool primary)
 {
     const QPointF point = event.location;
     m_outsideClickAt.reset();
-    if (excludesPoint(point))
+    if (isExcluded(point))
         return;
     if (!isInBar(point)) {
         m_outsideClickAt = event.time;
@@ -134,12 +135,12 @@ void RevealModel::pressed(const MenuBarPointerEvent& event, bool primary)
 
     if (event.commandHeld && m_commandDragShowsAll && spot(point) == MenuBarSpot::item) {
         m_commandDragging = true;
-        return onCommandDrag(true);
+        return m_hooks.onCommandDrag(true);
     }
     if (!m_preferences.clickEmptySpace || spot(point) != MenuBarSpot::empty)
         return;
-    if (usesBar(point))
-        publish(m_lastIssue, toggleBar(RevealSource::emptySpaceClick));
+    if (m_hooks.usesBar(point))
+        publish(m_lastIssue, m_hooks.toggleBar(RevealSource::emptySpaceClick));
     else
         command(SectionCommand::toggleHidden,
                 isCollapsed() ? std::optional(RevealSource::emptySpaceClick) : std::nullopt);
@@ -149,13 +150,13 @@ void RevealModel::released(const MenuBarPointerEvent& event)
 {
     endCommandDrag();
     if (const auto pressedAt = std::exchange(m_outsideClickAt, std::nullopt))
-        considerRehide(RehideCauses::Click{MenuBarSpot::outside, isOwnWindow(event.location)}, *pressedAt);
+        considerRehide(RehideCauses::Click{MenuBarSpot::outside, m_hooks.isOwnWindow(event.location)}, *pressedAt);
 }
 
 void RevealModel::scrolled(const MenuBarPointerEvent& event)
 {
     const QPointF point = event.location;
-    if (excludesPoint(point) || !m_preferences.scroll || event.momentum || !isInBar(point))
+    if (isExcluded(point) || !m_preferences.scroll || event.momentum || !isInBar(point))
         return;
     const auto geometry = recentGeometry(point);
     if (!geometry || !RevealRules::allowsScroll(point, *geometry))
@@ -165,9 +166,9 @@ void RevealModel::scrolled(const MenuBarPointerEvent& event)
         return;
 
     const bool reveals = action == ScrollRevealGesture::Action::reveal;
-    if (usesBar(point)) {
-        if (reveals ? !barShown() && isCollapsed() : barShown())
-            publish(m_lastIssue, toggleBar(RevealSource::scroll));
+    if (m_hooks.usesBar(point)) {
+        if (reveals ? !m_hooks.barShown() && isCollapsed() : m_hooks.barShown())
+            publish(m_lastIssue, m_hooks.toggleBar(RevealSource::scroll));
     } else if (reveals && isCollapsed()) {
         command(SectionCommand::toggleHidden, RevealSource::scroll);
     } else if (!reveals && !isCollapsed()) {
@@ -178,7 +179,7 @@ void RevealModel::scrolled(const MenuBarPointerEvent& event)
 void RevealModel::moved(const MenuBarPointerEvent& event)
 {
     const QPointF point = event.location;
-    if (excludesPoint(point)) {
+    if (isExcluded(point)) {
         m_hoverCheck.reset();
         return m_hover.reset();
     }
@@ -201,7 +202,7 @@ void RevealModel::moved(const MenuBarPointerEvent& event)
 void RevealModel::endCommandDrag()
 {
     if (std::exchange(m_commandDragging, false))
-        onCommandDrag(false);
+        m_hooks.onCommandDrag(false);
 }
 
 void RevealModel::checkHover()
@@ -210,10 +211,10 @@ void RevealModel::checkHover()
     const bool inZone = geometry && RevealRules::allowsHover(m_pointer, *geometry);
     if (!m_hover.fire(m_pointer, inZone, m_clock.now(), fromSeconds(m_preferences.hoverDelay)) || !isCollapsed())
         return;
-    if (usesBar(m_pointer)) {
-        if (!barShown())
-            publish(m_lastIssue, toggleBar(RevealSource::hover));
-    } else if (!movesInProgress()) {
+    if (m_hooks.usesBar(m_pointer)) {
+        if (!m_hooks.barShown())
+            publish(m_lastIssue, m_hooks.toggleBar(RevealSource::hover));
+    } else if (!m_hooks.movesInProgress()) {
         command(SectionCommand::toggleHidden, RevealSource::hover);
     }
 }
@@ -229,18 +230,19 @@ void RevealModel::scheduleLeaveCheck(Instant leftAt)
 
 void RevealModel::considerRehide(const RehideCause& cause, Instant at)
 {
-    if (!m_preferences.autoRehide || !m_session || !RehideRules::shouldRehide(cause, *m_session, at, blockers()))
+    if (!m_preferences.autoRehide || !m_session
+        || !RehideRules::shouldRehide(cause, *m_session, at, m_hooks.blockers()))
         return;
     m_rehideCheck = m_clock.schedule(m_clock.now() + RehideRules::settleDelay, [this, session = m_session] {
-        if (m_session == session && !blockers().any())
+        if (m_session == session && !m_hooks.blockers().any())
             command(SectionCommand::collapse, std::nullopt);
     });
 }
 
 void RevealModel::command(SectionCommand command, std::optional<RevealSource> source)
 {
-    const auto refusal = unavailableReason();
-    publish(m_lastIssue, refusal ? refusal : perform(command, source));
+    const auto refusal = m_hooks.unavailableReason();
+    publish(m_lastIssue, refusal ? refusal : m_hooks.perform(command, source));
 }
 
 bool RevealModel::needsEvents() const

@@ -6,6 +6,7 @@
 #include <PellmoraCore/Reveal/RevealGestures.h>
 #include <PellmoraCore/Sections/SectionVisibility.h>
 #include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Hook.h>
 
 #include <QObject>
 
@@ -28,12 +29,40 @@ public:
 
     /// How the menu bar of the screen under a point is measured.
     struct Probe {
-        std::function<std::optional<QRectF>(QPointF)> bar;
-        std::function<std::optional<MenuBarGeometry>(QPointF)> geometry; ///< Costly: it reads the window list.
+        Hook<std::optional<QRectF>(QPointF)> bar;
+        Hook<std::optional<MenuBarGeometry>(QPointF)> geometry; ///< Costly: it reads the window list.
     };
 
-    RevealModel(PointerMonitoring& monitor, Probe probe, Clock& clock);
-    RevealModel(PointerMonitoring& monitor, const Screens& screens, const MenuBarFacilities& menuBar, Clock& clock);
+    /// What the model asks and tells its owner.
+    struct Hooks {
+        Hook<std::optional<SectionVisibility>()> visibility;
+        /// Why gestures may not act now.
+        Hook<Refusal()> unavailableReason;
+        Hook<RehideBlockers()> blockers;
+        /// The point lies on one of our own windows.
+        Hook<bool(QPointF)> isOwnWindow;
+        /// The process is ours, or owns an item that is revealed now.
+        Hook<bool(std::int32_t processID)> ownsRevealedItem;
+        /// Runs a section command, and says why it didn't.
+        Hook<Refusal(SectionCommand, std::optional<RevealSource>)> perform;
+
+        /// Revealing at this point opens the secondary bar, and leaves the menu bar as it is.
+        Hook<bool(QPointF)> usesBar;
+        Hook<bool()> barShown;
+        Hook<Refusal(RevealSource)> toggleBar;
+
+        Hook<void(bool begins)> onCommandDrag;
+        /// The layout model is moving items.
+        Hook<bool()> movesInProgress;
+
+        /// Whatever happens at this point is neither a gesture nor a click outside: it lies on a panel of ours that
+        /// covers the menu bar, such as the shelf's. Absent while there is no such panel.
+        std::optional<Hook<bool(QPointF)>> excludesPoint;
+    };
+
+    RevealModel(PointerMonitoring& monitor, Probe probe, Clock& clock, Hooks hooks);
+    RevealModel(PointerMonitoring& monitor, const Screens& screens, const MenuBarFacilities& menuBar, Clock& clock,
+                Hooks hooks);
     ~RevealModel() override;
 
     /// Why the last gesture was refused.
@@ -52,26 +81,6 @@ public:
     [[nodiscard]] bool isEmptyMenuBarSpace(QPointF point) const;
     /// A left click there is the gesture that toggles the secondary bar.
     [[nodiscard]] bool clickTogglesBar(QPointF point) const;
-
-    // What the model asks and tells its owner.
-
-    std::function<std::optional<SectionVisibility>()> visibility = [] { return std::nullopt; };
-    std::function<Refusal()> unavailableReason = [] { return std::nullopt; };
-    std::function<RehideBlockers()> blockers = [] { return RehideBlockers{}; };
-    std::function<bool(QPointF)> isOwnWindow = [](QPointF) { return false; };
-    std::function<bool(std::int32_t processID)> ownsRevealedItem = [](std::int32_t) { return false; };
-    std::function<Refusal(SectionCommand, std::optional<RevealSource>)> perform =
-        [](SectionCommand, std::optional<RevealSource>) { return std::nullopt; };
-
-    /// Revealing at this point opens the secondary bar, and leaves the menu bar as it is.
-    std::function<bool(QPointF)> usesBar = [](QPointF) { return false; };
-    std::function<bool()> barShown = [] { return false; };
-
-    /// Whatever happens at this point is neither a gesture nor a click outside.
-    std::function<bool(QPointF)> excludesPoint = [](QPointF) { return false; };
-    std::function<Refusal(RevealSource)> toggleBar = [](RevealSource) { return std::nullopt; };
-    std::function<void(bool begins)> onCommandDrag = [](bool) {};
-    std::function<bool()> movesInProgress = [] { return false; };
 
 Q_SIGNALS:
     void changed();
@@ -98,7 +107,11 @@ private:
     [[nodiscard]] bool needsMoveEvents() const;
     void updatePointerMonitoring();
 
-    [[nodiscard]] bool isCollapsed() const { return visibility() == SectionVisibility::collapsed; }
+    [[nodiscard]] bool isCollapsed() const { return m_hooks.visibility() == SectionVisibility::collapsed; }
+    [[nodiscard]] bool isExcluded(QPointF point) const
+    {
+        return m_hooks.excludesPoint && (*m_hooks.excludesPoint)(point);
+    }
     [[nodiscard]] bool isHoverReveal() const { return m_session && m_session->source == RevealSource::hover; }
     [[nodiscard]] bool isInBar(QPointF point) const;
     [[nodiscard]] MenuBarSpot spot(QPointF point) const;
@@ -110,6 +123,7 @@ private:
     PointerMonitoring& m_monitor;
     Probe m_probe;
     Clock& m_clock;
+    Hooks m_hooks;
     std::optional<QString> m_lastIssue;
     std::optional<QString> m_monitorError;
     std::optional<RevealSession> m_session;

@@ -9,13 +9,48 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Admission;
+class AppDocument;
+class Clock;
+class CommandDrag;
+class DiscoveryModel;
+class ItemRelocation;
+class LayoutMirror;
+class LayoutModel;
+class MenuBarImageModel;
+class MenuCover;
+class Screens;
+class SectionCommands;
+class SectionModel;
+class ShownItemsSwapper;
+class TemporaryShows;
+class TriggerShows;
 
 /// Makes revealed items reachable: once they are laid out, shown items step aside if there is no room, and the
 /// application menus are covered if the items run into them. Collapsing undoes both.
 class RevealSettling {
 public:
-    explicit RevealSettling(AppModel& model);
+    /// What it reads and drives.
+    struct Parts {
+        const AppDocument& document;
+        SectionModel& sections;
+        SectionCommands& sectionCommands;
+        LayoutModel& layout;
+        const LayoutMirror& mirror;
+        MenuBarImageModel& images;
+        const DiscoveryModel& discovery;
+        const Admission& admission;
+        ItemRelocation& relocation;
+        ShownItemsSwapper& swapper;
+        const TemporaryShows& temporaryShows;
+        const CommandDrag& commandDrag;
+        MenuCover& menuCover;
+        TriggerShows& triggerShows;
+        const Screens& screens;
+        Clock& clock;
+    };
+
+    explicit RevealSettling(Parts parts);
 
     /// A section operation has ended.
     void sectionsSettled(std::optional<SectionVisibility> visibility);
@@ -38,7 +73,7 @@ private:
     [[nodiscard]] QList<double> liveEdges(const QList<ItemRegion>& regions, qreal (QRectF::*edge)() const) const;
     [[nodiscard]] QList<ShownItemsSwap::Node> swapNodes() const;
 
-    AppModel& m_model;
+    Parts m_parts;
     std::optional<SectionVisibility> m_lastVisibility;
     TaskScope m_tasks;
 };

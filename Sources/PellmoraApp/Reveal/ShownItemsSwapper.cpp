@@ -2,8 +2,9 @@
 
 namespace Pellmora {
 
-ShownItemsSwapper::ShownItemsSwapper(Clock& clock)
+ShownItemsSwapper::ShownItemsSwapper(Clock& clock, Hooks hooks)
     : m_clock(clock)
+    , m_hooks(std::move(hooks))
 {
 }
 
@@ -50,8 +51,8 @@ Task<> ShownItemsSwapper::putBack()
     const auto abandoned = std::exchange(m_swapped, {});
     m_original.clear();
     m_phase = Phase::resting;
-    if (!abandoned.isEmpty() && onRestoreAbandoned)
-        onRestoreAbandoned(static_cast<int>(abandoned.size()));
+    if (!abandoned.isEmpty())
+        m_hooks.onRestoreAbandoned(static_cast<int>(abandoned.size()));
 }
 
 Task<> ShownItemsSwapper::restorePass()
@@ -65,7 +66,7 @@ Task<> ShownItemsSwapper::restorePass()
 
 Task<bool> ShownItemsSwapper::take(ShownItemsSwap::Step step)
 {
-    co_return place&& co_await place(step.id, step.anchor, step.side);
+    co_return co_await m_hooks.place(step.id, step.anchor, step.side);
 }
 
 } // namespace Pellmora

@@ -2,6 +2,7 @@
 
 #include <PellmoraCore/Reveal/ShownItemsSwap.h>
 #include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 
 namespace Pellmora {
@@ -12,7 +13,14 @@ public:
     static constexpr auto restoreRetryDelay = 5s;
     static constexpr int restorePasses = 3;
 
-    explicit ShownItemsSwapper(Clock& clock);
+    /// What it asks of its owner.
+    struct Hooks {
+        /// Makes one move; true when the item landed.
+        Hook<Task<bool>(QUuid id, ShownItemsSwap::Anchor anchor, RelocationSide side)> place;
+        Hook<void(int itemsLeftAside)> onRestoreAbandoned;
+    };
+
+    ShownItemsSwapper(Clock& clock, Hooks hooks);
 
     /// The items that stand aside now, in the order of moving.
     [[nodiscard]] const QList<QUuid>& swapped() const { return m_swapped; }
@@ -24,10 +32,6 @@ public:
     /// A swap in progress finishes the move that it is making, and no more.
     void restore();
 
-    /// Makes one move; true when the item landed.
-    std::function<Task<bool>(QUuid id, ShownItemsSwap::Anchor anchor, RelocationSide side)> place;
-    std::function<void(int itemsLeftAside)> onRestoreAbandoned;
-
 private:
     enum class Phase { resting, swapping, restoring };
 
@@ -37,6 +41,7 @@ private:
     Task<bool> take(ShownItemsSwap::Step step);
 
     Clock& m_clock;
+    Hooks m_hooks;
     Phase m_phase = Phase::resting;
     QList<ShownItemsSwap::Node> m_original;
     QList<QUuid> m_swapped;

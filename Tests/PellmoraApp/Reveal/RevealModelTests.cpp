@@ -30,17 +30,34 @@ struct FakeMonitor : PointerMonitoring {
 };
 
 struct RevealModelTest : testing::Test {
-    RevealModelTest()
+    RevealModelTest() { model.apply({.clickEmptySpace = true, .scroll = true, .hover = true}, true, true); }
+
+    RevealModel::Hooks hooks()
     {
-        model.visibility = [this] { return revealed ? SectionVisibility::expanded : SectionVisibility::collapsed; };
-        model.blockers = [this] { return blockers; };
-        model.perform = [this](SectionCommand command, std::optional<RevealSource> source) {
-            revealed = command == SectionCommand::toggleHidden && !revealed;
-            model.setPendingSource(source);
-            model.sectionsFinished(model.visibility());
-            return std::nullopt;
+        return {
+            .visibility = [this] { return revealed ? SectionVisibility::expanded : SectionVisibility::collapsed; },
+            .unavailableReason = [this] { return refusal; },
+            .blockers = [this] { return blockers; },
+            .isOwnWindow = [this](QPointF point) { return point.x() == ownWindowX; },
+            .ownsRevealedItem = [this](std::int32_t processID) { return processID == ownerID; },
+            .perform =
+                [this](SectionCommand command, std::optional<RevealSource> source) {
+                    revealed = command == SectionCommand::toggleHidden && !revealed;
+                    model.setPendingSource(source);
+                    model.sectionsFinished(revealed ? SectionVisibility::expanded : SectionVisibility::collapsed);
+                    return std::nullopt;
+                },
+            .usesBar = [this](QPointF) { return usesBar; },
+            .barShown = [this] { return barShown; },
+            .toggleBar =
+                [this](RevealSource) {
+                    barShown = !barShown;
+                    return std::nullopt;
+                },
+            .onCommandDrag = [this](bool begins) { commandDrags.append(begins); },
+            .movesInProgress = [this] { return movesInProgress; },
+            .excludesPoint = [this](QPointF point) { return point.x() == excludedX; },
         };
-        model.apply({.clickEmptySpace = true, .scroll = true, .hover = true}, true, true);
     }
 
     void send(MenuBarPointerEvent event)
@@ -80,7 +97,18 @@ struct RevealModelTest : testing::Test {
     bool revealed = false;
     int measurements = 0;
     RehideBlockers blockers;
-    RevealModel model{monitor, {[](QPointF) { return bar; }, [this](QPointF) { return measure(); }}, clock};
+    std::optional<QString> refusal;
+    std::optional<qreal> ownWindowX;
+    std::optional<qreal> excludedX;
+    std::optional<std::int32_t> ownerID;
+    bool usesBar = false;
+    bool barShown = false;
+    bool movesInProgress = false;
+    QList<bool> commandDrags;
+    RevealModel model{monitor,
+                      {.bar = [](QPointF) { return bar; }, .geometry = [this](QPointF) { return measure(); }},
+                      clock,
+                      hooks()};
 };
 
 TEST_F(RevealModelTest, OnlyAPlainClickOnEmptySpaceRevealsAndItsRefusalIsKept)
@@ -88,12 +116,12 @@ TEST_F(RevealModelTest, OnlyAPlainClickOnEmptySpaceRevealsAndItsRefusalIsKept)
     click(onItem);
     click({50, 10});
     send({Kind::rightDown, emptySpace});
-    model.unavailableReason = [] { return u"paused"_s; };
+    refusal = u"paused"_s;
     click(emptySpace);
     EXPECT_FALSE(revealed);
     EXPECT_EQ(model.lastIssue(), "paused");
 
-    model.unavailableReason = [] { return std::nullopt; };
+    refusal.reset();
     click(emptySpace);
     EXPECT_EQ(model.session().value().source, RevealSource::emptySpaceClick);
     EXPECT_FALSE(model.lastIssue());
@@ -110,8 +138,8 @@ TEST_F(RevealModelTest, AClickOutsideRehidesUnlessItIsOlderOrOursOrOpensAMenu)
     send({Kind::leftUp, belowBar});
     clock.advance(1s);
 
-    model.isOwnWindow = [](QPointF point) { return point.x() == 1; };
-    model.excludesPoint = [](QPointF point) { return point.x() == 2; };
+    ownWindowX = 1;
+    excludedX = 2;
     click({1, 300});
     click({2, 300});
 
@@ -128,7 +156,7 @@ TEST_F(RevealModelTest, AClickOutsideRehidesUnlessItIsOlderOrOursOrOpensAMenu)
 
 TEST_F(RevealModelTest, AnotherApplicationRehidesUnlessItOwnsARevealedItem)
 {
-    model.ownsRevealedItem = [](std::int32_t processID) { return processID == 7; };
+    ownerID = 7;
     click(emptySpace);
     for (const std::int32_t processID : {7, 8}) {
         model.applicationActivated(processID);
@@ -155,9 +183,9 @@ TEST_F(RevealModelTest, AHoverRevealsOnTimeAndOutlastsAShortAbsence)
 
 TEST_F(RevealModelTest, AHoverThatIsInterruptedCanBeTriedAgainOnTheSpot)
 {
-    model.movesInProgress = [] { return true; };
+    movesInProgress = true;
     rest(emptySpace, 1s);
-    model.movesInProgress = [] { return false; };
+    movesInProgress = false;
     rest(emptySpace, 100ms);
     model.endSession();
     clock.advance(1s);
@@ -168,14 +196,8 @@ TEST_F(RevealModelTest, AHoverThatIsInterruptedCanBeTriedAgainOnTheSpot)
 
 TEST_F(RevealModelTest, ScrollingOpensAndClosesTheSectionOrElseTheSecondaryBar)
 {
-    bool barShown = false;
-    model.barShown = [&] { return barShown; };
-    model.toggleBar = [&](RevealSource) {
-        barShown = !barShown;
-        return std::nullopt;
-    };
-    for (const bool usesBar : {false, true}) {
-        model.usesBar = [usesBar](QPointF) { return usesBar; };
+    for (const bool secondary : {false, true}) {
+        usesBar = secondary;
         for (const double downward : {-1, 1, 1, -1, -1}) {
             turnWheel(downward);
             EXPECT_EQ(revealed, !usesBar && downward > 0);
@@ -186,15 +208,13 @@ TEST_F(RevealModelTest, ScrollingOpensAndClosesTheSectionOrElseTheSecondaryBar)
 
 TEST_F(RevealModelTest, ACommandDragEndsOnceWithTheReleaseOrWithTheGestures)
 {
-    QList<bool> heard;
-    model.onCommandDrag = [&](bool begins) { heard.append(begins); };
     const MenuBarPointerEvent grab{.kind = Kind::leftDown, .location = onItem, .commandHeld = true};
     send(grab);
     send({Kind::leftUp, belowBar});
     send(grab);
     model.apply({}, false, true);
     send(grab);
-    EXPECT_EQ(heard, (QList{true, false, true, false}));
+    EXPECT_EQ(commandDrags, (QList{true, false, true, false}));
     EXPECT_FALSE(monitor.isRunning());
 }
 

@@ -8,16 +8,6 @@ namespace Pellmora::Testing {
 namespace {
 
 struct ShownItemsSwapperTest : testing::Test {
-    ShownItemsSwapperTest()
-    {
-        swapper.place = [this](QUuid item, auto, auto) -> Task<bool> {
-            heard.append(QString::number(item.data1));
-            co_await clock.sleep(1s);
-            co_return landings-- > 0;
-        };
-        swapper.onRestoreAbandoned = [this](int count) { heard.append(u"abandoned %1"_s.arg(count)); };
-    }
-
     void swap()
     {
         QList<ShownItemsSwap::Node> shown;
@@ -27,7 +17,14 @@ struct ShownItemsSwapperTest : testing::Test {
     }
 
     ManualClock clock;
-    ShownItemsSwapper swapper{clock};
+    ShownItemsSwapper swapper{
+        clock,
+        {.place = [this](QUuid item, auto, auto) -> Task<bool> {
+             heard.append(QString::number(item.data1));
+             co_await clock.sleep(1s);
+             co_return landings-- > 0;
+         },
+         .onRestoreAbandoned = [this](int count) { heard.append(u"abandoned %1"_s.arg(count)); }}};
     int landings = 100;
     QStringList heard;
 };
