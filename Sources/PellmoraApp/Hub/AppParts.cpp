@@ -15,6 +15,7 @@
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Hub/Reactions.h>
 #include <PellmoraApp/Hub/WindowRequests.h>
+#include <PellmoraApp/Hub/Wiring.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutEditing.h>
 #include <PellmoraApp/Layout/LayoutHistoryModel.h>
@@ -106,7 +107,15 @@ struct AppParts {
     NativeLayoutDriver layoutDriver{discovery.service(), sectionDriver, world.menuBar, world.desktop, clock};
     SingleMoveDriver moveCheckDriver{discovery.service(), world.menuBar, world.desktop, clock,
                                      SingleMoveReport(world.supportFolder, BuildIdentity::current().codeHash, clock)};
-    SectionModel sections{sectionDriver, clock};
+    SectionModel sections{
+        sectionDriver,
+        clock,
+        {.unavailableReason = [this] { return Wiring::sectionCommandRefusal(model); },
+         .willRun = [this] { discovery.abandonScan(); },
+         .beforeRelease = [this] { return Wiring::makeWayForShowAll(&model); },
+         .beforeChange = [this] { return Wiring::makeWayForSectionCommand(&model); },
+         .onFinished =
+             [this](std::optional<SectionVisibility> visibility) { reactions.sectionCommandFinished(visibility); }}};
     LayoutModel layout{layoutDriver, clock};
     MovementModel movement{discovery, moveCheckDriver, clock};
     RevealModel reveal{
@@ -164,7 +173,12 @@ struct AppParts {
     LayoutEditing editor{model};
     Palette palette{model};
     ItemGroups groups{model};
-    SectionCommands sectionCommands{model};
+    SectionCommands sectionCommands{{.document = model,
+                                     .sections = sections,
+                                     .layout = layout,
+                                     .reveal = reveal,
+                                     .admission = admission,
+                                     .screens = world.desktop.screens}};
     StatusItemActions statusActions{model};
     SecondaryBar secondaryBar{model};
     GroupBar groupBar{model};

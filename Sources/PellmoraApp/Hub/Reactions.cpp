@@ -47,8 +47,6 @@ void Reactions::install()
         return layoutOperationFinished(relocation, result.outcome == LayoutOutcome::completed());
     };
     layout.onIdle = [this] { layoutBecameIdle(); };
-
-    m_model.sections().onFinished = std::bind_front(&Reactions::sectionCommandFinished, this);
 }
 
 void Reactions::observed(const QList<DiscoveredItem>& items, bool complete, std::uint64_t revision)

@@ -18,13 +18,14 @@ public:
     /// Hooks into the sub-models, once they all exist.
     void install();
 
+    void sectionCommandFinished(std::optional<SectionVisibility> visibility);
+
 private:
     void observed(const QList<DiscoveredItem>& items, bool complete, std::uint64_t revision);
     void observationInvalidated();
     void arrangementPlanned(int moves);
     Task<> layoutOperationFinished(bool relocation, bool completed);
     void layoutBecameIdle();
-    void sectionCommandFinished(std::optional<SectionVisibility> visibility);
     Task<> refreshImages();
 
     AppModel& m_model;

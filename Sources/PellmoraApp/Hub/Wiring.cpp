@@ -56,13 +56,6 @@ Refusal moveCheckRefusal(const AppModel& model)
     return std::nullopt;
 }
 
-Refusal sectionCommandRefusal(const AppModel& model)
-{
-    if (moveCheckIsUnsettled(model))
-        return L10n::translate(u"请先完成夹具移动与原位置恢复。"_s);
-    return std::nullopt;
-}
-
 Refusal layoutOperationRefusal(const AppModel& model)
 {
     if (model.reindexer().reading())
@@ -75,21 +68,6 @@ Refusal layoutOperationRefusal(const AppModel& model)
     if (model.discovery().busy() && !model.discovery().observationComplete())
         return L10n::translate(u"请等待菜单栏读取结束。"_s);
     return std::nullopt;
-}
-
-Task<> makeWayForShowAll(const AppModel* model)
-{
-    co_await model->layout().cancelAndWait();
-    co_await model->movement().cancelAndWait();
-}
-
-Task<> makeWayForSectionCommand(const AppModel* model)
-{
-    // A temporary move is short, and cancelling it would strand its item.
-    if (model->relocation().transientRelocation())
-        co_await model->layout().finished();
-    else
-        co_await model->layout().cancelAndWait();
 }
 
 Task<Refusal> makeWayForLayoutOperation(AppModel* model)
@@ -108,12 +86,6 @@ void admitOneOperationAtATime(AppModel& model)
 {
     model.discovery().canRefresh = [&] { return model.admission().operationsIdle(); };
     model.movement().externalBlockReason = [&] { return moveCheckRefusal(model); };
-
-    SectionModel& sections = model.sections();
-    sections.unavailableReason = [&] { return sectionCommandRefusal(model); };
-    sections.willRun = [&] { model.discovery().abandonScan(); };
-    sections.beforeRelease = [&] { return makeWayForShowAll(&model); };
-    sections.beforeChange = [&] { return makeWayForSectionCommand(&model); };
 
     model.layout().unavailableReason = [&] { return layoutOperationRefusal(model); };
     model.layout().beforeRun = [&] { return makeWayForLayoutOperation(&model); };
@@ -218,6 +190,28 @@ void connectPanels(AppModel& model)
 }
 
 } // namespace
+
+Refusal Wiring::sectionCommandRefusal(const AppModel& model)
+{
+    if (moveCheckIsUnsettled(model))
+        return L10n::translate(u"请先完成夹具移动与原位置恢复。"_s);
+    return std::nullopt;
+}
+
+Task<> Wiring::makeWayForShowAll(const AppModel* model)
+{
+    co_await model->layout().cancelAndWait();
+    co_await model->movement().cancelAndWait();
+}
+
+Task<> Wiring::makeWayForSectionCommand(const AppModel* model)
+{
+    // A temporary move is short, and cancelling it would strand its item.
+    if (model->relocation().transientRelocation())
+        co_await model->layout().finished();
+    else
+        co_await model->layout().cancelAndWait();
+}
 
 void Wiring::connectParts(AppModel& model)
 {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <PellmoraFoundation/Tasks/Task.h>
+
+#include <QString>
+
+#include <optional>
+
 namespace Pellmora {
 
 class AppModel;
@@ -8,6 +14,12 @@ class AppModel;
 namespace Wiring {
 
 void connectParts(AppModel& model);
+
+// What the section model asks before it runs a command.
+
+[[nodiscard]] std::optional<QString> sectionCommandRefusal(const AppModel& model);
+Task<> makeWayForShowAll(const AppModel* model);
+Task<> makeWayForSectionCommand(const AppModel* model);
 
 } // namespace Wiring
 

@@ -1,26 +1,25 @@
 #include <PellmoraApp/Sections/SectionCommands.h>
 
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Reveal/RevealModel.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Screens/Screens.h>
-#include <PellmoraDesktop/Session/DesktopFacilities.h>
 
 namespace Pellmora {
 
-SectionCommands::SectionCommands(AppModel& model)
-    : m_model(model)
+SectionCommands::SectionCommands(Parts parts)
+    : m_parts(parts)
 {
 }
 
 bool SectionCommands::keepsHiddenShown() const
 {
-    const auto screen = m_model.desktop().screens.primary();
-    return !m_model.isPreview() && screen
-           && m_model.appliedPreferences().screens.keepsHiddenShown(screen->frame.width());
+    const auto screen = m_parts.screens.primary();
+    return !m_parts.document.isPreview() && screen
+           && m_parts.document.appliedPreferences().screens.keepsHiddenShown(screen->frame.width());
 }
 
 QString SectionCommands::wideScreenRefusal()
@@ -30,7 +29,7 @@ QString SectionCommands::wideScreenRefusal()
 
 SectionCommands::Refusal SectionCommands::performSection(SectionCommand command, std::optional<RevealSource> source)
 {
-    if (keepsHiddenShown() && applying(m_model.sections().visibility(), command) == SectionVisibility::collapsed)
+    if (keepsHiddenShown() && applying(m_parts.sections.visibility(), command) == SectionVisibility::collapsed)
         return wideScreenRefusal();
     return handOverSection(command, source);
 }
@@ -38,35 +37,35 @@ SectionCommands::Refusal SectionCommands::performSection(SectionCommand command,
 SectionCommands::Refusal SectionCommands::handOverSection(SectionCommand command, std::optional<RevealSource> source)
 {
     if (command == SectionCommand::showAll)
-        m_model.layout().cancel();
+        m_parts.layout.cancel();
 
-    SectionModel& sections = m_model.sections();
+    SectionModel& sections = m_parts.sections;
     // The pending source belongs to the command that is running, if there is one.
     if (!sections.busy())
-        m_model.reveal().setPendingSource(source);
-    sections.request(command, m_model.admission().sectionRefusal());
+        m_parts.reveal.setPendingSource(source);
+    sections.request(command, m_parts.admission.sectionRefusal());
     if (sections.busy())
         return std::nullopt;
 
-    m_model.reveal().setPendingSource(std::nullopt);
+    m_parts.reveal.setPendingSource(std::nullopt);
     return sections.status();
 }
 
 SectionCommands::Refusal SectionCommands::endReveal()
 {
-    m_model.reveal().endSession();
+    m_parts.reveal.endSession();
     return performSection(SectionCommand::collapse);
 }
 
 void SectionCommands::toggleDividersNow()
 {
-    if (m_model.isPreview() || m_model.editingBlocked())
+    if (m_parts.document.isPreview() || m_parts.document.editingBlocked())
         return;
-    const bool wasSaved = m_model.editPreferences([](AppPreferences& preferences) {
+    const bool wasSaved = m_parts.document.editPreferences([](AppPreferences& preferences) {
         preferences.menuBarIcon.showsDivider = !preferences.menuBarIcon.showsDivider;
     });
-    if (const auto failure = m_model.errorMessage(); !wasSaved && failure)
-        m_model.refuse(*failure);
+    if (const auto failure = m_parts.document.errorMessage(); !wasSaved && failure)
+        m_parts.document.refuse(*failure);
 }
 
 } // namespace Pellmora

@@ -9,14 +9,29 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Admission;
+class AppDocument;
+class LayoutModel;
+class RevealModel;
+class Screens;
+class SectionModel;
 
 /// The way by which every request to hide or show sections reaches the section model.
 class SectionCommands {
 public:
     using Refusal = std::optional<QString>;
 
-    explicit SectionCommands(AppModel& model);
+    /// What the commands go through.
+    struct Parts {
+        AppDocument& document;
+        SectionModel& sections;
+        LayoutModel& layout;
+        RevealModel& reveal;
+        const Admission& admission;
+        const Screens& screens;
+    };
+
+    explicit SectionCommands(Parts parts);
 
     /// The screen is so wide that the user wants the hidden section to stay shown.
     [[nodiscard]] bool keepsHiddenShown() const;
@@ -32,7 +47,7 @@ public:
     void toggleDividersNow();
 
 private:
-    AppModel& m_model;
+    Parts m_parts;
 };
 
 } // namespace Pellmora

@@ -53,19 +53,20 @@ QString diagnosticText(const SectionResult& result)
 
 } // namespace
 
-SectionModel::SectionModel(SectionDriving& driver, Boundaries boundaries, Clock& clock)
+SectionModel::SectionModel(SectionDriving& driver, Boundaries boundaries, Clock& clock, Hooks hooks)
     : m_coordinator(driver, clock, NativeSectionDriver::standardShortLength, concealedLength)
     , m_boundaries(std::move(boundaries))
+    , m_hooks(std::move(hooks))
     , m_state{.status = translate(u"三分区尚未操作。"_s)}
     , m_announced(m_state)
 {
 }
 
-SectionModel::SectionModel(NativeSectionDriver& driver, Clock& clock)
+SectionModel::SectionModel(NativeSectionDriver& driver, Clock& clock, Hooks hooks)
     : SectionModel(
           driver,
           {.isPrepared = [&driver] { return driver.isPrepared(); }, .remove = [&driver] { driver.removeBoundaries(); }},
-          clock)
+          clock, std::move(hooks))
 {
 }
 
@@ -151,14 +152,13 @@ std::optional<QString> SectionModel::objection(const std::optional<QString>& ref
 {
     if (m_paused)
         return translate(u"实际整理已暂停；显示全部仍然可用。"_s);
-    const auto reason = unavailableReason ? unavailableReason() : std::nullopt;
+    const auto reason = unavailableReason();
     return reason ? reason : refusal;
 }
 
 void SectionModel::begin(Task<> operation)
 {
-    if (willRun)
-        willRun();
+    m_hooks.willRun();
     m_state.busy = true;
     m_cancellationRequested = false;
     m_releaseQueued = false;
@@ -171,8 +171,8 @@ Task<> SectionModel::operate(SectionCommand command)
 {
     if (command == SectionCommand::showAll)
         m_releaseQueued = true;
-    if (!m_releaseQueued && beforeChange)
-        co_await beforeChange();
+    if (!m_releaseQueued)
+        co_await m_hooks.beforeChange();
     if (!m_releaseQueued)
         co_await change(command);
     while (std::exchange(m_releaseQueued, false))
@@ -194,8 +194,7 @@ Task<> SectionModel::change(SectionCommand command)
 
 Task<> SectionModel::showAll()
 {
-    if (beforeRelease)
-        co_await beforeRelease();
+    co_await m_hooks.beforeRelease();
     setStatus(translate(u"正在显示全部…"_s));
     apply(co_await m_coordinator.run(SectionCommand::showAll, m_paused), SectionCommand::showAll);
 }
@@ -215,8 +214,7 @@ void SectionModel::finish()
 {
     m_state.busy = false;
     announce();
-    if (onFinished)
-        onFinished(visibility());
+    m_hooks.onFinished(visibility());
 }
 
 void SectionModel::apply(const SectionResult& result, std::optional<SectionCommand> command)

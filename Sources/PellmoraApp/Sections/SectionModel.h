@@ -1,6 +1,7 @@
 #pragma once
 
 #include <PellmoraCore/Sections/SectionCoordinator.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 
 #include <QObject>
@@ -17,12 +18,25 @@ class SectionModel final : public QObject {
 public:
     /// What the model needs of its boundaries beyond `SectionDriving`.
     struct Boundaries {
-        std::function<bool()> isPrepared;
-        std::function<void()> remove;
+        Hook<bool()> isPrepared;
+        Hook<void()> remove;
     };
 
-    SectionModel(SectionDriving& driver, Boundaries boundaries, Clock& clock);
-    SectionModel(NativeSectionDriver& driver, Clock& clock);
+    /// What the model asks and tells its owner.
+    struct Hooks {
+        /// A sentence refuses any command but `showAll`.
+        Hook<std::optional<QString>()> unavailableReason;
+        /// A command is about to start.
+        Hook<void()> willRun;
+        /// Makes way for showing everything, and for any other command.
+        Hook<Task<>()> beforeRelease;
+        Hook<Task<>()> beforeChange;
+        /// An operation has ended and the model is idle again.
+        Hook<void(std::optional<SectionVisibility>)> onFinished;
+    };
+
+    SectionModel(SectionDriving& driver, Boundaries boundaries, Clock& clock, Hooks hooks);
+    SectionModel(NativeSectionDriver& driver, Clock& clock, Hooks hooks);
 
     [[nodiscard]] bool busy() const { return m_state.busy; }
     /// Whether the boundaries are in place.
@@ -33,6 +47,8 @@ public:
     [[nodiscard]] const QString& status() const { return m_state.status; }
     [[nodiscard]] const std::optional<QString>& details() const { return m_state.details; }
     [[nodiscard]] bool isPrepared() const { return m_boundaries.isPrepared(); }
+    /// Why commands other than `showAll` would be refused now.
+    [[nodiscard]] std::optional<QString> unavailableReason() const { return m_hooks.unavailableReason(); }
 
     void setPreview(bool preview) { m_preview = preview; }
     void setPaused(bool paused) { m_paused = paused; }
@@ -50,16 +66,6 @@ public:
     /// True when nothing stays hidden.
     Task<bool> showAllForExit();
     void removeBoundaries();
-
-    // What the model asks and tells its owner. An empty function means no objection.
-
-    /// A sentence refuses any command but `showAll`.
-    std::function<std::optional<QString>()> unavailableReason;
-    std::function<void()> willRun;
-    std::function<Task<>()> beforeRelease;
-    std::function<Task<>()> beforeChange;
-    /// Called when an operation has ended and the model is idle again.
-    std::function<void(std::optional<SectionVisibility>)> onFinished;
 
 Q_SIGNALS:
     void changed();
@@ -89,6 +95,7 @@ private:
 
     SectionCoordinator m_coordinator;
     Boundaries m_boundaries;
+    Hooks m_hooks;
     State m_state;
     State m_announced;
     bool m_preview = false;

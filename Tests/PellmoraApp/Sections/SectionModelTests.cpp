@@ -12,11 +12,6 @@ using enum SectionCommand;
 using enum SectionVisibility;
 
 struct SectionModelTest : testing::Test {
-    SectionModelTest()
-    {
-        model.onFinished = [this](auto visibility) { finishes.append(visibility); };
-    }
-
     void run(SectionCommand command)
     {
         model.request(command);
@@ -26,15 +21,34 @@ struct SectionModelTest : testing::Test {
     ScopedLanguage language{InterfaceLanguage::chinese};
     ManualClock clock;
     FakeSectionDriver driver;
-    SectionModel model{driver, {[this] { return driver.prepared; }, [this] { driver.prepared = false; }}, clock};
+    std::optional<QString> refusal;
+    bool changeWaits = false;
+    bool collapsesOnceAllShown = false;
     QList<std::optional<SectionVisibility>> finishes;
+    SectionModel model{
+        driver,
+        {.isPrepared = [this] { return driver.prepared; }, .remove = [this] { driver.prepared = false; }},
+        clock,
+        {.unavailableReason = [this] { return refusal; },
+         .willRun = [] {},
+         .beforeRelease = []() -> Task<> { co_return; },
+         .beforeChange = [this]() -> Task<> {
+             if (changeWaits)
+                 co_await clock.sleep(1s);
+         },
+         .onFinished =
+             [this](std::optional<SectionVisibility> visibility) {
+                 finishes.append(visibility);
+                 if (collapsesOnceAllShown && visibility == allShown)
+                     model.request(collapse);
+             }}};
 };
 
 TEST_F(SectionModelTest, RefusesEverythingButShowingAll)
 {
     model.request(collapse, u"Not now."_s);
     EXPECT_EQ(model.status(), u"Not now."_s);
-    model.unavailableReason = [] { return u"Moving."_s; };
+    refusal = u"Moving."_s;
     model.request(collapse, u"Not now."_s);
     EXPECT_EQ(model.status(), u"Moving."_s);
     model.setPaused(true);
@@ -62,7 +76,7 @@ TEST_F(SectionModelTest, ShowAllOvertakesARunningCommandWhereOthersAreDropped)
 
 TEST_F(SectionModelTest, ACommandCancelledBeforeItsTurnChangesNothing)
 {
-    model.beforeChange = [this] { return clock.sleep(1s); };
+    changeWaits = true;
     model.request(collapse);
     clock.run(model.cancelAndWait());
     EXPECT_EQ(model.status(), u"已取消，未改变三分区。"_s);
@@ -72,10 +86,7 @@ TEST_F(SectionModelTest, ACommandCancelledBeforeItsTurnChangesNothing)
 
 TEST_F(SectionModelTest, ACommandMayBeRequestedFromTheEndOfAnother)
 {
-    model.onFinished = [this](auto visibility) {
-        if (visibility == allShown)
-            model.request(collapse);
-    };
+    collapsesOnceAllShown = true;
     EXPECT_TRUE(clock.run(model.prepareBoundaries()));
     clock.run(model.waitUntilIdle());
     EXPECT_EQ(model.visibility(), collapsed);
