@@ -244,10 +244,10 @@ struct AppParts {
     PresetLibrary presetLibrary{model};
     TriggerShows triggerShows{model};
     AdvancedSwitches advanced{model};
-    CustomIcon customIcon{model};
-    ItemSpacing spacing{model};
+    CustomIcon customIcon{model, world.supportFolder};
+    ItemSpacing spacing{model, world.defaults};
     LaunchAtLogin launchAtLogin{model};
-    PowerState power{model};
+    PowerState power{model, triggers, world.powerSource};
     SettingsTransfer settingsTransfer{model};
     AppReset reset{model};
     FirstRun firstRun{model};

@@ -23,6 +23,8 @@
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraApp/StatusItem/CustomIcon.h>
+#include <PellmoraApp/StatusItem/ItemSpacing.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraApp/Triggers/TriggerShows.h>
@@ -217,7 +219,8 @@ void Wiring::connectParts(AppModel& model)
 {
     admitOneOperationAtATime(model);
     forwardChanges(model, model.layout(), model.sections(), model.movement(), model.reindexer(), model.systemLoad(),
-                   model.triggers(), model.reveal(), model.surfaces());
+                   model.triggers(), model.reveal(), model.surfaces(), model.power(), model.spacing(),
+                   model.customIcon());
     connectOwnItems(model);
     connectPalette(model);
     connectImages(model);

@@ -1,25 +1,26 @@
 #include <PellmoraApp/Power/PowerState.h>
 
-#include <PellmoraApp/Hub/AppDependencies.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraPlatform/Power/PowerSourceMonitor.h>
 
 namespace Pellmora {
 
-PowerState::PowerState(AppModel& model)
-    : m_model(model)
+PowerState::PowerState(const AppDocument& document, TriggerModel& triggers, PowerSourceMonitor* monitor)
+    : m_document(document)
+    , m_triggers(triggers)
+    , m_monitor(monitor)
 {
-    if (const PowerSourceMonitor* monitor = model.dependencies().powerSource) {
+    if (monitor) {
         connect(monitor, &PowerSourceMonitor::onBatteryChanged, this, &PowerState::setOnBattery);
         connect(monitor, &PowerSourceMonitor::batteryChanged, this,
-                [this, monitor] { m_model.triggers().setBattery(monitor->battery()); });
+                [this, monitor] { m_triggers.setBattery(monitor->battery()); });
     }
 }
 
 double PowerState::pollingScale() const
 {
-    return m_model.appliedPreferences().advanced.pollingScale(m_onBattery);
+    return m_document.appliedPreferences().advanced.pollingScale(m_onBattery);
 }
 
 Duration PowerState::pollingInterval(Duration interval) const
@@ -29,12 +30,12 @@ Duration PowerState::pollingInterval(Duration interval) const
 
 void PowerState::updatePowerSource()
 {
-    PowerSourceMonitor* monitor = m_model.dependencies().powerSource;
-    const bool isNeeded = m_model.appliedPreferences().advanced.reducesEnergyOnBattery
-                          || m_model.triggers().kindsInUse().contains(TriggerCondition::Kind::battery);
+    PowerSourceMonitor* monitor = m_monitor;
+    const bool isNeeded = m_document.appliedPreferences().advanced.reducesEnergyOnBattery
+                          || m_triggers.kindsInUse().contains(TriggerCondition::Kind::battery);
     if (monitor && isNeeded) {
         monitor->start();
-        m_model.triggers().setBattery(monitor->battery());
+        m_triggers.setBattery(monitor->battery());
     } else if (monitor) {
         monitor->stop();
     }
@@ -44,7 +45,7 @@ void PowerState::updatePowerSource()
 void PowerState::setOnBattery(bool onBattery)
 {
     if (std::exchange(m_onBattery, onBattery) != onBattery)
-        m_model.announceChange();
+        Q_EMIT changed();
     Q_EMIT pollingScaleChanged(pollingScale());
 }
 

@@ -6,14 +6,17 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class PowerSourceMonitor;
+class TriggerModel;
 
 /// Whether the machine runs on its battery. The power source is watched only while something depends on it.
 class PowerState : public QObject {
     Q_OBJECT
 
 public:
-    explicit PowerState(AppModel& model);
+    /// The monitor may be absent, and then the machine counts as on mains power.
+    PowerState(const AppDocument& document, TriggerModel& triggers, PowerSourceMonitor* monitor);
 
     [[nodiscard]] bool onBattery() const { return m_onBattery; }
 
@@ -26,12 +29,15 @@ public:
     void updatePowerSource();
 
 Q_SIGNALS:
+    void changed();
     void pollingScaleChanged(double scale);
 
 private:
     void setOnBattery(bool onBattery);
 
-    AppModel& m_model;
+    const AppDocument& m_document;
+    TriggerModel& m_triggers;
+    PowerSourceMonitor* m_monitor;
     bool m_onBattery = false;
 };
 

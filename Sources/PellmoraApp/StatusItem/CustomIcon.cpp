@@ -1,6 +1,6 @@
 #include <PellmoraApp/StatusItem/CustomIcon.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/StatusItem/StatusItemIcon.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Files.h>
@@ -23,16 +23,17 @@ QImage readPicture(const QString& path)
 
 } // namespace
 
-CustomIcon::CustomIcon(AppModel& model)
-    : m_model(model)
+CustomIcon::CustomIcon(AppDocument& document, QString folder)
+    : m_document(document)
+    , m_folder(std::move(folder))
 {
     // Earlier versions left this behind.
-    QFile::remove(model.supportFolder() + u"/menu-bar-icon-draft.png"_s);
+    QFile::remove(m_folder + u"/menu-bar-icon-draft.png"_s);
 }
 
 QString CustomIcon::path() const
 {
-    return m_model.supportFolder() + u"/menu-bar-icon.png"_s;
+    return m_folder + u"/menu-bar-icon.png"_s;
 }
 
 const QImage& CustomIcon::image() const
@@ -46,22 +47,22 @@ const QImage& CustomIcon::image() const
 
 void CustomIcon::choose(const QString& picturePath)
 {
-    if (m_model.isPreview() || m_model.editingBlocked())
+    if (m_document.isPreview() || m_document.editingBlocked())
         return;
 
     const std::optional<QByteArray> icon = StatusItemIcon::storableImage(readPicture(picturePath));
     if (!icon)
-        return m_model.setErrorMessage(L10n::translate(u"无法读取这张图片，请换一张 PNG、JPEG 或 PDF 图片。"_s));
+        return m_document.setErrorMessage(L10n::translate(u"无法读取这张图片，请换一张 PNG、JPEG 或 PDF 图片。"_s));
 
     std::optional<QByteArray> previous;
     try {
         previous = read();
         write(icon);
     } catch (const FileError& error) {
-        return m_model.setErrorMessage(L10n::format(u"图片未能保存：%@"_s, L10n::error(error)));
+        return m_document.setErrorMessage(L10n::format(u"图片未能保存：%@"_s, L10n::error(error)));
     }
 
-    if (!m_model.editPreferences(
+    if (!m_document.editPreferences(
             [](AppPreferences& preferences) { preferences.menuBarIcon.style = MenuBarIconStyle::custom; }))
         restore(previous);
 }
@@ -80,7 +81,7 @@ void CustomIcon::write(const std::optional<QByteArray>& contents)
 
     m_image.reset();
     ++m_revision;
-    m_model.announceChange();
+    Q_EMIT changed();
 }
 
 void CustomIcon::restore(const std::optional<QByteArray>& contents)
@@ -88,8 +89,10 @@ void CustomIcon::restore(const std::optional<QByteArray>& contents)
     try {
         write(contents);
     } catch (const FileError& error) {
-        m_model.setErrorMessage(L10n::format(u"图片未能恢复：%@"_s, L10n::error(error)));
+        m_document.setErrorMessage(L10n::format(u"图片未能恢复：%@"_s, L10n::error(error)));
     }
 }
 
 } // namespace Pellmora
+
+#include "moc_CustomIcon.cpp"

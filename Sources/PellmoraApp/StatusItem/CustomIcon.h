@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 
 #include <optional>
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
 
 /// The picture that the user chose for Pellmora's status item. It is a file beside the configuration, and stays in step
 /// with it: when the commit that goes with a new file fails, the old file comes back.
-class CustomIcon {
+class CustomIcon final : public QObject {
+    Q_OBJECT
+
 public:
-    explicit CustomIcon(AppModel& model);
+    /// The file lies in `folder`, beside the configuration.
+    CustomIcon(AppDocument& document, QString folder);
 
     /// Null when there is none. It is 18 points square, at two pixels to the point.
     [[nodiscard]] const QImage& image() const;
@@ -29,10 +33,15 @@ public:
     /// Like `write`, but a failure becomes the error message.
     void restore(const std::optional<QByteArray>& contents);
 
+Q_SIGNALS:
+    /// The picture has changed.
+    void changed();
+
 private:
     [[nodiscard]] QString path() const;
 
-    AppModel& m_model;
+    AppDocument& m_document;
+    QString m_folder;
     int m_revision = 0;
     mutable std::optional<QImage> m_image;
 };

@@ -1,13 +1,13 @@
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraCore/Localization/L10n.h>
 
 namespace Pellmora {
 
-ItemSpacing::ItemSpacing(AppModel& model)
-    : m_model(model)
-    , m_store(model.defaults())
+ItemSpacing::ItemSpacing(AppDocument& document, Defaults& defaults)
+    : m_document(document)
+    , m_store(defaults)
 {
 }
 
@@ -16,13 +16,13 @@ void ItemSpacing::apply(MenuBarSpacing spacing)
     try {
         m_store.apply(points(spacing));
     } catch (const Error& error) {
-        m_model.setErrorMessage(L10n::format(u"菜单栏间距未能写入：%@"_s, L10n::error(error)));
+        m_document.setErrorMessage(L10n::format(u"菜单栏间距未能写入：%@"_s, L10n::error(error)));
     }
 
     const std::optional<int> stored = m_store.current();
     if (std::exchange(m_inEffect, stored) == stored)
         return;
-    m_model.announceChange();
+    Q_EMIT changed();
     if (stored != m_atLaunch)
         Q_EMIT needsRelogin();
 }

@@ -7,14 +7,15 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class Defaults;
 
 /// The spacing of all status items, which the bar reads once when it starts.
 class ItemSpacing : public QObject {
     Q_OBJECT
 
 public:
-    explicit ItemSpacing(AppModel& model);
+    ItemSpacing(AppDocument& document, Defaults& defaults);
 
     void apply(MenuBarSpacing spacing);
 
@@ -26,11 +27,12 @@ public:
     [[nodiscard]] std::optional<QString> spacingNote() const;
 
 Q_SIGNALS:
+    void changed();
     /// A new spacing was stored, and shows only from the next start on.
     void needsRelogin();
 
 private:
-    AppModel& m_model;
+    AppDocument& m_document;
     StatusItemSpacingStore m_store;
     const std::optional<int> m_atLaunch = m_store.current();
     std::optional<int> m_inEffect = m_atLaunch;

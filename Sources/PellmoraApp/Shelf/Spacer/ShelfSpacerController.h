@@ -2,6 +2,7 @@
 
 #include <PellmoraCore/Layout/Moves/ShelfSpacerRules.h>
 #include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/Task.h>
 
 #include <QMultiMap>
@@ -28,20 +29,21 @@ public:
         bool operator==(const Candidate&) const = default;
     };
 
+    /// What it asks of its owner.
     struct Hooks {
-        std::function<bool()> eligible;
-        std::function<bool()> externalIdle; ///< Nothing but the layout model works on the menu bar.
-        std::function<bool()> inputQuiet;
-        std::function<QList<Candidate>()> candidates;
+        Hook<bool()> eligible;
+        Hook<bool()> externalIdle; ///< Nothing but the layout model works on the menu bar.
+        Hook<bool()> inputQuiet;
+        Hook<QList<Candidate>()> candidates;
 
         // The spacer item.
-        std::function<Task<>(double width)> show;
-        std::function<void()> hide;
-        std::function<void()> remove;
-        std::function<bool()> isVisible;
+        Hook<Task<>(double width)> show;
+        Hook<void()> hide;
+        Hook<void()> remove;
+        Hook<bool()> isVisible;
 
         /// Publishes a problem, or withdraws it.
-        std::function<void(std::optional<QString>)> report;
+        Hook<void(std::optional<QString>)> report;
     };
 
     ShelfSpacerController(LayoutModel& layout, Hooks hooks, Clock& clock);
