@@ -179,10 +179,36 @@ struct AppParts {
                                      .reveal = reveal,
                                      .admission = admission,
                                      .screens = world.desktop.screens}};
-    StatusItemActions statusActions{model};
+    StatusItemActions statusActions{
+        {.document = model,
+         .sections = sections,
+         .sectionCommands = sectionCommands,
+         .admission = admission,
+         .mirror = mirror,
+         .discovery = discovery,
+         .screens = world.desktop.screens,
+         .cursor = world.desktop.cursor,
+         .input = world.desktop.input,
+         .accessibility = world.menuBar.accessibility,
+         .clock = clock},
+        {.shownBar =
+             [this] {
+                 return secondaryBar.shownContent().transform([this](SecondaryBarContent content) {
+                     return StatusItemActions::ShownBar{content, secondaryBar.barShownAt()};
+                 });
+             },
+         .presentSecondaryBar =
+             [this](const SecondaryBarRequest& request) { return secondaryBar.presentSecondaryBar(request); },
+         .dismissSecondaryBar = [this] { secondaryBar.dismissSecondaryBar(); },
+         .toggleSearchPanel = [this](const QList<MenuBarSearchCandidate>& candidates) { search.toggle(candidates); },
+         .closeSearchPanel = [this] { search.close(); }}};
     SecondaryBar secondaryBar{model};
     GroupBar groupBar{model};
-    MenuBarSearchPanel search{world.views, world.desktop.screens, world.desktop.events, world.keyboardHold};
+    MenuBarSearchPanel search{world.views,
+                              world.desktop.screens,
+                              world.desktop.events,
+                              world.keyboardHold,
+                              {.onSelect = [this](const QUuid& id) { itemOpener.openItem(id); }}};
     HotkeyCommands hotkeys{model};
     CommandDrag commandDrag{{.document = model,
                              .sections = sections,

@@ -19,8 +19,6 @@
 #include <PellmoraApp/Reveal/CommandDrag.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
 #include <PellmoraApp/Reveal/RevealModel.h>
-#include <PellmoraApp/Search/MenuBarSearchPanel.h>
-#include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/StatusItem/CustomIcon.h>
@@ -174,23 +172,6 @@ void connectTriggers(AppModel& model)
                      [&] { model.presets().scheduleTriggerPresets(); });
 }
 
-void connectPanels(AppModel& model)
-{
-    StatusItemActions& actions = model.statusActions();
-    SecondaryBar& bar = model.secondaryBar();
-    actions.shownBar = [&] {
-        return bar.shownContent().transform(
-            [&](SecondaryBarContent content) { return StatusItemActions::ShownBar{content, bar.barShownAt()}; });
-    };
-    actions.presentSecondaryBar = std::bind_front(&SecondaryBar::presentSecondaryBar, &bar);
-    actions.dismissSecondaryBar = [&] { bar.dismissSecondaryBar(); };
-
-    MenuBarSearchPanel& search = model.search();
-    actions.toggleSearchPanel = std::bind_front(&MenuBarSearchPanel::toggle, &search);
-    actions.closeSearchPanel = [&] { search.close(); };
-    search.onSelect = [&](const QUuid& id) { model.itemOpener().openItem(id); };
-}
-
 } // namespace
 
 Refusal Wiring::sectionCommandRefusal(const AppModel& model)
@@ -220,13 +201,12 @@ void Wiring::connectParts(AppModel& model)
     admitOneOperationAtATime(model);
     forwardChanges(model, model.layout(), model.sections(), model.movement(), model.reindexer(), model.systemLoad(),
                    model.triggers(), model.reveal(), model.surfaces(), model.power(), model.spacing(),
-                   model.customIcon());
+                   model.customIcon(), model.statusActions());
     connectOwnItems(model);
     connectPalette(model);
     connectImages(model);
     connectReindexer(model);
     connectTriggers(model);
-    connectPanels(model);
 }
 
 } // namespace Pellmora

@@ -23,11 +23,12 @@ ViewRecord describeResult(const MenuBarSearchCandidate& result)
 } // namespace
 
 MenuBarSearchPanel::MenuBarSearchPanel(ViewEngine& views, const Screens& screens, EventHub& events,
-                                       KeyboardHold* keyboard)
+                                       KeyboardHold* keyboard, Hooks hooks)
     : m_views(views)
     , m_screens(screens)
     , m_events(events)
     , m_keyboard(keyboard)
+    , m_hooks(std::move(hooks))
 {
 }
 
@@ -143,7 +144,7 @@ void MenuBarSearchPanel::selectHighlighted()
 void MenuBarSearchPanel::select(const QString& id)
 {
     close();
-    onSelect(QUuid(id));
+    m_hooks.onSelect(QUuid(id));
 }
 
 } // namespace Pellmora

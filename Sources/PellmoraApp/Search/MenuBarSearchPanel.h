@@ -3,8 +3,8 @@
 #include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraCore/Search/MenuBarSearch.h>
 #include <PellmoraDesktop/Input/EventHub.h>
+#include <PellmoraFoundation/Hook.h>
 
-#include <functional>
 #include <memory>
 
 namespace Pellmora {
@@ -21,12 +21,15 @@ class MenuBarSearchPanel final : public Presenter {
     Q_OBJECT
 
 public:
-    /// The hold, if any, keeps what is typed while the panel is on its way, which it is longest the first time.
-    MenuBarSearchPanel(ViewEngine& views, const Screens& screens, EventHub& events, KeyboardHold* keyboard = nullptr);
-    ~MenuBarSearchPanel() override;
+    struct Hooks {
+        /// The user chose an item. Called once the panel has closed.
+        Hook<void(const QUuid&)> onSelect;
+    };
 
-    /// Called once the panel has closed.
-    std::function<void(const QUuid&)> onSelect = [](const QUuid&) {};
+    /// The hold, if any, keeps what is typed while the panel is on its way, which it is longest the first time.
+    MenuBarSearchPanel(ViewEngine& views, const Screens& screens, EventHub& events, KeyboardHold* keyboard,
+                       Hooks hooks);
+    ~MenuBarSearchPanel() override;
 
     /// Closes the panel, or opens it with an empty query. The candidates stay as they are while it is open.
     void toggle(const QList<MenuBarSearchCandidate>& candidates);
@@ -35,6 +38,8 @@ public:
     Q_INVOKABLE void close();
 
     [[nodiscard]] bool isVisible() const;
+    /// What the panel was last opened with.
+    [[nodiscard]] const QList<MenuBarSearchCandidate>& candidates() const { return m_candidates; }
     /// The window, built on first use.
     [[nodiscard]] ViewPanel& host();
 
@@ -55,6 +60,7 @@ private:
     const Screens& m_screens;
     EventHub& m_events;
     KeyboardHold* m_keyboard;
+    Hooks m_hooks;
     bool m_hasKeyboard = false; ///< Since it was last shown.
     QList<MenuBarSearchCandidate> m_candidates;
     QString m_query;

@@ -16,6 +16,7 @@
 #include <PellmoraApp/Shell/MainMenu.h>
 #include <PellmoraApp/Shell/MoveOffer.h>
 #include <PellmoraApp/Shell/SessionWatch.h>
+#include <PellmoraApp/Shell/StatusItemParts.h>
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
@@ -134,7 +135,7 @@ void AppDelegate::addStatusItems()
                                  .showFeedback = [this] { m_windows.showFeedback(); },
                                  .isSettingsVisible = [this] { return m_windows.isSettingsVisible(); },
                                  .quit = [this] { m_quit.request(); }};
-    m_statusItem = std::make_unique<StatusItemController>(m_model, commands);
+    m_statusItem = std::make_unique<StatusItemController>(StatusItemParts::icon(m_model), commands);
     m_palette = std::make_unique<PaletteController>(m_model);
 }
 

@@ -2,7 +2,7 @@
 
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
@@ -11,7 +11,6 @@
 #include <PellmoraCore/SecondaryBar/SectionOverflow.h>
 #include <PellmoraDesktop/Input/Cursor.h>
 #include <PellmoraDesktop/Input/InputState.h>
-#include <PellmoraDesktop/MenuBar/MenuBarFacilities.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraDesktop/Windows/PanelWindow.h>
 #include <PellmoraPlatform/Discovery/ApplicationMenuBar.h>
@@ -30,17 +29,18 @@ IconClickResult answer(const StatusItemActions::Refusal& refusal, IconClickResul
     return refusal ? IconClickResult{IconClickResult::Kind::message, *refusal} : IconClickResult{otherwise};
 }
 
-std::optional<Screen> screenAt(std::optional<QPointF> point, const DesktopFacilities& desktop)
+std::optional<Screen> screenAt(std::optional<QPointF> point, const Screens& screens, const Cursor& cursor)
 {
     if (point)
-        return desktop.screens.at(*point);
-    return desktop.screens.at(desktop.cursor.location()).or_else([&] { return desktop.screens.active(); });
+        return screens.at(*point);
+    return screens.at(cursor.location()).or_else([&] { return screens.active(); });
 }
 
 } // namespace
 
-StatusItemActions::StatusItemActions(AppModel& model)
-    : m_model(model)
+StatusItemActions::StatusItemActions(Parts parts, Hooks hooks)
+    : m_parts(parts)
+    , m_hooks(std::move(hooks))
 {
 }
 
@@ -49,13 +49,13 @@ IconClickResult StatusItemActions::clickIcon()
     if (revealUsesBar())
         return answer(toggleRevealBar(RevealSource::menuBarIcon), IconClickResult::Kind::handled);
     const auto source = isCollapsed() ? std::optional(RevealSource::menuBarIcon) : std::nullopt;
-    return answer(m_model.sectionCommands().performSection(SectionCommand::toggleHidden, source),
+    return answer(m_parts.sectionCommands.performSection(SectionCommand::toggleHidden, source),
                   IconClickResult::Kind::sectionRequested);
 }
 
 IconClickResult StatusItemActions::shiftClickIcon()
 {
-    SectionCommands& commands = m_model.sectionCommands();
+    SectionCommands& commands = m_parts.sectionCommands;
     return answer(isCollapsed() ? commands.handOverSection(SectionCommand::showAll, RevealSource::menuBarIcon)
                                 : commands.performSection(SectionCommand::collapse),
                   IconClickResult::Kind::sectionRequested);
@@ -63,14 +63,14 @@ IconClickResult StatusItemActions::shiftClickIcon()
 
 StatusItemActions::Refusal StatusItemActions::toggleSecondaryBar()
 {
-    const auto content = SecondaryBarLayout::optionClick(m_model.appliedPreferences().bar.optionClickScope);
+    const auto content = SecondaryBarLayout::optionClick(m_parts.document.appliedPreferences().bar.optionClickScope);
     const auto bar = shownBar();
     const auto shown = bar ? std::optional(bar->content) : std::nullopt;
     if (SecondaryBarRules::decideOptionClick(shown, content) == SecondaryBarToggle::dismiss) {
         dismissSecondaryBar();
         return std::nullopt;
     }
-    const Refusal refusal = presentSecondaryBar({.content = content, .centerX = iconCenterX()});
+    const Refusal refusal = m_hooks.presentSecondaryBar({.content = content, .centerX = iconCenterX()});
     if (refusal)
         dismissSecondaryBar();
     return refusal;
@@ -81,15 +81,15 @@ StatusItemActions::Refusal StatusItemActions::toggleRevealBar(RevealSource sourc
     if (const auto bar = shownBar()) {
         const SecondaryBarRules::ToggleRequest request{.isShown = true,
                                                        .fromIcon = source == RevealSource::menuBarIcon,
-                                                       .shownFor = m_model.clock().now() - bar->shownAt};
+                                                       .shownFor = m_parts.clock.now() - bar->shownAt};
         if (SecondaryBarRules::decide(request) == SecondaryBarToggle::dismiss)
             dismissSecondaryBar();
         return std::nullopt;
     }
-    if (const Refusal refusal = m_model.admission().revealBlockedReason())
+    if (const Refusal refusal = m_parts.admission.revealBlockedReason())
         return refusal;
 
-    SectionCommands& commands = m_model.sectionCommands();
+    SectionCommands& commands = m_parts.sectionCommands;
     const bool toggles = source != RevealSource::scroll && source != RevealSource::hover;
     if (toggles && !isCollapsed() && !commands.keepsHiddenShown())
         return commands.endReveal();
@@ -97,14 +97,14 @@ StatusItemActions::Refusal StatusItemActions::toggleRevealBar(RevealSource sourc
     const SecondaryBarRequest request = revealRequest(source);
     if (request.content == SecondaryBarContent::hidden && commands.keepsHiddenShown())
         return SectionCommands::wideScreenRefusal();
-    return presentSecondaryBar(request);
+    return m_hooks.presentSecondaryBar(request);
 }
 
 SecondaryBarRequest StatusItemActions::revealRequest(RevealSource source) const
 {
     const bool isGesture = source != RevealSource::menuBarIcon && source != RevealSource::hotkey;
-    const bool showsAll = isGesture && m_model.desktop().input.modifiers().testFlag(KeyModifier::option);
-    const auto boundaries = source != RevealSource::menuBarIcon ? m_model.mirror().boundaries() : std::nullopt;
+    const bool showsAll = isGesture && m_parts.input.modifiers().testFlag(KeyModifier::option);
+    const auto boundaries = source != RevealSource::menuBarIcon ? m_parts.mirror.boundaries() : std::nullopt;
     return {
         .content = showsAll ? SecondaryBarContent::allHidden : SecondaryBarContent::hidden,
         .centerX = boundaries ? boundaries->hidden.right() : iconCenterX(),
@@ -115,40 +115,41 @@ SecondaryBarRequest StatusItemActions::revealRequest(RevealSource source) const
 
 void StatusItemActions::toggleSearch()
 {
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         return;
     QList<MenuBarSearchCandidate> candidates;
-    for (const DiscoveredItem& item : m_model.discovery().displayItems()) {
+    for (const DiscoveredItem& item : m_parts.discovery.displayItems()) {
         if (!LayoutBoard::isPalette(item))
             candidates.append({item.id, LayoutBoard::displayName(item), LayoutBoard::isMovable(item)});
     }
-    toggleSearchPanel(candidates);
+    m_hooks.toggleSearchPanel(candidates);
 }
 
 bool StatusItemActions::revealUsesBar(std::optional<QPointF> point)
 {
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         return false;
     if (refreshSectionsOverflow())
         return true;
-    const auto screen = screenAt(point, m_model.desktop());
-    return screen && SecondaryBarLayout::usesBar(screen->notch().has_value(), m_model.appliedPreferences().bar);
+    const auto screen = screenAt(point, m_parts.screens, m_parts.cursor);
+    return screen
+           && SecondaryBarLayout::usesBar(screen->notch().has_value(), m_parts.document.appliedPreferences().bar);
 }
 
 bool StatusItemActions::refreshSectionsOverflow()
 {
-    const bool overflows = !m_model.isPreview() && measureOverflow();
+    const bool overflows = !m_parts.document.isPreview() && measureOverflow();
     if (std::exchange(m_sectionsOverflow, overflows) != overflows)
-        m_model.announceChange();
+        Q_EMIT changed();
     return overflows;
 }
 
 bool StatusItemActions::measureOverflow() const
 {
-    const LayoutMirror& mirror = m_model.mirror();
+    const LayoutMirror& mirror = m_parts.mirror;
     if (!mirror.boundaries())
         return m_sectionsOverflow;
-    const auto screen = m_model.desktop().screens.primary();
+    const auto screen = m_parts.screens.primary();
     if (!screen)
         return false;
 
@@ -159,7 +160,7 @@ bool StatusItemActions::measureOverflow() const
             width += mirror.frame(item).value_or(QRectF()).width();
         return width;
     };
-    const auto menusEnd = ApplicationMenuBar(m_model.menuBar().accessibility).ownerRightEdge(screen->frame);
+    const auto menusEnd = ApplicationMenuBar(m_parts.accessibility).ownerRightEdge(screen->frame);
     return SectionOverflow::overflows({
         .shownWidth = widthOf(ItemRegion::visible),
         .hiddenWidth = widthOf(ItemRegion::hidden),
@@ -174,9 +175,9 @@ bool StatusItemActions::ownsRevealedItem(std::int32_t processID) const
 {
     if (processID == QCoreApplication::applicationPid())
         return true;
-    const LayoutBoard::Sections sections = m_model.mirror().liveMirror();
+    const LayoutBoard::Sections sections = m_parts.mirror.liveMirror();
     QList<DiscoveredItem> revealed = sections.value(ItemRegion::hidden);
-    if (m_model.sections().visibility() == SectionVisibility::allShown)
+    if (m_parts.sections.visibility() == SectionVisibility::allShown)
         revealed.append(sections.value(ItemRegion::alwaysHidden));
     return std::ranges::find(revealed, processID, &DiscoveredItem::processID) != revealed.end();
 }
@@ -191,7 +192,7 @@ bool StatusItemActions::ownWindowContains(QPointF point)
 
 bool StatusItemActions::isCollapsed() const
 {
-    return m_model.sections().visibility() == SectionVisibility::collapsed;
+    return m_parts.sections.visibility() == SectionVisibility::collapsed;
 }
 
 std::optional<double> StatusItemActions::iconCenterX() const
@@ -200,3 +201,5 @@ std::optional<double> StatusItemActions::iconCenterX() const
 }
 
 } // namespace Pellmora
+
+#include "moc_StatusItemActions.cpp"

@@ -4,17 +4,28 @@
 #include <PellmoraCore/Search/MenuBarSearch.h>
 #include <PellmoraCore/SecondaryBar/SecondaryBarLayout.h>
 #include <PellmoraCore/SecondaryBar/SecondaryBarPlacement.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Literals.h>
 #include <PellmoraFoundation/Time.h>
 
+#include <QObject>
 #include <QRectF>
 
-#include <functional>
 #include <optional>
 
 namespace Pellmora {
 
-class AppModel;
+class Accessibility;
+class Admission;
+class AppDocument;
+class Clock;
+class Cursor;
+class DiscoveryModel;
+class InputState;
+class LayoutMirror;
+class Screens;
+class SectionCommands;
+class SectionModel;
 
 struct IconClickResult {
     enum class Kind {
@@ -40,7 +51,9 @@ struct SecondaryBarRequest {
 
 /// What a click on our icon does, and the shortcuts and gestures that stand for one. It decides whether hidden items
 /// are revealed in the menu bar or in the secondary bar; the panels themselves are reached through hooks.
-class StatusItemActions {
+class StatusItemActions final : public QObject {
+    Q_OBJECT
+
 public:
     using Refusal = std::optional<QString>;
 
@@ -49,7 +62,32 @@ public:
         Instant shownAt;
     };
 
-    explicit StatusItemActions(AppModel& model);
+    /// What it reads and asks.
+    struct Parts {
+        const AppDocument& document;
+        const SectionModel& sections;
+        SectionCommands& sectionCommands;
+        const Admission& admission;
+        const LayoutMirror& mirror;
+        const DiscoveryModel& discovery;
+        const Screens& screens;
+        const Cursor& cursor;
+        const InputState& input;
+        const Accessibility& accessibility;
+        Clock& clock;
+    };
+
+    /// The panels, which belong to others.
+    struct Hooks {
+        /// None while the panel is hidden, or shows the members of a group.
+        Hook<std::optional<ShownBar>()> shownBar;
+        Hook<Refusal(const SecondaryBarRequest&)> presentSecondaryBar;
+        Hook<void()> dismissSecondaryBar;
+        Hook<void(const QList<MenuBarSearchCandidate>&)> toggleSearchPanel;
+        Hook<void()> closeSearchPanel;
+    };
+
+    StatusItemActions(Parts parts, Hooks hooks);
 
     IconClickResult clickIcon();
     IconClickResult shiftClickIcon();
@@ -70,15 +108,17 @@ public:
     /// Menus and the panels at the menu bar's level don't count.
     [[nodiscard]] static bool ownWindowContains(QPointF point);
 
-    // Installed by the owners of the icon and the panels.
+    [[nodiscard]] std::optional<ShownBar> shownBar() const { return m_hooks.shownBar(); }
+    void dismissSecondaryBar() { m_hooks.dismissSecondaryBar(); }
+    void closeSearchPanel() { m_hooks.closeSearchPanel(); }
 
-    std::function<std::optional<QRectF>()> iconFrame = [] { return std::nullopt; };
-    /// None while the panel is hidden, or shows the members of a group.
-    std::function<std::optional<ShownBar>()> shownBar = [] { return std::nullopt; };
-    std::function<Refusal(const SecondaryBarRequest&)> presentSecondaryBar = [](const auto&) { return std::nullopt; };
-    std::function<void()> dismissSecondaryBar = [] {};
-    std::function<void(const QList<MenuBarSearchCandidate>&)> toggleSearchPanel = [](const auto&) {};
-    std::function<void()> closeSearchPanel = [] {};
+    /// Where our icon is, while it is on the bar. Its owner gives the frame while the icon lasts.
+    [[nodiscard]] std::optional<QRectF> iconFrame() const { return m_iconFrame ? (*m_iconFrame)() : std::nullopt; }
+    void setIconFrame(std::optional<Hook<std::optional<QRectF>()>> frame) { m_iconFrame = std::move(frame); }
+
+Q_SIGNALS:
+    /// Whether the sections overflow has changed.
+    void changed();
 
 private:
     [[nodiscard]] bool isCollapsed() const;
@@ -86,7 +126,9 @@ private:
     [[nodiscard]] SecondaryBarRequest revealRequest(RevealSource source) const;
     [[nodiscard]] bool measureOverflow() const;
 
-    AppModel& m_model;
+    Parts m_parts;
+    Hooks m_hooks;
+    std::optional<Hook<std::optional<QRectF>()>> m_iconFrame;
     bool m_sectionsOverflow = false;
 };
 

@@ -1,7 +1,10 @@
 #include <PellmoraApp/StatusItem/StatusItemController.h>
 
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Health/SystemLoadMonitor.h>
+#include <PellmoraApp/Hub/AppDocument.h>
+#include <PellmoraApp/Layout/LayoutModel.h>
+#include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/StatusItem/CustomIcon.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
@@ -18,13 +21,13 @@ namespace {
 /// As far to the right as an item can stand.
 constexpr double defaultPosition = 1;
 
-std::unique_ptr<StatusItem> addEntry(const AppModel& model)
+std::unique_ptr<StatusItem> addEntry(StatusBar& statusBar, Defaults& defaults)
 {
     const QString name = StatusItemController::autosaveName;
-    StatusItemPreferredPosition::registerDefault(model.defaults(), defaultPosition, name);
-    NativeSectionDriver::clearEntryRecordIfHidden(name, model.defaults());
+    StatusItemPreferredPosition::registerDefault(defaults, defaultPosition, name);
+    NativeSectionDriver::clearEntryRecordIfHidden(name, defaults);
 
-    auto item = model.menuBar().statusBar.addItem(StatusItem::squareLength);
+    auto item = statusBar.addItem(StatusItem::squareLength);
     item->setAutosaveName(name);
     item->setAccessibilityIdentifier(StatusItemController::accessibilityIdentifier);
     return item;
@@ -38,50 +41,60 @@ bool asksForMenu(const StatusItemClick& click)
 
 } // namespace
 
-StatusItemController::StatusItemController(AppModel& model, ShellCommands shell)
-    : m_model(model)
+StatusItemController::StatusItemController(Parts parts, ShellCommands shell)
+    : m_parts(parts)
     , m_shell(std::move(shell))
-    , m_item(addEntry(model))
-    , m_menu(model, m_shell, [this] { toggleSection(); })
+    , m_item(addEntry(parts.statusBar, parts.defaults))
+    , m_menu(parts.menu, m_shell, [this] { toggleSection(); })
 {
+    const StatusItemMenu::Parts& shown = parts.menu;
     connect(m_item.get(), &StatusItem::pressed, this, &StatusItemController::pressed);
     connect(m_item.get(), &StatusItem::released, this, &StatusItemController::released);
-    connect(&model, &AppModel::openRefused, this, [this](const QString& sentence) {
+    connect(&shown.document, &AppDocument::openRefused, this, [this](const QString& sentence) {
         if (!m_shell.isSettingsVisible()) // That window shows the sentence itself.
             showNote(sentence);
     });
 
     // Queued, because showing or hiding the icon changes the bar, which a model may be in the middle of reading.
-    connect(&model, &AppModel::changed, this, &StatusItemController::refresh, Qt::QueuedConnection);
-    connect(&model.discovery(), &DiscoveryModel::changed, this, &StatusItemController::refresh, Qt::QueuedConnection);
+    const auto follow = [this](const auto* part) {
+        using Part = std::remove_cvref_t<decltype(*part)>;
+        connect(part, &Part::changed, this, &StatusItemController::refresh, Qt::QueuedConnection);
+    };
+    follow(&shown.document);
+    follow(&shown.discovery);
+    follow(&shown.layout);
+    follow(&shown.sections);
+    follow(&shown.movement);
+    follow(&shown.systemLoad);
+    follow(&parts.customIcon);
 
-    model.mirror().ownStatusItem = [this] { return ownStatusObservation(); };
-    model.statusActions().iconFrame = [this] { return m_item->frame(); };
+    m_parts.mirror.ownStatusItem = [this] { return ownStatusObservation(); };
+    shown.actions.setIconFrame([this] { return m_item->frame(); });
     refresh();
 }
 
 StatusItemController::~StatusItemController()
 {
-    m_model.mirror().ownStatusItem = [] { return OwnStatusItemStates::Hidden{}; };
-    m_model.statusActions().iconFrame = [] { return std::nullopt; };
+    m_parts.mirror.ownStatusItem = [] { return OwnStatusItemStates::Hidden{}; };
+    m_parts.menu.actions.setIconFrame(std::nullopt);
 }
 
 OwnStatusItemState StatusItemController::ownStatusObservation() const
 {
     if (!m_item->isVisible())
         return OwnStatusItemStates::Hidden{};
-    if (auto observed =
-            observeOwnItem(*m_item, m_runtimeID, ProductIdentifiers::application, m_model.clock().wallTime()))
+    if (auto observed = observeOwnItem(*m_item, m_runtimeID, ProductIdentifiers::application, m_parts.clock.wallTime()))
         return *observed;
     return OwnStatusItemStates::Unobserved{};
 }
 
 void StatusItemController::refresh()
 {
-    const MenuBarIconPreferences& preferences = m_model.appliedPreferences().menuBarIcon;
-    const IconKey key{StatusSummary::of(m_model).iconState(), preferences.style, m_model.customIcon().revision()};
+    const MenuBarIconPreferences& preferences = m_parts.menu.document.appliedPreferences().menuBarIcon;
+    const IconKey key{StatusSummary::of(m_parts.menu.summarySources()).iconState(), preferences.style,
+                      m_parts.customIcon.revision()};
     if (std::exchange(m_shownIcon, key) != key) {
-        m_item->setImage(StatusItemIcon::make(key.state, key.style, m_model.customIcon().image()));
+        m_item->setImage(StatusItemIcon::make(key.state, key.style, m_parts.customIcon.image()));
         m_item->setAccessibilityLabel(m_item->image().accessibilityDescription);
     }
     m_item->setVisible(preferences.visible || key.state == StatusIconState::attention);
@@ -92,11 +105,12 @@ void StatusItemController::pressed(const StatusItemClick& click)
     if (click.button != Qt::LeftButton || asksForMenu(click))
         return;
 
-    StatusItemActions& actions = m_model.statusActions();
+    StatusItemActions& actions = m_parts.menu.actions;
     if (click.modifiers.testFlag(Qt::AltModifier)) {
         if (const auto refusal = actions.toggleSecondaryBar())
             showNote(*refusal);
-    } else if (click.modifiers.testFlag(Qt::ShiftModifier) && m_model.appliedPreferences().reveal.shiftClickShowsAll) {
+    } else if (click.modifiers.testFlag(Qt::ShiftModifier)
+               && m_parts.menu.document.appliedPreferences().reveal.shiftClickShowsAll) {
         handle(actions.shiftClickIcon());
     } else {
         toggleSection();
@@ -111,18 +125,18 @@ void StatusItemController::released(const StatusItemClick& click)
 
 void StatusItemController::toggleSection()
 {
-    if (m_model.isPreview())
+    if (m_parts.menu.document.isPreview())
         m_menu.showSettings(SettingsPage::layout);
     else
-        handle(m_model.statusActions().clickIcon());
+        handle(m_parts.menu.actions.clickIcon());
 }
 
 void StatusItemController::handle(const IconClickResult& result)
 {
     if (result.kind == IconClickResult::Kind::message)
         showNote(result.text);
-    else if (result.kind == IconClickResult::Kind::sectionRequested && !m_model.sections().busy())
-        showNote(m_model.sections().status());
+    else if (result.kind == IconClickResult::Kind::sectionRequested && !m_parts.menu.sections.busy())
+        showNote(m_parts.menu.sections.status());
 }
 
 void StatusItemController::showNote(const QString& note)
@@ -133,7 +147,7 @@ void StatusItemController::showNote(const QString& note)
 
 void StatusItemController::popUpMenu(const std::optional<QString>& note)
 {
-    m_model.statusActions().dismissSecondaryBar();
+    m_parts.menu.actions.dismissSecondaryBar();
     m_item->closeMenu();
     m_menu.fill(note);
 

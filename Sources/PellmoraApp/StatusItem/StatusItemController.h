@@ -5,6 +5,10 @@
 
 namespace Pellmora {
 
+class Clock;
+class CustomIcon;
+class Defaults;
+class StatusBar;
 struct IconClickResult;
 
 /// Pellmora's own icon in the menu bar. It routes clicks, keeps the picture in step with the program's state, and tells
@@ -14,7 +18,17 @@ public:
     static constexpr QLatin1StringView autosaveName{"PellmoraEntry"};
     static constexpr QLatin1StringView accessibilityIdentifier{"pellmora.entry"};
 
-    explicit StatusItemController(AppModel& model, ShellCommands shell = {});
+    /// What the icon shows, and what its menu needs.
+    struct Parts {
+        StatusItemMenu::Parts menu;
+        LayoutMirror& mirror;
+        const CustomIcon& customIcon;
+        StatusBar& statusBar;
+        Defaults& defaults;
+        Clock& clock;
+    };
+
+    explicit StatusItemController(Parts parts, ShellCommands shell = {});
     ~StatusItemController() override;
 
     [[nodiscard]] StatusItem& item() const { return *m_item; }
@@ -40,7 +54,7 @@ private:
     void showNote(const QString& note);
     void popUpMenu(const std::optional<QString>& note = std::nullopt);
 
-    AppModel& m_model;
+    Parts m_parts;
     ShellCommands m_shell;
     const QUuid m_runtimeID = QUuid::createUuid();
     std::optional<IconKey> m_shownIcon;

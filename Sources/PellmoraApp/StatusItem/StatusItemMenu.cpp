@@ -2,8 +2,7 @@
 
 #include <PellmoraApp/Arrangement/Arrangement.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppDependencies.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Presets/PresetCommands.h>
@@ -55,8 +54,8 @@ QString statusSymbol(StatusIconState state)
 
 } // namespace
 
-StatusItemMenu::StatusItemMenu(AppModel& model, const ShellCommands& shell, std::function<void()> toggleSection)
-    : m_model(model)
+StatusItemMenu::StatusItemMenu(Parts parts, const ShellCommands& shell, std::function<void()> toggleSection)
+    : m_parts(parts)
     , m_shell(shell)
     , m_toggleSection(std::move(toggleSection))
 {
@@ -65,7 +64,7 @@ StatusItemMenu::StatusItemMenu(AppModel& model, const ShellCommands& shell, std:
 
 void StatusItemMenu::fill(const std::optional<QString>& note)
 {
-    const StatusSummary summary = StatusSummary::of(m_model);
+    const StatusSummary summary = StatusSummary::of(m_parts.summarySources());
     clear();
     addWindowEntries();
     addSeparator();
@@ -85,7 +84,7 @@ void StatusItemMenu::fill(const std::optional<QString>& note)
 
 void StatusItemMenu::showSettings(SettingsPage page) const
 {
-    m_model.navigation().setPage(page);
+    m_parts.navigation.setPage(page);
     m_shell.showSettings();
 }
 
@@ -142,8 +141,8 @@ void StatusItemMenu::addSearchEntry()
     add({.title = L10n::translate(u"搜索菜单栏项目…"_s) + hotkeyHint(HotkeyAction::searchItems),
          .symbol = u"magnifyingglass"_s,
          .key = menuKey(Qt::Key_S, keyCodeS),
-         .enabled = !m_model.isPreview()},
-        [this] { m_model.statusActions().toggleSearch(); });
+         .enabled = !m_parts.document.isPreview()},
+        [this] { m_parts.actions.toggleSearch(); });
 }
 
 void StatusItemMenu::addArrangeEntry(bool busy)
@@ -153,8 +152,8 @@ void StatusItemMenu::addArrangeEntry(bool busy)
 
     add({.title = L10n::translate(u"整理菜单栏"_s),
          .symbol = u"arrow.up.arrow.down"_s,
-         .enabled = !m_model.admission().arrangementUnavailableReason()},
-        [this] { m_model.arrangement().arrangeMenuBar(false); });
+         .enabled = !m_parts.admission.arrangementUnavailableReason()},
+        [this] { m_parts.arrangement.arrangeMenuBar(false); });
 }
 
 void StatusItemMenu::addSectionEntries()
@@ -163,19 +162,19 @@ void StatusItemMenu::addSectionEntries()
     add({.title =
              L10n::translate(shown ? u"收起隐藏项目"_s : u"显示隐藏项目"_s) + hotkeyHint(HotkeyAction::toggleHidden),
          .symbol = shown ? u"eye.slash"_s : u"eye"_s,
-         .enabled = !m_model.isPreview() && !m_model.sections().busy() && !m_model.layout().busy()
-                    && !m_model.admission().actualPaused()},
+         .enabled = !m_parts.document.isPreview() && !m_parts.sections.busy() && !m_parts.layout.busy()
+                    && !m_parts.admission.actualPaused()},
         m_toggleSection);
     add({.title = L10n::translate(u"显示全部"_s) + hotkeyHint(HotkeyAction::showAll),
          .symbol = u"eye.circle"_s,
-         .enabled = !m_model.isPreview()},
+         .enabled = !m_parts.document.isPreview()},
         [this] { showAllSections(); });
 }
 
 void StatusItemMenu::addPresetEntries()
 {
     m_presets.clear();
-    const auto menu = m_model.presetLibrary().presetMenu();
+    const auto menu = m_parts.presetLibrary.presetMenu();
     if (!menu)
         return;
     m_presets.setTitle(L10n::translate(u"预设"_s));
@@ -187,7 +186,7 @@ void StatusItemMenu::addPresetEntries()
         return digit < digitKeyCodes.size() ? menuKey(Qt::Key(Qt::Key_0 + digit), digitKeyCodes[digit])
                                             : QKeySequence();
     };
-    const auto applying = [this](std::optional<QUuid> id) { return [this, id] { m_model.presets().applyPreset(id); }; };
+    const auto applying = [this](std::optional<QUuid> id) { return [this, id] { m_parts.presets.applyPreset(id); }; };
     if (menu->applied) {
         addTo(m_presets, {L10n::translate(u"移除应用的预设"_s), u"arrow.uturn.backward"_s, digitKey(0)}, applying({}));
         m_presets.addSeparator();
@@ -218,20 +217,20 @@ void StatusItemMenu::addStatusLine(const StatusSummary& summary, const std::opti
 void StatusItemMenu::addPauseEntry(bool paused)
 {
     add({L10n::translate(paused ? u"恢复运行"_s : u"暂停整理"_s), paused ? u"play.circle"_s : u"pause.circle"_s},
-        [this, paused] { m_model.admission().setActualPaused(!paused); });
+        [this, paused] { m_parts.admission.setActualPaused(!paused); });
 }
 
 bool StatusItemMenu::hiddenItemsAreShown() const
 {
-    StatusItemActions& actions = m_model.statusActions();
-    return m_model.sections().visibility() != SectionVisibility::collapsed
+    StatusItemActions& actions = m_parts.actions;
+    return m_parts.sections.visibility() != SectionVisibility::collapsed
            || (actions.revealUsesBar() && actions.pellmoraBarShown());
 }
 
 HotkeyBindings StatusItemMenu::registeredShortcuts() const
 {
     HotkeyBindings shortcuts;
-    for (const auto& [action, status] : m_model.dependencies().hotkeyService.activeStatuses()) {
+    for (const auto& [action, status] : m_parts.hotkeyService.activeStatuses()) {
         if (const auto* registered = std::get_if<HotkeyState::Registered>(&status))
             shortcuts.emplace(action, registered->shortcut);
     }
@@ -241,7 +240,7 @@ HotkeyBindings StatusItemMenu::registeredShortcuts() const
 QString StatusItemMenu::hotkeyHint(HotkeyAction action) const
 {
     const HotkeyBindings shortcuts = registeredShortcuts();
-    if (m_model.isPreview() || !shortcuts.contains(action))
+    if (m_parts.document.isPreview() || !shortcuts.contains(action))
         return {};
     return u"  "_s + displayText(shortcuts.at(action));
 }
@@ -259,26 +258,26 @@ QKeySequence StatusItemMenu::menuKey(Qt::Key key, quint16 keyCode) const
 
 void StatusItemMenu::cancelOperations()
 {
-    m_model.layout().cancel();
-    m_model.sections().cancel();
-    m_model.movement().cancel();
+    m_parts.layout.cancel();
+    m_parts.sections.cancel();
+    m_parts.movement.cancel();
 }
 
 void StatusItemMenu::showAllSections()
 {
-    m_model.reveal().endSession();
-    m_model.sectionCommands().performSection(SectionCommand::showAll);
+    m_parts.reveal.endSession();
+    m_parts.sectionCommands.performSection(SectionCommand::showAll);
 }
 
 void StatusItemMenu::statusLineClicked()
 {
     using enum StatusSummary::Action;
-    switch (StatusSummary::of(m_model).action()) {
+    switch (StatusSummary::of(m_parts.summarySources()).action()) {
     case none: return;
     case onboarding: return m_shell.showOnboarding();
     case permissions: return m_shell.showPermissions();
     case layoutPage: return showSettings(SettingsPage::layout);
-    case retryInputRelease: m_model.preview().setPreview(false); return m_model.layout().retryInputRelease();
+    case retryInputRelease: m_parts.preview.setPreview(false); return m_parts.layout.retryInputRelease();
     }
 }
 

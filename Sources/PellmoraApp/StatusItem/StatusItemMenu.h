@@ -23,11 +23,53 @@ struct ShellCommands {
     std::function<void()> quit = [] {};
 };
 
+class Admission;
+class AppDocument;
+class Arrangement;
+class DiscoveryModel;
+class GlobalHotkeyService;
+class InterfacePreview;
+class LayoutModel;
+class MovementModel;
+class PresetCommands;
+class PresetLibrary;
+class RevealModel;
+class SectionCommands;
+class SectionModel;
+class SettingsNavigation;
+class StatusItemActions;
+class SystemLoadMonitor;
+
 /// The menu of our status item. It is filled anew for each opening, so it keeps no state of its own.
 class StatusItemMenu final : public QMenu {
 public:
+    /// What the menu tells of and does.
+    struct Parts {
+        AppDocument& document;
+        StatusItemActions& actions;
+        SectionModel& sections;
+        SectionCommands& sectionCommands;
+        RevealModel& reveal;
+        LayoutModel& layout;
+        MovementModel& movement;
+        const DiscoveryModel& discovery;
+        Admission& admission;
+        Arrangement& arrangement;
+        const SystemLoadMonitor& systemLoad;
+        const PresetLibrary& presetLibrary;
+        PresetCommands& presets;
+        SettingsNavigation& navigation;
+        InterfacePreview& preview;
+        const GlobalHotkeyService& hotkeyService;
+
+        [[nodiscard]] StatusSummary::Sources summarySources() const
+        {
+            return {document, discovery, admission, systemLoad, layout};
+        }
+    };
+
     /// `toggleSection` does what a plain click on the icon does.
-    StatusItemMenu(AppModel& model, const ShellCommands& shell, std::function<void()> toggleSection);
+    StatusItemMenu(Parts parts, const ShellCommands& shell, std::function<void()> toggleSection);
 
     /// A note takes the place of the status line.
     void fill(const std::optional<QString>& note);
@@ -69,7 +111,7 @@ private:
     void showAllSections();
     void statusLineClicked();
 
-    AppModel& m_model;
+    Parts m_parts;
     const ShellCommands& m_shell;
     std::function<void()> m_toggleSection;
     QMenu m_presets{this};

@@ -3,7 +3,7 @@
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Health/SystemLoadMonitor.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutBoard.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -20,19 +20,20 @@ QString readyLine(qsizetype itemCount)
 
 } // namespace
 
-StatusSummary StatusSummary::of(const AppModel& model)
+StatusSummary StatusSummary::of(const Sources& sources)
 {
-    const DiscoveryModel& discovery = model.discovery();
+    const DiscoveryModel& discovery = sources.discovery;
+    const AppDocument& document = sources.document;
     return {
         .trusted = discovery.trusted(),
-        .paused = model.admission().actualPaused(),
-        .busy = model.admission().operationRunning(),
+        .paused = sources.admission.actualPaused(),
+        .busy = sources.admission.operationRunning(),
         .conflicts = discovery.conflicts(),
-        .needsOnboarding = !model.draft().preferences.onboardingCompleted && !model.loadError(),
+        .needsOnboarding = !document.draft().preferences.onboardingCompleted && !document.loadError(),
         .itemCount = std::ranges::count_if(discovery.displayItems(), std::not_fn(LayoutBoard::isPalette)),
-        .isPreview = model.isPreview(),
-        .systemBusy = model.systemLoad().paused(),
-        .inputReleasePending = model.layout().inputReleasePending(),
+        .isPreview = document.isPreview(),
+        .systemBusy = sources.systemLoad.paused(),
+        .inputReleasePending = sources.layout.inputReleasePending(),
         .eventAccessMissing = discovery.eventAccessMissing(),
     };
 }

@@ -6,7 +6,11 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Admission;
+class AppDocument;
+class DiscoveryModel;
+class LayoutModel;
+class SystemLoadMonitor;
 
 /// The state of the whole program, as far as its icon and the one line in its menu tell it.
 struct StatusSummary {
@@ -26,7 +30,16 @@ struct StatusSummary {
     bool inputReleasePending = false;
     bool eventAccessMissing = false;
 
-    [[nodiscard]] static StatusSummary of(const AppModel& model);
+    /// What the summary is read from.
+    struct Sources {
+        const AppDocument& document;
+        const DiscoveryModel& discovery;
+        const Admission& admission;
+        const SystemLoadMonitor& systemLoad;
+        const LayoutModel& layout;
+    };
+
+    [[nodiscard]] static StatusSummary of(const Sources& sources);
 
     [[nodiscard]] IconState iconState() const;
     [[nodiscard]] QString line() const;

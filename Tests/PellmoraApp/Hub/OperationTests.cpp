@@ -4,6 +4,7 @@
 #include <PellmoraApp/Hotkeys/HotkeyCommands.h>
 #include <PellmoraApp/Hub/Admission.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
+#include <PellmoraApp/Search/MenuBarSearchPanel.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/Shell/LaunchAtLogin.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
@@ -171,15 +172,14 @@ TEST_F(OperationTest, ASearchRightAfterAProgramHasArrivedFindsItsItem)
 {
     const KeyShortcut searchKey{3, ShortcutModifiers::option, u"F"_s};
     ASSERT_EQ(model().hotkeys().setShortcut(searchKey, HotkeyAction::searchItems), std::nullopt);
-    QList<QUuid> offered;
-    model().statusActions().toggleSearchPanel = [&](const QList<MenuBarSearchCandidate>& candidates) {
-        std::ranges::transform(candidates, std::back_inserter(offered), &MenuBarSearchCandidate::id);
-    };
+    const MenuBarSearchPanel& search = model().search();
 
     rig.bar.add(u"org.d"_s, u"d"_s);
     model().discovery().invalidate(u"运行环境已变化"_s);
     press(searchKey);
-    ASSERT_TRUE(rig.advanceUntil([&] { return !offered.isEmpty(); }));
+    ASSERT_TRUE(rig.advanceUntil([&] { return search.isVisible(); }));
+    QList<QUuid> offered;
+    std::ranges::transform(search.candidates(), std::back_inserter(offered), &MenuBarSearchCandidate::id);
     EXPECT_THAT(offered, testing::Contains(idOf(u"org.d")));
 }
 

@@ -3,6 +3,7 @@
 #include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraApp/Presets/PresetLibrary.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
+#include <PellmoraApp/Shell/StatusItemParts.h>
 #include <PellmoraApp/StatusItem/StatusItemMenu.h>
 #include <Support/App/PresetScene.h>
 #include <Support/App/Views/Gallery.h>
@@ -149,7 +150,7 @@ TEST_F(Presets, AreOfferedInTheMenuOfOurIcon)
         addPreset(u"||");
     start(u"a|b|cd");
     const ShellCommands shell;
-    StatusItemMenu menu(model(), shell, [] {});
+    StatusItemMenu menu(StatusItemParts::menu(model()), shell, [] {});
     const auto entries = [&] { return menu.fill({}), menu.findChild<QMenu*>()->actions(); };
 
     ASSERT_EQ(entries().size(), 10);

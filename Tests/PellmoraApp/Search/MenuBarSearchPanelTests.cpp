@@ -38,10 +38,6 @@ protected:
         for (const char* name : {"Webmail", "Mail", "Weather", "<img src=x>", "Backups"})
             candidates.append({QUuid::createUuid(), QString::fromUtf8(name)});
         candidates.append({QUuid::createUuid(), u"Clock"_s, false});
-        search.onSelect = [this](const QUuid& id) {
-            EXPECT_FALSE(search.isVisible());
-            opened.append(std::ranges::find(candidates, id, &MenuBarSearchCandidate::id)->name);
-        };
     }
 
     ViewDriver open()
@@ -56,7 +52,10 @@ protected:
     FakeScreens screens;
     FakeEventHub events;
     FakeKeyboardHold keyboard;
-    MenuBarSearchPanel search{stage.engine, screens, events, &keyboard};
+    MenuBarSearchPanel search{stage.engine, screens, events, &keyboard, {.onSelect = [this](const QUuid& id) {
+                                  EXPECT_FALSE(search.isVisible());
+                                  opened.append(std::ranges::find(candidates, id, &MenuBarSearchCandidate::id)->name);
+                              }}};
 };
 
 TEST_F(MenuBarSearchPanelTest, TheKeyboardChoosesAmongTheMatches)

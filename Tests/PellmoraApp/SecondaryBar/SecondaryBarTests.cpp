@@ -139,7 +139,7 @@ TEST_F(SecondaryBarTest, PressesCloseItByWhereTheyLand)
 {
     start();
     const QRectF icon(1000, 0, 24, 28);
-    rig.model().statusActions().iconFrame = [&] { return icon; };
+    rig.model().statusActions().setIconFrame([&] { return icon; });
     rig.bar.desktop.cursor.position = elsewhere;
     present();
 

@@ -9,6 +9,7 @@
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraApp/Shell/StatusItemParts.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
 #include <PellmoraDesktop/Input/KeyCodes.h>
@@ -70,7 +71,7 @@ public:
         for (const QString& name : m_newcomers + m_crowd)
             configuration.entries.push_back(AppRig::entry(u"org.example."_s + name, name, ItemRegion::alwaysHidden));
         app.store(configuration);
-        m_icon.emplace(app.start());
+        m_icon.emplace(StatusItemParts::icon(app.start()));
         model().systemLoad().sample = [this] { return readLoad(); };
         pass(10s);
         m_firstPicture = iconPicture();

@@ -11,6 +11,7 @@
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
 #include <PellmoraApp/Shell/SessionWatch.h>
+#include <PellmoraApp/Shell/StatusItemParts.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
@@ -82,7 +83,7 @@ public:
     {
         services.emplace();
         model.emplace(services->dependencies());
-        icon.emplace(*model, ShellCommands{});
+        icon.emplace(StatusItemParts::icon(*model), ShellCommands{});
         // Nothing is read or hidden until the session is watched, so the first read finds every item.
         if (!eventually([&] { return shown().size() == m_atRest.size() + 2; }, 60s))
             return testing::AssertionFailure() << "The samples never came to the bar";

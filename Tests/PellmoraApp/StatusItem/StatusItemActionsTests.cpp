@@ -7,6 +7,7 @@
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraCore/SecondaryBar/SecondaryBarRules.h>
+#include <Support/App/FakePanels.h>
 #include <Support/App/LayoutScene.h>
 
 namespace Pellmora::Testing {
@@ -15,18 +16,8 @@ namespace {
 using enum SectionVisibility;
 
 struct StatusItemActionsTest : LayoutScene {
-    /// Starts, with the test in the place of the secondary bar's panel.
-    StatusItemActions& startActions(QStringView layout)
-    {
-        StatusItemActions& actions = start(layout).statusActions();
-        actions.shownBar = [this] { return shown; };
-        actions.dismissSecondaryBar = [this] { shown.reset(); };
-        actions.presentSecondaryBar = [this](const SecondaryBarRequest& request) {
-            shown = {request.content, rig.bar.clock.now()};
-            return std::nullopt;
-        };
-        return actions;
-    }
+    /// Starts, with the test in the place of the secondary bar's and the search's panels.
+    StatusItemActions& startActions(QStringView layout) { return panels.actionsOver(start(layout)); }
 
     std::optional<SectionVisibility> visibility()
     {
@@ -47,7 +38,7 @@ struct StatusItemActionsTest : LayoutScene {
         rig.bar.desktop.screens.setScreens(screens);
     }
 
-    std::optional<StatusItemActions::ShownBar> shown;
+    FakePanels panels;
 };
 
 TEST_F(StatusItemActionsTest, AClickTogglesTheHiddenSectionAndAShiftClickEverything)
@@ -115,30 +106,28 @@ TEST_F(StatusItemActionsTest, AGestureDoesNotCloseTheBarThatItJustOpenedButAClic
     rig.bar.desktop.input.heldModifiers = KeyModifier::option;
     actions.toggleRevealBar(RevealSource::scroll);
     actions.toggleRevealBar(RevealSource::scroll);
-    EXPECT_EQ(shown.value().content, SecondaryBarContent::allHidden);
+    EXPECT_EQ(panels.shown.value().content, SecondaryBarContent::allHidden);
     rig.bar.clock.advance(SecondaryBarRules::reopenGuard);
     actions.toggleRevealBar(RevealSource::scroll);
-    EXPECT_FALSE(shown);
+    EXPECT_FALSE(panels.shown);
 
     actions.clickIcon();
-    EXPECT_EQ(shown.value().content, SecondaryBarContent::hidden);
+    EXPECT_EQ(panels.shown.value().content, SecondaryBarContent::hidden);
     actions.toggleSecondaryBar();
-    EXPECT_EQ(shown.value().content, SecondaryBarContent::alwaysHidden);
+    EXPECT_EQ(panels.shown.value().content, SecondaryBarContent::alwaysHidden);
     actions.clickIcon();
-    EXPECT_FALSE(shown);
+    EXPECT_FALSE(panels.shown);
     EXPECT_EQ(visibility(), collapsed);
 }
 
 TEST_F(StatusItemActionsTest, SearchListsTheClockWithoutOfferingItAndRestsInThePreview)
 {
     StatusItemActions& actions = startActions(u"|a|b");
-    QList<MenuBarSearchCandidate> offered;
-    actions.toggleSearchPanel = [&](const auto& candidates) { offered += candidates; };
     actions.toggleSearch();
     model().preview().setPreview(true);
     actions.toggleSearch();
-    EXPECT_EQ(offered.size(), 3);
-    EXPECT_EQ(std::ranges::count(offered, true, &MenuBarSearchCandidate::isSelectable), 2);
+    EXPECT_EQ(panels.offered.size(), 3);
+    EXPECT_EQ(std::ranges::count(panels.offered, true, &MenuBarSearchCandidate::isSelectable), 2);
 }
 
 TEST_F(StatusItemActionsTest, InactiveBarsAreClearedOnlyWithASecondScreenAndOutsideThePreview)

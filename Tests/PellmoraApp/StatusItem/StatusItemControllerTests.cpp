@@ -3,11 +3,13 @@
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
+#include <PellmoraApp/Shell/StatusItemParts.h>
 #include <PellmoraApp/StatusItem/CustomIcon.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <Support/App/AppRig.h>
+#include <Support/App/FakePanels.h>
 #include <Support/App/Views/Gallery.h>
 #include <Support/Core/ScopedLanguage.h>
 
@@ -36,7 +38,7 @@ protected:
     {
         rig.store(configuration);
         AppModel& model = rig.start();
-        controller.emplace(model, ShellCommands{.showSettings = [this] { ++settingsShown; }});
+        controller.emplace(StatusItemParts::icon(model), ShellCommands{.showSettings = [this] { ++settingsShown; }});
         return model;
     }
 
@@ -75,6 +77,7 @@ protected:
     AppRig rig;
     Configuration configuration;
     int settingsShown = 0;
+    FakePanels panels;
     std::optional<StatusItemController> controller;
 };
 
@@ -101,13 +104,13 @@ TEST_F(OwnIcon, AClickTogglesOnceAndShiftShowsAllOnlyIfPreferred)
 
 TEST_F(OwnIcon, ControlWinsOverOptionAndOptionOverShift)
 {
-    int barRequests = 0;
-    start().statusActions().presentSecondaryBar = [&](const auto&) { return ++barRequests, std::nullopt; };
+    AppModel& model = start();
+    controller.emplace(StatusItemParts::icon(model, panels.actionsOver(model)));
     click(Qt::LeftButton, Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_FALSE(controller->item().isMenuOpen());
     click(Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_TRUE(controller->item().isMenuOpen());
-    EXPECT_EQ(barRequests, 1);
+    EXPECT_EQ(panels.barRequests, 1);
     EXPECT_EQ(outcome(), collapsed);
 }
 
@@ -221,7 +224,7 @@ TEST_F(OwnIcon, Gallery)
         40, ShortcutModifiers::control | ShortcutModifiers::option, u"K"_s};
     AppModel& model = start();
     const ShellCommands shell{.checkForUpdates = [] {}};
-    StatusItemMenu menu(model, shell, [] {});
+    StatusItemMenu menu(StatusItemParts::menu(model), shell, [] {});
     Gallery::capture(menu, [&] { menu.fill({}); }, u"status-menu"_s);
 
     model.admission().setActualPaused(true);

@@ -12,6 +12,7 @@
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
 #include <PellmoraApp/Shell/SessionWatch.h>
+#include <PellmoraApp/Shell/StatusItemParts.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
 #include <PellmoraApp/StatusItem/StatusItemMenu.h>
 #include <PellmoraApp/Views/ViewPanel.h>
@@ -45,7 +46,7 @@ protected:
 
         services.emplace();
         model.emplace(services->dependencies());
-        icon.emplace(*model, ShellCommands{});
+        icon.emplace(StatusItemParts::icon(*model), ShellCommands{});
         palette.emplace(*model);
         // Nothing is read or hidden until the session is watched, so the first read finds every item.
         ASSERT_TRUE(eventually([&] { return shown().size() == trays.size(); }, 60s));
