@@ -2,8 +2,7 @@
 
 #include <PellmoraApp/Arrangement/Arrangement.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppDependencies.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Reveal/MenuCover.h>
 #include <PellmoraApp/Reveal/RevealModel.h>
 #include <PellmoraApp/Search/MenuBarSearchPanel.h>
@@ -24,19 +23,19 @@ constexpr auto idleInputPollInterval = 40ms;
 
 } // namespace
 
-HotkeyCommands::HotkeyCommands(AppModel& model)
-    : m_model(model)
-    , m_service(model.dependencies().hotkeyService)
+HotkeyCommands::HotkeyCommands(Parts parts)
+    : m_parts(parts)
+    , m_service(parts.service)
 {
     m_service.onAction = [this](HotkeyAction action) {
         if (actsOnShortcuts())
             pressed(action);
     };
     m_service.onActionKeyDown = [this](HotkeyAction action) {
-        m_searchWasOpen = m_model.search().isVisible();
+        m_searchWasOpen = m_parts.search.isVisible();
         // Taken over while the shortcut is still down, so that the keys typed right after it wait for the panel.
         if (action == HotkeyAction::searchItems && actsOnShortcuts())
-            m_model.search().holdKeyboard();
+            m_parts.search.holdKeyboard();
     };
 }
 
@@ -63,7 +62,7 @@ void HotkeyCommands::refresh()
 {
     try {
         if (m_started)
-            m_service.activate(m_model.appliedPreferences().activeHotkeys());
+            m_service.activate(m_parts.document.appliedPreferences().activeHotkeys());
         refreshStatus();
     } catch (const Error& error) {
         refreshStatus(L10n::error(error));
@@ -104,14 +103,14 @@ void HotkeyCommands::refreshStatus(std::optional<QString> failure)
     std::ranges::transform(m_cleanupErrors, m_cleanupErrors.begin(), translated);
 
     // The status of an action may have changed although no error has.
-    m_model.announceChange();
+    Q_EMIT changed();
 }
 
 QString HotkeyCommands::hotkeyStatus(HotkeyAction action) const
 {
-    if (belongsToShelf(action) && !m_model.appliedPreferences().shelf.enabled)
+    if (belongsToShelf(action) && !m_parts.document.appliedPreferences().shelf.enabled)
         return L10n::translate(u"刘海栏已停用"_s);
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         return L10n::translate(u"预览不注册系统快捷键"_s);
     return L10n::translate(match(
         m_service.activeStatuses().at(action), [](const HotkeyState::Registered&) { return u"系统已注册"_s; },
@@ -121,22 +120,22 @@ QString HotkeyCommands::hotkeyStatus(HotkeyAction action) const
 
 std::optional<QString> HotkeyCommands::setShortcut(const std::optional<KeyShortcut>& shortcut, HotkeyAction action)
 {
-    if (m_model.editingBlocked())
+    if (m_parts.document.editingBlocked())
         return L10n::translate(u"请先等待当前操作结束，再修改快捷键。"_s);
     try {
         if (shortcut)
-            ShortcutValidation::validate(*shortcut, action, m_model.configuration().preferences.hotkeys);
+            ShortcutValidation::validate(*shortcut, action, m_parts.document.configuration().preferences.hotkeys);
     } catch (const ShortcutValidationError& error) {
         return L10n::error(error);
     }
 
-    const bool stands = m_model.editPreferences([&](AppPreferences& preferences) {
+    const bool stands = m_parts.document.editPreferences([&](AppPreferences& preferences) {
         if (shortcut)
             preferences.hotkeys[action] = *shortcut;
         else
             preferences.hotkeys.erase(action);
     });
-    return stands ? std::nullopt : m_model.errorMessage();
+    return stands ? std::nullopt : m_parts.document.errorMessage();
 }
 
 void HotkeyCommands::setShortcutRecording(bool isRecording)
@@ -148,8 +147,8 @@ void HotkeyCommands::setShortcutRecording(bool isRecording)
 
 Task<> HotkeyCommands::resumeWhenInputIsIdle()
 {
-    while (m_model.desktop().input.isAnythingHeld())
-        co_await m_model.clock().sleep(idleInputPollInterval);
+    while (m_parts.input.isAnythingHeld())
+        co_await m_parts.clock.sleep(idleInputPollInterval);
     ThisTask::throwIfCancelled();
     m_recording = false;
     m_service.setDeliveryEnabled(true);
@@ -157,13 +156,13 @@ Task<> HotkeyCommands::resumeWhenInputIsIdle()
 
 bool HotkeyCommands::actsOnShortcuts() const
 {
-    return m_started && !m_recording && !m_model.isPreview();
+    return m_started && !m_recording && !m_parts.document.isPreview();
 }
 
 /// Each program that finds the bar discards its reading, and a panel that opened now would lack the newcomers.
 void HotkeyCommands::pressed(HotkeyAction action)
 {
-    const DiscoveryModel& discovery = m_model.discovery();
+    const DiscoveryModel& discovery = m_parts.discovery;
     const bool readIsDue = discovery.trusted() && discovery.sessionAvailable() && !discovery.lastCompletedAt();
     m_waitingAction = {};
     if (readIsDue && opensPanel(action))
@@ -175,13 +174,13 @@ void HotkeyCommands::pressed(HotkeyAction action)
 bool HotkeyCommands::opensPanel(HotkeyAction action) const
 {
     return action == HotkeyAction::searchItems || action == HotkeyAction::toggleBar
-           || (action == HotkeyAction::toggleHidden && m_model.statusActions().revealUsesBar());
+           || (action == HotkeyAction::toggleHidden && m_parts.statusActions.revealUsesBar());
 }
 
 Task<> HotkeyCommands::performAfterReading(HotkeyAction action)
 {
-    co_await m_model.arrangement().readMenuBarOnce();
-    if (m_started && !m_model.isPreview())
+    co_await m_parts.arrangement.readMenuBarOnce();
+    if (m_started && !m_parts.document.isPreview())
         perform(action);
 }
 
@@ -190,16 +189,16 @@ void HotkeyCommands::perform(HotkeyAction action)
     switch (action) {
     case HotkeyAction::toggleHidden: return toggleHidden();
     case HotkeyAction::showAll:
-        m_model.reveal().endSession();
-        std::ignore = m_model.sectionCommands().handOverSection(SectionCommand::showAll, std::nullopt);
+        m_parts.reveal.endSession();
+        std::ignore = m_parts.sectionCommands.handOverSection(SectionCommand::showAll, std::nullopt);
         return;
     case HotkeyAction::searchItems: return toggleSearch();
     case HotkeyAction::toggleBar:
-        if (const auto refusal = m_model.statusActions().toggleSecondaryBar())
-            m_model.refuse(*refusal);
+        if (const auto refusal = m_parts.statusActions.toggleSecondaryBar())
+            m_parts.document.refuse(*refusal);
         return;
-    case HotkeyAction::toggleDividers: return m_model.sectionCommands().toggleDividersNow();
-    case HotkeyAction::toggleApplicationMenus: return m_model.menuCover().toggleApplicationMenus();
+    case HotkeyAction::toggleDividers: return m_parts.sectionCommands.toggleDividersNow();
+    case HotkeyAction::toggleApplicationMenus: return m_parts.menuCover.toggleApplicationMenus();
     case HotkeyAction::toggleShelf:
     case HotkeyAction::showShelfFiles:
     case HotkeyAction::searchShelfClipboard: return;
@@ -210,21 +209,23 @@ void HotkeyCommands::perform(HotkeyAction action)
 void HotkeyCommands::toggleSearch()
 {
     if (std::exchange(m_searchWasOpen, false))
-        m_model.statusActions().closeSearchPanel();
+        m_parts.statusActions.closeSearchPanel();
     else
-        m_model.statusActions().toggleSearch();
+        m_parts.statusActions.toggleSearch();
 }
 
 void HotkeyCommands::toggleHidden()
 {
-    if (m_model.statusActions().revealUsesBar(std::nullopt)) {
-        if (const auto refusal = m_model.statusActions().toggleRevealBar(RevealSource::hotkey))
-            m_model.refuse(*refusal);
+    if (m_parts.statusActions.revealUsesBar(std::nullopt)) {
+        if (const auto refusal = m_parts.statusActions.toggleRevealBar(RevealSource::hotkey))
+            m_parts.document.refuse(*refusal);
         return;
     }
-    const bool reveals = m_model.sections().visibility() == SectionVisibility::collapsed;
-    std::ignore = m_model.sectionCommands().performSection(
-        SectionCommand::toggleHidden, reveals ? std::optional(RevealSource::hotkey) : std::nullopt);
+    const bool reveals = m_parts.sections.visibility() == SectionVisibility::collapsed;
+    std::ignore = m_parts.sectionCommands.performSection(SectionCommand::toggleHidden,
+                                                         reveals ? std::optional(RevealSource::hotkey) : std::nullopt);
 }
 
 } // namespace Pellmora
+
+#include "moc_HotkeyCommands.cpp"

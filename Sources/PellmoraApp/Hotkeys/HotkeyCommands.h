@@ -3,17 +3,46 @@
 #include <PellmoraCore/Hotkeys/KeyShortcut.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 
+#include <QObject>
 #include <QStringList>
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class Arrangement;
+class Clock;
+class DiscoveryModel;
 class GlobalHotkeyService;
+class InputState;
+class MenuBarSearchPanel;
+class MenuCover;
+class RevealModel;
+class SectionCommands;
+class SectionModel;
+class StatusItemActions;
 
 /// The global shortcuts as the program uses them: registering those in force, changing one, and what each of them does.
-class HotkeyCommands {
+class HotkeyCommands final : public QObject {
+    Q_OBJECT
+
 public:
-    explicit HotkeyCommands(AppModel& model);
+    /// What the shortcuts do, and what they are registered with.
+    struct Parts {
+        AppDocument& document;
+        const SectionModel& sections;
+        SectionCommands& sectionCommands;
+        RevealModel& reveal;
+        MenuCover& menuCover;
+        StatusItemActions& statusActions;
+        MenuBarSearchPanel& search;
+        Arrangement& arrangement;
+        const DiscoveryModel& discovery;
+        const InputState& input;
+        GlobalHotkeyService& service;
+        Clock& clock;
+    };
+
+    explicit HotkeyCommands(Parts parts);
     ~HotkeyCommands();
 
     /// Registers the shortcuts in force. It may be called again, to retry those that failed.
@@ -39,6 +68,10 @@ public:
     /// No shortcut acts while one is being recorded, nor afterwards until its keys are released.
     void setShortcutRecording(bool isRecording);
 
+Q_SIGNALS:
+    /// The error, or the status of a shortcut, may have changed.
+    void changed();
+
 private:
     void refreshStatus(std::optional<QString> failure = {});
     Task<> resumeWhenInputIsIdle();
@@ -50,7 +83,7 @@ private:
     void toggleHidden();
     void toggleSearch();
 
-    AppModel& m_model;
+    Parts m_parts;
     GlobalHotkeyService& m_service;
     bool m_started = false;
     bool m_recording = false;

@@ -202,14 +202,41 @@ struct AppParts {
          .dismissSecondaryBar = [this] { secondaryBar.dismissSecondaryBar(); },
          .toggleSearchPanel = [this](const QList<MenuBarSearchCandidate>& candidates) { search.toggle(candidates); },
          .closeSearchPanel = [this] { search.close(); }}};
-    SecondaryBar secondaryBar{model};
+    SecondaryBar secondaryBar{{.document = model,
+                               .mirror = mirror,
+                               .images = menuBarImages,
+                               .groups = groups,
+                               .reveal = reveal,
+                               .palette = palette,
+                               .groupBar = groupBar,
+                               .itemOpener = itemOpener,
+                               .statusActions = statusActions,
+                               .power = power,
+                               .views = world.views,
+                               .events = world.desktop.events,
+                               .applications = world.desktop.applications,
+                               .screens = world.desktop.screens,
+                               .cursor = world.desktop.cursor,
+                               .windows = world.menuBar.windows,
+                               .clock = clock}};
     GroupBar groupBar{model};
     MenuBarSearchPanel search{world.views,
                               world.desktop.screens,
                               world.desktop.events,
                               world.keyboardHold,
                               {.onSelect = [this](const QUuid& id) { itemOpener.openItem(id); }}};
-    HotkeyCommands hotkeys{model};
+    HotkeyCommands hotkeys{{.document = model,
+                            .sections = sections,
+                            .sectionCommands = sectionCommands,
+                            .reveal = reveal,
+                            .menuCover = menuCover,
+                            .statusActions = statusActions,
+                            .search = search,
+                            .arrangement = arrangement,
+                            .discovery = discovery,
+                            .input = world.desktop.input,
+                            .service = world.hotkeyService,
+                            .clock = clock}};
     CommandDrag commandDrag{{.document = model,
                              .sections = sections,
                              .sectionCommands = sectionCommands,
@@ -264,8 +291,33 @@ struct AppParts {
                               .applications = world.desktop.applications,
                               .windows = world.menuBar.windows,
                               .clock = clock}};
-    ItemOpener itemOpener{model};
-    TemporaryPlacement temporaryPlacement{model};
+    ItemOpener itemOpener{{.document = model,
+                           .mirror = mirror,
+                           .layout = layout,
+                           .images = menuBarImages,
+                           .admission = admission,
+                           .temporaryShows = temporaryShows,
+                           .temporaryPlacement = temporaryPlacement,
+                           .openWaiter = openWaiter,
+                           .itemClicker = itemClicker,
+                           .accessibility = world.menuBar.accessibility,
+                           .windows = world.menuBar.windows,
+                           .screens = world.desktop.screens,
+                           .applications = world.desktop.applications,
+                           .clock = clock}};
+    TemporaryPlacement temporaryPlacement{{.document = model,
+                                           .discovery = discovery,
+                                           .layout = layout,
+                                           .mirror = mirror,
+                                           .relocation = relocation,
+                                           .admission = admission,
+                                           .temporaryShows = temporaryShows,
+                                           .power = power,
+                                           .screens = world.desktop.screens,
+                                           .cursor = world.desktop.cursor,
+                                           .accessibility = world.menuBar.accessibility,
+                                           .windows = world.menuBar.windows,
+                                           .clock = clock}};
     PresetCommands presets{model};
     PresetLibrary presetLibrary{model};
     TriggerShows triggerShows{model};

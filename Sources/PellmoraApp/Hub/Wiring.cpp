@@ -5,6 +5,7 @@
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Discovery/MenuBarReindexer.h>
 #include <PellmoraApp/Health/SystemLoadMonitor.h>
+#include <PellmoraApp/Hotkeys/HotkeyCommands.h>
 #include <PellmoraApp/Hub/Admission.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
@@ -201,7 +202,7 @@ void Wiring::connectParts(AppModel& model)
     admitOneOperationAtATime(model);
     forwardChanges(model, model.layout(), model.sections(), model.movement(), model.reindexer(), model.systemLoad(),
                    model.triggers(), model.reveal(), model.surfaces(), model.power(), model.spacing(),
-                   model.customIcon(), model.statusActions());
+                   model.customIcon(), model.statusActions(), model.hotkeys());
     connectOwnItems(model);
     connectPalette(model);
     connectImages(model);

@@ -1,7 +1,7 @@
 #include <PellmoraApp/Opening/ItemOpener.h>
 
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
@@ -37,8 +37,8 @@ std::optional<WindowNumber> newWindow(const WindowList& windows, std::int32_t ow
 
 } // namespace
 
-ItemOpener::ItemOpener(AppModel& model)
-    : m_model(model)
+ItemOpener::ItemOpener(Parts parts)
+    : m_parts(parts)
 {
 }
 
@@ -64,11 +64,11 @@ void ItemOpener::stop()
 void ItemOpener::open(Request request)
 {
     abandonWaits();
-    if (!m_model.openWaiter().isInputIdle())
+    if (!m_parts.openWaiter.isInputIdle())
         return openWhenReleased(request);
     if (const auto reason = busyReason()) {
-        if (request.waited || m_model.admission().lastingRelocationRefusal())
-            return m_model.refuse(*reason);
+        if (request.waited || m_parts.admission.lastingRelocationRefusal())
+            return m_parts.document.refuse(*reason);
         m_openWhenFree = m_tasks.start(openWhenFree(request));
     } else if (isHidden(request.id)) {
         bringIntoView(request);
@@ -79,16 +79,16 @@ void ItemOpener::open(Request request)
 
 void ItemOpener::abandonWaits()
 {
-    m_model.openWaiter().cancel();
+    m_parts.openWaiter.cancel();
     m_openWhenFree = {};
 }
 
 void ItemOpener::openWhenReleased(const Request& request)
 {
-    m_model.openWaiter().run({
+    m_parts.openWaiter.run({
         .within = inputReleaseLimit,
         .stillWanted = [] { return true; },
-        .timedOut = [this] { m_model.refuse(translate(u"请松开修饰键和鼠标后再点开项目。"_s)); },
+        .timedOut = [this] { m_parts.document.refuse(translate(u"请松开修饰键和鼠标后再点开项目。"_s)); },
         .then = [this, request] { open(request); },
     });
 }
@@ -96,7 +96,7 @@ void ItemOpener::openWhenReleased(const Request& request)
 Task<> ItemOpener::openWhenFree(Request request)
 {
     for (int round = 0; round < freeWaitRounds; ++round) {
-        co_await m_model.clock().sleep(freeWaitInterval);
+        co_await m_parts.clock.sleep(freeWaitInterval);
         if (!busyReason())
             break;
     }
@@ -107,38 +107,39 @@ Task<> ItemOpener::openWhenFree(Request request)
 std::optional<QString> ItemOpener::busyReason() const
 {
     // Two runs of synthetic input would each take the other for interference.
-    return m_model.admission().relocationUnavailableReason().or_else([this] {
+    return m_parts.admission.relocationUnavailableReason().or_else([this] {
         return m_click.isRunning() ? std::optional(translate(u"当前操作正在执行或清理输入。"_s)) : std::nullopt;
     });
 }
 
 bool ItemOpener::isHidden(const QUuid& id) const
 {
-    const auto rows = m_model.mirror().liveRows();
+    const auto rows = m_parts.mirror.liveRows();
     return rows[ItemRegion::hidden].contains(id) || rows[ItemRegion::alwaysHidden].contains(id)
-           || Sightings::isCovered(m_model, id, m_model.mirror().liveMirror().value(ItemRegion::visible));
+           || Sightings::isCovered({m_parts.screens, m_parts.windows, m_parts.mirror, m_parts.images}, id,
+                                   m_parts.mirror.liveMirror().value(ItemRegion::visible));
 }
 
 void ItemOpener::bringIntoView(Request request)
 {
     request.window = windowOf(request.id);
     if (!request.window)
-        return m_model.refuse(translate(unknownItem));
+        return m_parts.document.refuse(translate(unknownItem));
 
-    TemporaryPlacement& placement = m_model.temporaryPlacement();
+    TemporaryPlacement& placement = m_parts.temporaryPlacement;
     if (const auto place = placement.neighborPlacement(request.id))
-        m_model.temporaryShows().add(request.id, place->anchor, place->side);
+        m_parts.temporaryShows.add(request.id, place->anchor, place->side);
     m_pendingOpen = request;
     if (const auto refusal = placement.showItemWhereItFits(request.id, /*quiet=*/false)) {
         dropPendingOpen();
-        m_model.refuse(*refusal);
+        m_parts.document.refuse(*refusal);
     }
 }
 
 std::optional<WindowNumber> ItemOpener::windowOf(const QUuid& id) const
 {
-    const auto item = m_model.mirror().displayItem(id);
-    return item ? m_model.menuBarImages().windowID(*item) : std::nullopt;
+    const auto item = m_parts.mirror.displayItem(id);
+    return item ? m_parts.images.windowID(*item) : std::nullopt;
 }
 
 Task<> ItemOpener::clickShownItem(Request request)
@@ -151,27 +152,25 @@ Task<> ItemOpener::clickShownItem(Request request)
     }
 
     // Clicked or not, an item that was brought into view has to go back.
-    if (m_model.temporaryShows().contains(request.id)) {
-        m_model.temporaryShows().markShown(request.id, popup, m_model.clock().now());
-        m_model.temporaryPlacement().scheduleRehide();
+    if (m_parts.temporaryShows.contains(request.id)) {
+        m_parts.temporaryShows.markShown(request.id, popup, m_parts.clock.now());
+        m_parts.temporaryPlacement.scheduleRehide();
     }
 }
 
 Task<std::optional<WindowNumber>> ItemOpener::clickForPopup(Request request)
 {
-    const auto item = m_model.mirror().displayItem(request.id);
+    const auto item = m_parts.mirror.displayItem(request.id);
     const auto window = request.window ? request.window : windowOf(request.id);
     if (!item || !window)
         throw Error(unknownItem);
     if (!item->launchVerified())
         throw EnumeratedError(RuntimeTargetError::processUnverifiable);
 
-    const auto before = Sightings::onScreenWindowIDs(m_model);
-    const QRectF frame = co_await m_model.itemClicker().click(*window, request.button);
-    const MenuBarFacilities& bar = m_model.menuBar();
-    const auto owner =
-        MenuBarSourceProcess::pid(frame, item->processID, bar.accessibility, m_model.desktop().applications);
-    co_return newWindow(bar.windows, owner, before);
+    const auto before = Sightings::onScreenWindowIDs(m_parts.windows);
+    const QRectF frame = co_await m_parts.itemClicker.click(*window, request.button);
+    const auto owner = MenuBarSourceProcess::pid(frame, item->processID, m_parts.accessibility, m_parts.applications);
+    co_return newWindow(m_parts.windows, owner, before);
 }
 
 void ItemOpener::abandonPendingOpen()
@@ -180,23 +179,23 @@ void ItemOpener::abandonPendingOpen()
         return;
     dropPendingOpen();
     refuseOpenLater(
-        L10n::join({translate(u"没能把这个项目挪到菜单栏上，所以没有点开它。"_s), m_model.layout().status()}));
+        L10n::join({translate(u"没能把这个项目挪到菜单栏上，所以没有点开它。"_s), m_parts.layout.status()}));
 }
 
 void ItemOpener::dropPendingOpen()
 {
     // An item that an earlier request brought out still needs its way back.
     const QUuid id = std::exchange(m_pendingOpen, std::nullopt)->id;
-    if (!m_model.temporaryShows().isShown(id))
-        m_model.temporaryShows().remove(id);
+    if (!m_parts.temporaryShows.isShown(id))
+        m_parts.temporaryShows.remove(id);
 }
 
 void ItemOpener::refuseOpenLater(const QString& sentence)
 {
     // The note opens a menu, which must not happen in the middle of the layout model's operation.
-    m_model.setErrorMessage(sentence);
+    m_parts.document.setErrorMessage(sentence);
     m_tasks.start([this, sentence]() -> Task<> {
-        Q_EMIT m_model.openRefused(sentence);
+        Q_EMIT m_parts.document.openRefused(sentence);
         co_return;
     });
 }

@@ -8,13 +8,44 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Accessibility;
+class Admission;
+class AppDocument;
+class Clock;
+class InputReleaseWaiter;
+class LayoutMirror;
+class LayoutModel;
+class MenuBarImageModel;
+class MenuBarItemClicker;
+class RunningApplications;
+class Screens;
+class TemporaryPlacement;
+class TemporaryShows;
+class WindowList;
 
 /// Makes an item act as if the user had clicked it in the menu bar. One that can't be seen is first moved into view,
 /// and goes back by itself afterwards. A refusal reaches the user as the hub's `openRefused`.
 class ItemOpener {
 public:
-    explicit ItemOpener(AppModel& model);
+    /// What it looks at, moves and clicks.
+    struct Parts {
+        AppDocument& document;
+        const LayoutMirror& mirror;
+        const LayoutModel& layout;
+        const MenuBarImageModel& images;
+        const Admission& admission;
+        TemporaryShows& temporaryShows;
+        TemporaryPlacement& temporaryPlacement;
+        InputReleaseWaiter& openWaiter;
+        MenuBarItemClicker& itemClicker;
+        const Accessibility& accessibility;
+        const WindowList& windows;
+        const Screens& screens;
+        const RunningApplications& applications;
+        Clock& clock;
+    };
+
+    explicit ItemOpener(Parts parts);
 
     /// Abandons an earlier request that is still waiting.
     void openItem(const QUuid& id, MouseButton button = MouseButton::left);
@@ -51,7 +82,7 @@ private:
     void dropPendingOpen();
     void refuseOpenLater(const QString& sentence);
 
-    AppModel& m_model;
+    Parts m_parts;
     std::optional<Request> m_pendingOpen;
     TaskHandle m_openWhenFree;
     TaskHandle m_click; ///< Of an item that needed no move.

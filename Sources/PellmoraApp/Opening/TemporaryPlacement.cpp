@@ -3,7 +3,7 @@
 #include <PellmoraApp/Arrangement/ItemRelocation.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Power/PowerState.h>
@@ -32,18 +32,18 @@ QString noPlaceSentence()
 
 } // namespace
 
-TemporaryPlacement::TemporaryPlacement(AppModel& model)
-    : m_model(model)
+TemporaryPlacement::TemporaryPlacement(Parts parts)
+    : m_parts(parts)
 {
 }
 
 std::optional<TemporaryPlacement::ReturnPlace> TemporaryPlacement::neighborPlacement(const QUuid& id) const
 {
     const auto anchorable = [this](const QUuid& neighbor) {
-        const auto item = m_model.mirror().displayItem(neighbor);
-        return item && canAnchor(*item) && !m_model.temporaryShows().contains(neighbor);
+        const auto item = m_parts.mirror.displayItem(neighbor);
+        return item && canAnchor(*item) && !m_parts.temporaryShows.contains(neighbor);
     };
-    const auto rows = m_model.mirror().liveRows();
+    const auto rows = m_parts.mirror.liveRows();
     for (const auto& [region, row] : rows.asKeyValueRange()) {
         if (const auto step = TemporaryShowReturn::step(id, region, row, anchorable))
             return ReturnPlace{step->anchor, step->side};
@@ -54,12 +54,12 @@ std::optional<TemporaryPlacement::ReturnPlace> TemporaryPlacement::neighborPlace
 std::optional<QString> TemporaryPlacement::showItemWhereItFits(const QUuid& id, bool quiet)
 {
     const auto move = [&](const DropAnchor& anchor, RelocationSide side) -> std::optional<QString> {
-        if (m_model.relocation().relocate(id, anchor, side, {.transient = true, .quiet = quiet}))
+        if (m_parts.relocation.relocate(id, anchor, side, {.transient = true, .quiet = quiet}))
             return std::nullopt;
-        return m_model.errorMessage().value_or(noPlaceSentence());
+        return m_parts.document.errorMessage().value_or(noPlaceSentence());
     };
 
-    const auto item = m_model.mirror().displayItem(id);
+    const auto item = m_parts.mirror.displayItem(id);
     const OpenPlacement placement = item ? placementOf(*item) : OpenPlacement{};
     using enum OpenPlacement::Kind;
     switch (placement.kind) {
@@ -81,20 +81,20 @@ void TemporaryPlacement::scheduleRehide()
 
 TemporaryPlacement::RoomLimit TemporaryPlacement::openRoomLimit(const DiscoveredItem& item) const
 {
-    const Screen screen = m_model.desktop().screens.primary().value_or(Screen{});
+    const Screen screen = m_parts.screens.primary().value_or(Screen{});
     const QRectF band(screen.frame.topLeft(), QSizeF(screen.frame.width(), ApplicationMenuBar::bandHeight));
-    const auto menusEdge = ApplicationMenuBar(m_model.menuBar().accessibility).ownerRightEdge(band);
+    const auto menusEdge = ApplicationMenuBar(m_parts.accessibility).ownerRightEdge(band);
 
     double base = menusEdge.value_or(band.left());
     if (const auto notch = screen.notch())
         base = std::max(base, notch->right() + notchClearance);
-    const double width = m_model.mirror().frame(item).value_or(QRectF()).width();
+    const double width = m_parts.mirror.frame(item).value_or(QRectF()).width();
     return {.value = base + (width > 0 ? width : assumedItemWidth), .menusRead = menusEdge.has_value()};
 }
 
 std::optional<QUuid> TemporaryPlacement::firstItemWithRoom(const DiscoveredItem& item, double limit) const
 {
-    const LayoutMirror& mirror = m_model.mirror();
+    const LayoutMirror& mirror = m_parts.mirror;
     for (const DiscoveredItem& other : mirror.liveMirror().value(ItemRegion::visible)) { // From left to right.
         const auto frame = mirror.frame(other);
         if (other.id != item.id && canAnchor(other) && frame && frame->left() > limit)
@@ -106,10 +106,10 @@ std::optional<QUuid> TemporaryPlacement::firstItemWithRoom(const DiscoveredItem&
 OpenPlacement TemporaryPlacement::placementOf(const DiscoveredItem& item) const
 {
     const RoomLimit limit = openRoomLimit(item);
-    const auto boundaries = m_model.mirror().boundaries();
-    auto anchors = m_model.discovery().displayItems();
+    const auto boundaries = m_parts.mirror.boundaries();
+    auto anchors = m_parts.discovery.displayItems();
     anchors.removeIf([&](const DiscoveredItem& other) { return other.id == item.id || !canAnchor(other); });
-    const auto pinned = m_model.mirror().leftmostPinned(anchors);
+    const auto pinned = m_parts.mirror.leftmostPinned(anchors);
     anchors.removeIf(LayoutBoard::isPinned);
 
     return OpenPlacement::choose({
@@ -117,54 +117,54 @@ OpenPlacement TemporaryPlacement::placementOf(const DiscoveredItem& item) const
         .roomy = firstItemWithRoom(item, limit.value),
         .pinned = pinned ? std::optional(pinned->id) : std::nullopt,
         .lastMovable = anchors.isEmpty() ? std::nullopt : std::optional(anchors.last().id),
-        .showOnRightWhenTight = m_model.appliedPreferences().bar.showOnRightWhenTight,
+        .showOnRightWhenTight = m_parts.document.appliedPreferences().bar.showOnRightWhenTight,
     });
 }
 
 bool TemporaryPlacement::canAnchor(const DiscoveredItem& item) const
 {
-    return !LayoutBoard::isOwnIcon(item) && !m_model.discovery().unansweredProcessIDs().contains(item.processID);
+    return !LayoutBoard::isOwnIcon(item) && !m_parts.discovery.unansweredProcessIDs().contains(item.processID);
 }
 
 Task<> TemporaryPlacement::rehideLoop()
 {
-    co_await m_model.clock().sleep(firstRehideDelay);
+    co_await m_parts.clock.sleep(firstRehideDelay);
     while (hasFreeEntry()) {
-        if (!m_model.admission().relocationUnavailableReason()) {
-            const auto& entries = m_model.temporaryShows().entries();
+        if (!m_parts.admission.relocationUnavailableReason()) {
+            const auto& entries = m_parts.temporaryShows.entries();
             const auto due = std::ranges::find_if(entries, [this](const Entry& entry) { return isDue(entry); });
             if (due != entries.end())
                 co_await rehide(*due);
         }
-        co_await m_model.clock().sleep(m_model.power().pollingInterval(rehideInterval));
+        co_await m_parts.clock.sleep(m_parts.power.pollingInterval(rehideInterval));
     }
 }
 
 bool TemporaryPlacement::hasFreeEntry() const
 {
-    return !std::ranges::all_of(m_model.temporaryShows().entries(), &Entry::held);
+    return !std::ranges::all_of(m_parts.temporaryShows.entries(), &Entry::held);
 }
 
 bool TemporaryPlacement::isDue(const Entry& entry) const
 {
     const auto* neighbor = std::get_if<DropAnchors::Item>(&entry.anchor);
-    const bool neighborIsAway = neighbor && m_model.temporaryShows().contains(neighbor->id);
+    const bool neighborIsAway = neighbor && m_parts.temporaryShows.contains(neighbor->id);
     if (entry.held || !entry.shownAt || neighborIsAway)
         return false;
     return TemporaryShowExpiry::isDue({
-        .shownFor = m_model.clock().now() - *entry.shownAt,
-        .duration = fromSeconds(m_model.appliedPreferences().advanced.temporaryShowDuration),
+        .shownFor = m_parts.clock.now() - *entry.shownAt,
+        .duration = fromSeconds(m_parts.document.appliedPreferences().advanced.temporaryShowDuration),
         .popupOpen = hasOpenPopup(entry),
-        .pointer = m_model.desktop().cursor.location(),
-        .primaryScreen = m_model.desktop().screens.primary().value_or(Screen{}).frame,
+        .pointer = m_parts.cursor.location(),
+        .primaryScreen = m_parts.screens.primary().value_or(Screen{}).frame,
     });
 }
 
 bool TemporaryPlacement::hasOpenPopup(const Entry& entry) const
 {
     // A program that draws its own menu opens it well after our click, and the user may open one again by hand.
-    const auto item = m_model.mirror().displayItem(entry.id);
-    return std::ranges::any_of(m_model.menuBar().windows.rows({.onScreenOnly = true}), [&](const WindowRow& window) {
+    const auto item = m_parts.mirror.displayItem(entry.id);
+    return std::ranges::any_of(m_parts.windows.rows({.onScreenOnly = true}), [&](const WindowRow& window) {
         return window.number == entry.popup
                || (item && window.layer == WindowLayer::popUpMenu && window.ownerPID == item->processID);
     });
@@ -173,12 +173,12 @@ bool TemporaryPlacement::hasOpenPopup(const Entry& entry) const
 Task<> TemporaryPlacement::rehide(Entry entry)
 {
     std::optional<LayoutResult> result;
-    if (m_model.relocation().relocate(entry.id, entry.anchor, entry.side, {.transient = true}))
-        result = co_await m_model.layout().finished();
+    if (m_parts.relocation.relocate(entry.id, entry.anchor, entry.side, {.transient = true}))
+        result = co_await m_parts.layout.finished();
     if (result && result->outcome == LayoutOutcome::completed())
-        m_model.temporaryShows().remove(entry.id);
+        m_parts.temporaryShows.remove(entry.id);
     else
-        m_model.temporaryShows().recordFailure(entry.id);
+        m_parts.temporaryShows.recordFailure(entry.id);
 }
 
 } // namespace Pellmora

@@ -7,7 +7,18 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Accessibility;
+class Admission;
+class AppDocument;
+class Clock;
+class Cursor;
+class DiscoveryModel;
+class ItemRelocation;
+class LayoutMirror;
+class LayoutModel;
+class PowerState;
+class Screens;
+class WindowList;
 struct DiscoveredItem;
 struct OpenPlacement;
 
@@ -22,7 +33,24 @@ public:
         bool operator==(const ReturnPlace&) const = default;
     };
 
-    explicit TemporaryPlacement(AppModel& model);
+    /// What it measures, moves and records.
+    struct Parts {
+        AppDocument& document;
+        const DiscoveryModel& discovery;
+        LayoutModel& layout;
+        const LayoutMirror& mirror;
+        ItemRelocation& relocation;
+        const Admission& admission;
+        TemporaryShows& temporaryShows;
+        const PowerState& power;
+        const Screens& screens;
+        const Cursor& cursor;
+        const Accessibility& accessibility;
+        const WindowList& windows;
+        Clock& clock;
+    };
+
+    explicit TemporaryPlacement(Parts parts);
 
     /// Where the item stands in the live menu bar now. Ask before it moves.
     [[nodiscard]] std::optional<ReturnPlace> neighborPlacement(const QUuid& id) const;
@@ -53,7 +81,7 @@ private:
     [[nodiscard]] bool hasOpenPopup(const Entry& entry) const;
     Task<> rehide(Entry entry);
 
-    AppModel& m_model;
+    Parts m_parts;
     TaskHandle m_rehide;
     TaskScope m_tasks;
 };

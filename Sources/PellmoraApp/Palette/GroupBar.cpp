@@ -6,6 +6,7 @@
 #include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraDesktop/Session/DesktopFacilities.h>
 #include <PellmoraFoundation/Clock.h>
 
 namespace Pellmora {
@@ -18,10 +19,11 @@ std::optional<double> iconCenterX(const AppModel& model, QUuid groupID)
 
 BarUpdate groupBarUpdate(const AppModel& model, QUuid groupID, const Screen& screen)
 {
-    const BarContents contents = BarContents::fitting(model, model.groups().members(groupID), screen);
+    const BarContents contents =
+        BarContents::fitting(model.secondaryBar().contentSources(), model.groups().members(groupID), screen);
     if (!contents.decision.isShown)
         return BarUpdates::Skip{};
-    return BarUpdates::Place{contents.panelItems(model), iconCenterX(model, groupID)};
+    return BarUpdates::Place{contents.panelItems(model.secondaryBar().contentSources()), iconCenterX(model, groupID)};
 }
 
 } // namespace
@@ -50,10 +52,10 @@ std::optional<QString> GroupBar::presentGroupBar(QUuid groupID, std::optional<do
     const QList<DiscoveredItem> members = m_model.groups().members(groupID);
     if (members.isEmpty())
         return L10n::translate(u"这个项目组里还没有项目。按住 Option 点击或右键点击它，可以把项目加进来。"_s);
-    const auto screen = Sightings::pointerScreen(m_model);
+    const auto screen = Sightings::pointerScreen(m_model.desktop().screens, m_model.desktop().cursor);
     if (!screen)
         return L10n::translate(u"读不到当前屏幕，请稍后重试。"_s);
-    const BarContents contents = BarContents::fitting(m_model, members, *screen);
+    const BarContents contents = BarContents::fitting(m_model.secondaryBar().contentSources(), members, *screen);
     if (!contents.decision.isShown)
         return L10n::translate(u"组内项目的大小读不到，请稍后重试。"_s);
 

@@ -1,27 +1,35 @@
 #pragma once
 
+#include <PellmoraApp/Opening/Sightings.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBarPanelItem.h>
 #include <PellmoraCore/SecondaryBar/SecondaryBarLayout.h>
 #include <PellmoraPlatform/Discovery/DiscoveredItem.h>
 
 namespace Pellmora {
 
-class AppModel;
-struct Screen;
+class AppDocument;
+class ItemGroups;
 
 /// The items that are offered to the secondary bar, and which of them it has room for.
 struct BarContents {
     SecondaryBarDecision decision;
     QList<DiscoveredItem> items;
 
+    /// Where the items are, how they look, and which belong to groups.
+    struct Sources {
+        const AppDocument& document;
+        const ItemGroups& groups;
+        Sightings::Sources sightings;
+    };
+
     /// What can't be seen on that screen: always-hidden items, then hidden ones, then those behind its notch.
-    [[nodiscard]] static BarContents of(const AppModel& model, SecondaryBarContent content, const Screen& screen);
+    [[nodiscard]] static BarContents of(const Sources& sources, SecondaryBarContent content, const Screen& screen);
     /// These very items, as far as they fit.
-    [[nodiscard]] static BarContents fitting(const AppModel& model, const QList<DiscoveredItem>& items,
+    [[nodiscard]] static BarContents fitting(const Sources& sources, const QList<DiscoveredItem>& items,
                                              const Screen& screen);
 
     /// The items that fit, in the order of the decision.
-    [[nodiscard]] QList<SecondaryBarPanelItem> panelItems(const AppModel& model) const;
+    [[nodiscard]] QList<SecondaryBarPanelItem> panelItems(const Sources& sources) const;
 };
 
 /// Whether both lists draw the same bar. Names aren't drawn.

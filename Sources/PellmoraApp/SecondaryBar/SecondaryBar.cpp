@@ -1,7 +1,6 @@
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 
-#include <PellmoraApp/Hub/AppDependencies.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Opening/ItemOpener.h>
@@ -34,29 +33,38 @@ QRectF topBand(const Screen& screen)
 
 } // namespace
 
-SecondaryBar::SecondaryBar(AppModel& model)
-    : m_model(model)
-    , m_panel(model.dependencies().views)
-    , m_dismissal(model.desktop().events, model.desktop().applications)
-    , m_barShownAt(model.clock().now())
+SecondaryBar::SecondaryBar(Parts parts)
+    : m_parts(parts)
+    , m_panel(parts.views, {.onSelect = [this](const QUuid& id, MouseButton button) { selectInBar(id, button); },
+                            .onPointerInside = [this](bool inside) { barPointer(inside); }})
+    , m_dismissal(parts.events, parts.applications)
+    , m_barShownAt(parts.clock.now())
 {
-    m_panel.onSelect = std::bind_front(&SecondaryBar::selectInBar, this);
-    m_panel.onPointerInside = std::bind_front(&SecondaryBar::barPointer, this);
+}
+
+BarContents::Sources SecondaryBar::contentSources() const
+{
+    return {.document = m_parts.document,
+            .groups = m_parts.groups,
+            .sightings = {.screens = m_parts.screens,
+                          .windows = m_parts.windows,
+                          .mirror = m_parts.mirror,
+                          .images = m_parts.images}};
 }
 
 // Showing and closing.
 
 std::optional<QString> SecondaryBar::presentSecondaryBar(const SecondaryBarRequest& request)
 {
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         return L10n::translate(u"界面预览不显示实际菜单栏的 Pellmora 栏。"_s);
-    if (!m_model.mirror().boundaries())
+    if (!m_parts.mirror.boundaries())
         return L10n::translate(u"分区边界还没建立，暂时分不出哪些项目被隐藏，请稍后重试。"_s);
-    const auto screen = Sightings::pointerScreen(m_model);
+    const auto screen = Sightings::pointerScreen(m_parts.screens, m_parts.cursor);
     if (!screen)
         return L10n::translate(u"读不到当前屏幕，请稍后重试。"_s);
 
-    const BarContents contents = BarContents::of(m_model, request.content, *screen);
+    const BarContents contents = BarContents::of(contentSources(), request.content, *screen);
     if (!contents.decision.isShown) {
         dismissSecondaryBar();
         return std::nullopt;
@@ -74,10 +82,10 @@ void SecondaryBar::showBar(const BarContents& contents, const Showing& showing)
 {
     forgetShowing();
     m_hoverExit = {.shownByHover = showing.shownByHover};
-    place(contents.panelItems(m_model), showing);
+    place(contents.panelItems(contentSources()), showing);
     reportLeftOut(contents.decision);
     m_shownGroup = showing.group;
-    m_barShownAt = m_model.clock().now();
+    m_barShownAt = m_parts.clock.now();
     if (showing.group)
         m_followTask = m_tasks.start(followGroupIcon(showing));
     armDismissal();
@@ -100,28 +108,29 @@ void SecondaryBar::forgetShowing()
 
 void SecondaryBar::place(QList<SecondaryBarPanelItem> items, const Showing& showing)
 {
-    m_panel.layout(std::move(items), m_model.menuBarImages().backdrop());
+    m_panel.layout(std::move(items), m_parts.images.backdrop());
     m_panel.present(topLeft(showing));
 }
 
 QPointF SecondaryBar::topLeft(const Showing& showing) const
 {
-    const DesktopFacilities& desktop = m_model.desktop();
+    const Screens& screens = m_parts.screens;
     const QSizeF size = m_panel.frame().size();
     const QPointF origin = SecondaryBarRules::origin(showing.placement, size,
-                                                     {.menuBarFrame = desktop.screens.flipped(topBand(showing.screen)),
-                                                      .pointerX = desktop.cursor.location().x(),
+                                                     {.menuBarFrame = screens.flipped(topBand(showing.screen)),
+                                                      .pointerX = m_parts.cursor.location().x(),
                                                       .iconCenterX = showing.centerX,
                                                       .hasNotch = showing.screen.notch().has_value()});
-    return desktop.screens.flipped(QRectF(origin, size)).topLeft();
+    return screens.flipped(QRectF(origin, size)).topLeft();
 }
 
 void SecondaryBar::reportLeftOut(const SecondaryBarDecision& decision)
 {
     if (const auto count = decision.rightOfVisible.size() + decision.omitted.size(); count > 0)
-        m_model.setMessage(L10n::format(u"还有 %@ 个项目放不下 Pellmora 栏，可用“搜索菜单栏项目”打开。"_s, count));
+        m_parts.document.setMessage(
+            L10n::format(u"还有 %@ 个项目放不下 Pellmora 栏，可用“搜索菜单栏项目”打开。"_s, count));
     else
-        m_model.setMessage(std::nullopt);
+        m_parts.document.setMessage(std::nullopt);
 }
 
 // Keeping the open bar current.
@@ -134,23 +143,23 @@ void SecondaryBar::startBarRefresh(const Screen& screen, std::function<BarUpdate
 Task<> SecondaryBar::keepCurrent(Screen screen, std::function<BarUpdate()> update)
 {
     ThisTask::throwIfCancelled();
-    m_model.menuBarImages().retryMissingImages();
+    m_parts.images.retryMissingImages();
     while (true) {
-        m_model.menuBarImages().refresh();
+        m_parts.images.refresh();
         ThisTask::throwIfCancelled();
         apply(update(), screen);
-        co_await m_model.clock().sleep(m_model.power().pollingInterval(refreshInterval));
+        co_await m_parts.clock.sleep(m_parts.power.pollingInterval(refreshInterval));
     }
 }
 
 BarUpdate SecondaryBar::mainBarUpdate(SecondaryBarContent content, const Screen& screen) const
 {
-    if (!m_model.mirror().boundaries())
+    if (!m_parts.mirror.boundaries())
         return BarUpdates::Skip{};
-    const BarContents contents = BarContents::of(m_model, content, screen);
+    const BarContents contents = BarContents::of(contentSources(), content, screen);
     if (!contents.decision.isShown)
         return BarUpdates::Dismiss{};
-    return BarUpdates::Place{contents.panelItems(m_model)};
+    return BarUpdates::Place{contents.panelItems(contentSources())};
 }
 
 void SecondaryBar::apply(const BarUpdate& update, const Screen& screen)
@@ -167,8 +176,8 @@ void SecondaryBar::apply(const BarUpdate& update, const Screen& screen)
 Task<> SecondaryBar::followGroupIcon(Showing showing)
 {
     for (int step = 0; step < followSteps; ++step) {
-        co_await m_model.clock().sleep(followInterval);
-        const auto icon = m_model.palette().anchorFrame(*showing.group);
+        co_await m_parts.clock.sleep(followInterval);
+        const auto icon = m_parts.palette.anchorFrame(*showing.group);
         if (!icon)
             break;
         showing.centerX = icon->center().x();
@@ -185,11 +194,11 @@ void SecondaryBar::selectInBar(const QUuid& id, MouseButton button)
     dismissSecondaryBar();
 
     // The bar offers no spacers, so a palette item here is a group.
-    const auto group = m_model.mirror().displayItem(id).and_then(LayoutBoard::paletteID);
+    const auto group = m_parts.mirror.displayItem(id).and_then(LayoutBoard::paletteID);
     if (!group)
-        m_model.itemOpener().openItem(id, button);
-    else if (const auto refusal = m_model.groupBar().presentGroupBar(*group, centerX))
-        m_model.refuse(*refusal);
+        m_parts.itemOpener.openItem(id, button);
+    else if (const auto refusal = m_parts.groupBar.presentGroupBar(*group, centerX))
+        m_parts.document.refuse(*refusal);
 }
 
 void SecondaryBar::barPointer(bool inside)
@@ -200,7 +209,7 @@ void SecondaryBar::barPointer(bool inside)
 
 Task<> SecondaryBar::dismissAfter(Duration delay)
 {
-    co_await m_model.clock().sleep(delay);
+    co_await m_parts.clock.sleep(delay);
     dismissSecondaryBar();
 }
 
@@ -208,11 +217,11 @@ void SecondaryBar::armDismissal()
 {
     const auto ignores = [this](QPointF point, bool isLeftButton) {
         // A click that toggles the bar by itself would find it closed, and open it again.
-        return isOurs(point) || (isLeftButton && m_shownContent && m_model.reveal().clickTogglesBar(point));
+        return isOurs(point) || (isLeftButton && m_shownContent && m_parts.reveal.clickTogglesBar(point));
     };
     m_dismissal.start({
-        .isEnabled = [this] { return m_model.appliedPreferences().reveal.autoRehide; },
-        .alwaysDismissesAt = [this](QPointF point) { return m_model.reveal().isEmptyMenuBarSpace(point); },
+        .isEnabled = [this] { return m_parts.document.appliedPreferences().reveal.autoRehide; },
+        .alwaysDismissesAt = [this](QPointF point) { return m_parts.reveal.isEmptyMenuBarSpace(point); },
         .ignores = ignores,
         .dismiss = [this] { dismissSecondaryBar(); },
     });
@@ -221,7 +230,7 @@ void SecondaryBar::armDismissal()
 /// The menu bar is drawn by this process, but it belongs to the desktop, as do other programs' items on it.
 bool SecondaryBar::isOurs(QPointF point) const
 {
-    const auto screen = m_model.desktop().screens.at(point);
+    const auto screen = m_parts.screens.at(point);
     if (screen && point.y() < screen->menuBarFrame().bottom())
         return barTriggerContains(point);
     return m_panel.frame().contains(point) || StatusItemActions::ownWindowContains(point);
@@ -229,8 +238,8 @@ bool SecondaryBar::isOurs(QPointF point) const
 
 bool SecondaryBar::barTriggerContains(QPointF point) const
 {
-    const Palette& palette = m_model.palette();
-    return covers(m_model.statusActions().iconFrame(), point)
+    const Palette& palette = m_parts.palette;
+    return covers(m_parts.statusActions.iconFrame(), point)
            || std::ranges::any_of(palette.paletteGroups(), [&](const PaletteGroupEntry& group) {
                   return covers(palette.anchorFrame(group.entry.identity.logicalID), point);
               });

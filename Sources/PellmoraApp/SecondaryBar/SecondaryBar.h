@@ -12,6 +12,21 @@
 
 namespace Pellmora {
 
+class AppDocument;
+class Clock;
+class Cursor;
+class GroupBar;
+class ItemGroups;
+class ItemOpener;
+class LayoutMirror;
+class MenuBarImageModel;
+class Palette;
+class PowerState;
+class RevealModel;
+class RunningApplications;
+class ViewEngine;
+class WindowList;
+
 /// What one refresh does to the open bar.
 namespace BarUpdates {
 
@@ -43,7 +58,31 @@ public:
         bool shownByHover = false;
     };
 
-    explicit SecondaryBar(AppModel& model);
+    /// What the bar shows, and what it asks when the user acts.
+    struct Parts {
+        AppDocument& document;
+        const LayoutMirror& mirror;
+        MenuBarImageModel& images;
+        const ItemGroups& groups;
+        const RevealModel& reveal;
+        const Palette& palette;
+        GroupBar& groupBar;
+        ItemOpener& itemOpener;
+        const StatusItemActions& statusActions;
+        const PowerState& power;
+        ViewEngine& views;
+        EventHub& events;
+        const RunningApplications& applications;
+        const Screens& screens;
+        const Cursor& cursor;
+        const WindowList& windows;
+        Clock& clock;
+    };
+
+    explicit SecondaryBar(Parts parts);
+
+    /// What the bar's contents are made of.
+    [[nodiscard]] BarContents::Sources contentSources() const;
 
     /// Shows the main bar on the screen under the pointer, or closes it when there is nothing to show. Gives the
     /// sentence of a refusal.
@@ -79,7 +118,7 @@ private:
     [[nodiscard]] bool isOurs(QPointF point) const;
     [[nodiscard]] bool barTriggerContains(QPointF point) const;
 
-    AppModel& m_model;
+    Parts m_parts;
     SecondaryBarPanel m_panel;
     SecondaryBarDismissal m_dismissal;
     std::optional<SecondaryBarContent> m_shownContent;

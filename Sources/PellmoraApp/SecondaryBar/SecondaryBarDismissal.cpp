@@ -14,7 +14,7 @@ void SecondaryBarDismissal::start(Hooks hooks)
 {
     using enum InputEventType;
     stop();
-    m_hooks = std::move(hooks);
+    m_hooks.emplace(std::move(hooks));
     m_mouseMonitor = m_events.addTap({leftMouseDown, rightMouseDown, otherMouseDown},
                                      [this](const InputEvent& event) { pressed(event); });
     QObject::connect(&m_applications, &RunningApplications::activated, &m_activationObserver,
@@ -30,16 +30,16 @@ void SecondaryBarDismissal::stop()
 void SecondaryBarDismissal::pressed(const InputEvent& event) const
 {
     // The press with which we move an item, perhaps back into hiding, is not the user's.
-    if (event.sourceProcessID != 0 || m_hooks.ignores(event.location, event.type == InputEventType::leftMouseDown))
+    if (event.sourceProcessID != 0 || m_hooks->ignores(event.location, event.type == InputEventType::leftMouseDown))
         return;
-    if (m_hooks.isEnabled() || m_hooks.alwaysDismissesAt(event.location))
-        m_hooks.dismiss();
+    if (m_hooks->isEnabled() || m_hooks->alwaysDismissesAt(event.location))
+        m_hooks->dismiss();
 }
 
 void SecondaryBarDismissal::activated(std::int32_t processID) const
 {
-    if (processID != m_applications.own().processID && m_hooks.isEnabled())
-        m_hooks.dismiss();
+    if (processID != m_applications.own().processID && m_hooks->isEnabled())
+        m_hooks->dismiss();
 }
 
 } // namespace Pellmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <PellmoraDesktop/Input/EventHub.h>
+#include <PellmoraFoundation/Hook.h>
 
 #include <QObject>
 
@@ -13,12 +14,12 @@ class RunningApplications;
 class SecondaryBarDismissal {
 public:
     struct Hooks {
-        std::function<bool()> isEnabled;
+        Hook<bool()> isEnabled;
         /// A press here dismisses even while dismissing isn't enabled.
-        std::function<bool(QPointF)> alwaysDismissesAt;
+        Hook<bool(QPointF)> alwaysDismissesAt;
         /// Presses on our own windows are seen too, so this must know them.
-        std::function<bool(QPointF, bool isLeftButton)> ignores;
-        std::function<void()> dismiss;
+        Hook<bool(QPointF, bool isLeftButton)> ignores;
+        Hook<void()> dismiss;
     };
 
     SecondaryBarDismissal(EventHub& events, const RunningApplications& applications);
@@ -33,7 +34,7 @@ private:
 
     EventHub& m_events;
     const RunningApplications& m_applications;
-    Hooks m_hooks;
+    std::optional<Hooks> m_hooks; ///< Of the last start. Kept after a stop, which `dismiss` may ask for.
     std::unique_ptr<EventTap> m_mouseMonitor;
     QObject m_activationObserver;
 };

@@ -28,8 +28,9 @@ MouseButton mouseButton(Qt::MouseButton button)
 
 } // namespace
 
-SecondaryBarPanel::SecondaryBarPanel(ViewEngine& views, SecondaryBarMetrics metrics)
+SecondaryBarPanel::SecondaryBarPanel(ViewEngine& views, Hooks hooks, SecondaryBarMetrics metrics)
     : m_views(views)
+    , m_hooks(std::move(hooks))
     , m_metrics(metrics)
 {
 }
@@ -98,13 +99,13 @@ ViewRecord SecondaryBarPanel::describe() const
 
 void SecondaryBarPanel::select(const QString& id, Qt::MouseButton button)
 {
-    onSelect(QUuid(id), mouseButton(button));
+    m_hooks.onSelect(QUuid(id), mouseButton(button));
 }
 
 void SecondaryBarPanel::setPointerInside(bool inside)
 {
     if (isVisible())
-        onPointerInside(inside);
+        m_hooks.onPointerInside(inside);
 }
 
 } // namespace Pellmora

@@ -4,10 +4,10 @@
 #include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraCore/SecondaryBar/SecondaryBarLayout.h>
 #include <PellmoraDesktop/Input/InputEvent.h>
+#include <PellmoraFoundation/Hook.h>
 
 #include <QColor>
 
-#include <functional>
 #include <memory>
 
 namespace Pellmora {
@@ -21,11 +21,14 @@ class SecondaryBarPanel final : public Presenter {
     Q_OBJECT
 
 public:
-    explicit SecondaryBarPanel(ViewEngine& views, SecondaryBarMetrics metrics = SecondaryBarMetrics::standard);
-    ~SecondaryBarPanel() override;
+    /// What the user does in the panel.
+    struct Hooks {
+        Hook<void(const QUuid&, MouseButton)> onSelect;
+        Hook<void(bool inside)> onPointerInside;
+    };
 
-    std::function<void(const QUuid&, MouseButton)> onSelect = [](const QUuid&, MouseButton) {};
-    std::function<void(bool inside)> onPointerInside = [](bool) {};
+    SecondaryBarPanel(ViewEngine& views, Hooks hooks, SecondaryBarMetrics metrics = SecondaryBarMetrics::standard);
+    ~SecondaryBarPanel() override;
 
     /// Takes the items and the colour that their pictures were made for, and gives the size of the panel.
     QSizeF layout(QList<SecondaryBarPanelItem> items, std::optional<QColor> background);
@@ -48,6 +51,7 @@ private:
     [[nodiscard]] QSizeF size() const;
 
     ViewEngine& m_views;
+    Hooks m_hooks;
     SecondaryBarMetrics m_metrics;
     QList<SecondaryBarPanelItem> m_items;
     QColor m_background = Qt::gray;

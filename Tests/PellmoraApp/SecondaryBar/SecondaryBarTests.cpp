@@ -127,7 +127,8 @@ TEST_F(SecondaryBarTest, SaysHowManyItemsDoNotFit)
     start();
     Screen narrow = rig.bar.desktop.screens.primary().value();
     narrow.frame.setWidth(60);
-    bar().showBar(BarContents::of(rig.model(), SecondaryBarContent::allHidden, narrow), {.screen = narrow});
+    bar().showBar(BarContents::of(rig.model().secondaryBar().contentSources(), SecondaryBarContent::allHidden, narrow),
+                  {.screen = narrow});
     EXPECT_EQ(shown(), QStringList{u"vault"_s});
     EXPECT_TRUE(rig.model().message().value().contains(u'2'));
 
@@ -220,7 +221,9 @@ TEST_F(SecondaryBarTest, OffersVisibleItemsThatAreNotSeenOnlyOnAScreenWithANotch
     rig.finishOperations();
 
     Screen screen = FakeScreens::screen(1, {0, 0, 1440, 900});
-    EXPECT_EQ(BarContents::of(rig.model(), SecondaryBarContent::hidden, screen).decision.barItems.size(), 2);
+    EXPECT_EQ(BarContents::of(rig.model().secondaryBar().contentSources(), SecondaryBarContent::hidden, screen)
+                  .decision.barItems.size(),
+              2);
 
     screen.notchWidth = 2 * (wide.frame().value().center().x() - screen.frame.center().x());
     rig.bar.desktop.screens.setScreens({screen});
@@ -243,13 +246,15 @@ TEST_F(SecondaryBarTest, ThePanelReportsTheButtonAndIsInTheGallery)
 {
     start();
     QList<SecondaryBarPanelItem> row =
-        BarContents::of(rig.model(), SecondaryBarContent::allHidden, rig.bar.desktop.screens.primary().value())
-            .panelItems(rig.model());
+        BarContents::of(rig.model().secondaryBar().contentSources(), SecondaryBarContent::allHidden,
+                        rig.bar.desktop.screens.primary().value())
+            .panelItems(rig.model().secondaryBar().contentSources());
     row.append({.id = QUuid::createUuid(), .size = {24, 22}, .name = u"<img src=x>"_s});
 
-    SecondaryBarPanel panel(rig.views);
     QList<std::pair<QUuid, MouseButton>> selections;
-    panel.onSelect = [&](const QUuid& id, MouseButton button) { selections.append({id, button}); };
+    SecondaryBarPanel panel(rig.views,
+                            {.onSelect = [&](const QUuid& id, MouseButton button) { selections.append({id, button}); },
+                             .onPointerInside = [](bool) {}});
     panel.layout(row, QColor(240, 240, 243));
     panel.present({100, 100});
     const ViewDriver view(panel.host());

@@ -2,7 +2,10 @@
 
 #include <PellmoraApp/Hotkeys/HotkeyCommands.h>
 #include <PellmoraApp/Hotkeys/Recorder/KeyCapture.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
+#include <PellmoraApp/Layout/LayoutModel.h>
+#include <PellmoraApp/Movement/MovementModel.h>
+#include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <PellmoraApp/Views/ViewTypes.h>
 #include <PellmoraCore/Hotkeys/ShortcutText.h>
@@ -11,18 +14,26 @@
 
 namespace Pellmora {
 
-ShortcutRecording::ShortcutRecording(AppModel& model)
-    : m_model(model)
+ShortcutRecording::ShortcutRecording(const AppDocument& document, Parts parts)
+    : m_document(document)
+    , m_parts(parts)
 {
     registerViewType<KeyCapture>();
-    connect(&model, &AppModel::changed, this, &ShortcutRecording::endIfOvertaken);
-    connect(&model.navigation(), &SettingsNavigation::changed, this, &ShortcutRecording::endIfOvertaken);
+    const auto watch = [this](const auto& part) {
+        using Part = std::remove_cvref_t<decltype(part)>;
+        connect(&part, &Part::changed, this, &ShortcutRecording::endIfOvertaken);
+    };
+    watch(document);
+    watch(parts.navigation);
+    watch(parts.layout);
+    watch(parts.sections);
+    watch(parts.movement);
 }
 
 ShortcutRecording::~ShortcutRecording()
 {
     if (m_request)
-        m_model.hotkeys().setShortcutRecording(false);
+        m_parts.hotkeys.setShortcutRecording(false);
 }
 
 ViewRecord ShortcutRecording::describe() const
@@ -38,15 +49,15 @@ ViewRecord ShortcutRecording::describe() const
 
 void ShortcutRecording::begin(HotkeyAction action, const QString& title)
 {
-    const HotkeyBindings& bindings = m_model.configuration().preferences.hotkeys;
+    const HotkeyBindings& bindings = m_document.configuration().preferences.hotkeys;
     m_request = Request{
         .action = action,
         .title = title,
-        .page = m_model.navigation().page(),
-        .isPreview = m_model.isPreview(),
+        .page = m_parts.navigation.page(),
+        .isPreview = m_document.isPreview(),
         .previous = bindings.contains(action) ? std::optional(bindings.at(action)) : std::nullopt,
     };
-    m_model.hotkeys().setShortcutRecording(true);
+    m_parts.hotkeys.setShortcutRecording(true);
     refresh();
 }
 
@@ -55,7 +66,7 @@ void ShortcutRecording::apply(int keyCode, int modifiers, const QString& display
     if (!m_request)
         return;
     const KeyShortcut shortcut{static_cast<quint16>(keyCode), {static_cast<quint64>(modifiers)}, displayKey};
-    const std::optional<QString> refusal = m_model.hotkeys().setShortcut(shortcut, m_request->action);
+    const std::optional<QString> refusal = m_parts.hotkeys.setShortcut(shortcut, m_request->action);
     if (!refusal || !m_request)
         return end();
     m_request->refusal = *refusal;
@@ -66,7 +77,7 @@ void ShortcutRecording::end()
 {
     if (!std::exchange(m_request, std::nullopt))
         return;
-    m_model.hotkeys().setShortcutRecording(false);
+    m_parts.hotkeys.setShortcutRecording(false);
     refresh();
 }
 
@@ -75,8 +86,8 @@ void ShortcutRecording::endIfOvertaken()
     if (!m_request)
         return;
     const bool hasMovedOn =
-        m_request->isPreview != m_model.isPreview() || m_request->page != m_model.navigation().page();
-    if (hasMovedOn || m_model.editingBlocked())
+        m_request->isPreview != m_document.isPreview() || m_request->page != m_parts.navigation.page();
+    if (hasMovedOn || m_document.editingBlocked())
         end();
 }
 

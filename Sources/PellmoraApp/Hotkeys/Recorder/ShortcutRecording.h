@@ -6,7 +6,12 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class HotkeyCommands;
+class LayoutModel;
+class MovementModel;
+class SectionModel;
+class SettingsNavigation;
 
 /// The recording of one global shortcut at a time, as `ShortcutRecordingSheet` shows it. No shortcut acts meanwhile.
 /// It ends by itself when its page is left, the preview begins or ends, or editing is blocked.
@@ -14,7 +19,16 @@ class ShortcutRecording final : public Presenter {
     Q_OBJECT
 
 public:
-    explicit ShortcutRecording(AppModel& model);
+    /// What it records for, and what would end a recording. An operation on the menu bar blocks editing.
+    struct Parts {
+        HotkeyCommands& hotkeys;
+        const SettingsNavigation& navigation;
+        const LayoutModel& layout;
+        const SectionModel& sections;
+        const MovementModel& movement;
+    };
+
+    ShortcutRecording(const AppDocument& document, Parts parts);
     ~ShortcutRecording() override;
 
     [[nodiscard]] ViewRecord describe() const override;
@@ -37,7 +51,8 @@ private:
 
     void endIfOvertaken();
 
-    AppModel& m_model;
+    const AppDocument& m_document;
+    Parts m_parts;
     std::optional<Request> m_request;
 };
 

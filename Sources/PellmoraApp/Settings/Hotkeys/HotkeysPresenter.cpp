@@ -42,7 +42,11 @@ ViewRecord describeRow(const AppModel& model, const ActionTexts& row)
 
 HotkeysPresenter::HotkeysPresenter(AppModel& model)
     : PagePresenter(model)
-    , m_recording(new ShortcutRecording(model))
+    , m_recording(new ShortcutRecording(model, {.hotkeys = model.hotkeys(),
+                                                .navigation = model.navigation(),
+                                                .layout = model.layout(),
+                                                .sections = model.sections(),
+                                                .movement = model.movement()}))
 {
     m_recording->setParent(this);
 }
