@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -55,6 +56,7 @@ SampleItem::SampleItem(const SampleApplication& application, int index)
     , m_application(application)
     , m_menu(u"/Menu%1"_s.arg(index))
 {
+    qDBusRegisterMetaType<QList<QStringList>>();
     set(u"IconPixmap"_s, glyph(application.glyph));
     buildMenu();
     connect(&m_menu, &PublishedTrayMenu::happened, this, &SampleItem::menuEvent);
@@ -104,7 +106,9 @@ bool SampleItem::handleMessage(const QDBusMessage& message, const QDBusConnectio
 void SampleItem::buildMenu()
 {
     const QVariantMap separator{{u"type"_s, u"separator"_s}};
-    m_menu.add(entry(u"_Open "_s + m_application.name));
+    QVariantMap open = entry(u"_Open "_s + m_application.name);
+    open.insert(u"shortcut"_s, QVariant::fromValue(QList<QStringList>{{u"Control"_s, u"Shift"_s, u"O"_s}}));
+    m_menu.add(open);
     m_menu.add({{u"label"_s, u"Up to Date"_s}, {u"enabled"_s, false}});
     m_menu.add({{u"label"_s, u"Hidden"_s}, {u"visible"_s, false}});
     m_menu.add(separator);
@@ -113,7 +117,9 @@ void SampleItem::buildMenu()
     for (const QString& label : {u"_Hourly"_s, u"_Daily"_s, u"_Never"_s})
         m_radios.append(m_menu.add(entry(label, u"radio"_s, m_radios.isEmpty()), refresh));
     m_menu.add(separator);
-    m_menu.add({{u"label"_s, u"_Quit"_s}, {u"icon-name"_s, u"application-exit"_s}});
+    m_menu.add({{u"label"_s, u"_Quit"_s},
+                {u"icon-name"_s, u"application-exit"_s},
+                {u"shortcut"_s, QVariant::fromValue(QList<QStringList>{{u"Control"_s, u"q"_s}})}});
 }
 
 void SampleItem::menuEvent(int id, const QString& event)

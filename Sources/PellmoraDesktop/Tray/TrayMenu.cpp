@@ -127,6 +127,9 @@ void TrayMenu::apply(const TrayMenuEntry& entry, QAction& action) const
     action.setEnabled(entry.enabled);
     action.setChecked(entry.checked);
     action.setIcon(iconOf(entry));
+    // Shown beside the entry as in our own menus. Choosing it by key is the program's own business.
+    action.setShortcut(entry.shortcut);
+    action.setShortcutContext(Qt::WidgetShortcut);
     if (auto* submenu = qobject_cast<TrayMenu*>(action.menu<QMenu*>()))
         submenu->setEntries(entry.children);
 }

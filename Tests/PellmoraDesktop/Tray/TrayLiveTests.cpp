@@ -6,6 +6,7 @@
 #include <Support/Live/SampleTray.h>
 
 #include <QApplication>
+#include <QMenu>
 
 #include <gmock/gmock.h>
 
@@ -81,6 +82,23 @@ TEST_F(TrayTest, ASyntheticClickOpensTheMenuOfAnItemWithoutActivationAndTheMenuF
     live.choose(u"Entry 2"_s);
 
     EXPECT_TRUE(menuOnly.waitForOutput(u"clicked Entry 2"_s));
+}
+
+TEST_F(TrayTest, AMenuShowsTheKeysThatTheProgramGivesItsEntries)
+{
+    live.click(sample, Button::right);
+    QHash<QString, QString> keys;
+    ASSERT_TRUE(eventually([&] {
+        const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (const QAction* action : menu ? menu->actions() : QList<QAction*>())
+            keys.insert(action->text().remove(u'&'), action->shortcut().toString(QKeySequence::NativeText));
+        return keys.contains(u"Quit"_s);
+    }));
+
+    EXPECT_EQ(keys.value(u"Open Weather"_s), u"Ctrl+Shift+O"_s);
+    EXPECT_EQ(keys.value(u"Quit"_s), u"Ctrl+Q"_s);
+    EXPECT_EQ(keys.value(u"Notifications"_s), QString());
+    live.click(sample); // Only closes the menu.
 }
 
 TEST_F(TrayTest, TheFixtureShowsTwoNeighboursUnderItsIdentifier)

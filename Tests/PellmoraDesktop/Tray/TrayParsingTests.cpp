@@ -128,6 +128,36 @@ TEST(TrayMenuEntry, ReadsEachKindOfEntryAndDropsHiddenMalformedAndRepeatedOnes)
     EXPECT_TRUE(!entries[3].checked && entries[3].icon.isNull());
 }
 
+TEST(TrayMenuEntry, ReadsTheKeysOfAnEntryAsAKeySequence)
+{
+    using Chords = QVariantList;
+    const QStringList controlShiftL{u"Control"_s, u"Shift"_s, u"L"_s};
+    const struct {
+        QVariant shortcut;
+        QString shown; // As Qt writes it in a menu.
+    } cases[] = {
+        {Chords{controlShiftL}, u"Ctrl+Shift+L"_s},
+        {Chords{QStringList{u"Control"_s, u"q"_s}}, u"Ctrl+Q"_s},
+        {Chords{QStringList{u"Super"_s, u"Alt"_s, u"plus"_s}}, u"Meta+Alt++"_s},
+        {Chords{QStringList{u"Ctrl"_s, u"Page_Down"_s}}, u"Ctrl+PgDown"_s},
+        {Chords{QVariant(Chords{u"F5"_s})}, u"F5"_s},
+        {Chords{Chords{u"Control"_s, 5}}, {}},
+        {Chords{QStringList{u"Control"_s, u"x"_s}, QStringList{u"Control"_s, u"comma"_s}}, u"Ctrl+X, Ctrl+,"_s},
+        {Chords{QStringList{u"Hyper"_s, u"L"_s}}, {}},
+        {Chords{QStringList{u"Control"_s, u"NoSuchKey"_s}}, {}},
+        {Chords{QStringList{u"Control"_s, u"Ctrl+L"_s}}, {}},
+        {Chords{controlShiftL, QStringList{}}, {}},
+        {Chords{QStringList{}}, {}},
+        {Chords{controlShiftL, controlShiftL, controlShiftL, controlShiftL, controlShiftL}, {}},
+        {u"Ctrl+L"_s, {}},
+        {QVariant(), {}},
+    };
+    for (const auto& [shortcut, shown] : cases) {
+        const auto entries = parseMenu({node(1, {{u"label"_s, u"Lock"_s}, {u"shortcut"_s, shortcut}})});
+        EXPECT_EQ(entries.at(0).shortcut.toString(QKeySequence::NativeText), shown) << shown.toStdString();
+    }
+}
+
 TEST(TrayMenuEntry, CutsAMenuThatIsTooDeepOrTooLong)
 {
     QVariant nested = node(1000);

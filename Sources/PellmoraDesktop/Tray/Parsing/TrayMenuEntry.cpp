@@ -3,6 +3,7 @@
 #include <PellmoraDesktop/Tray/Parsing/BusValue.h>
 
 #include <QBuffer>
+#include <QHash>
 #include <QImageReader>
 #include <QSet>
 
@@ -17,6 +18,7 @@ using Kind = TrayMenuEntry::Kind;
 
 constexpr int keptIconSide = 48;
 constexpr qsizetype maximumIconNameLength = 255;
+constexpr qsizetype maximumKeyNameLength = 32;
 
 /// On the bus an underscore marks the access key, and two stand for one.
 QString parseLabel(const QVariant& value)
@@ -46,6 +48,80 @@ QImage parseIcon(QByteArray png)
     if (image.isNull() || side <= keptIconSide)
         return image;
     return image.scaled(keptIconSide, keptIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+/// The names that a key goes by on the bus where they differ from Qt's.
+const QHash<QString, QString>& keyNames()
+{
+    static const QHash<QString, QString> names{
+        {u"plus"_s, u"+"_s},       {u"minus"_s, u"-"_s},          {u"comma"_s, u","_s},
+        {u"period"_s, u"."_s},     {u"equal"_s, u"="_s},          {u"slash"_s, u"/"_s},
+        {u"backslash"_s, u"\\"_s}, {u"semicolon"_s, u";"_s},      {u"apostrophe"_s, u"'"_s},
+        {u"grave"_s, u"`"_s},      {u"bracketleft"_s, u"["_s},    {u"bracketright"_s, u"]"_s},
+        {u"Page_Up"_s, u"PgUp"_s}, {u"Page_Down"_s, u"PgDown"_s}, {u"Prior"_s, u"PgUp"_s},
+        {u"Next"_s, u"PgDown"_s},
+    };
+    return names;
+}
+
+std::optional<Qt::KeyboardModifier> parseModifier(const QString& name)
+{
+    static const QHash<QString, Qt::KeyboardModifier> modifiers{
+        {u"Control"_s, Qt::ControlModifier}, {u"Ctrl"_s, Qt::ControlModifier}, {u"Alt"_s, Qt::AltModifier},
+        {u"Shift"_s, Qt::ShiftModifier},     {u"Super"_s, Qt::MetaModifier},   {u"Meta"_s, Qt::MetaModifier},
+        {u"Num"_s, Qt::KeypadModifier},
+    };
+    const auto found = modifiers.find(name);
+    return found == modifiers.end() ? std::nullopt : std::optional(*found);
+}
+
+/// The bus hands a list of texts over as such, and one in a variant as a list of values.
+QStringList texts(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList();
+    QStringList texts;
+    for (const QVariant& element : BusValue::list(value))
+        texts.append(BusValue::line(element, maximumKeyNameLength));
+    return texts;
+}
+
+/// One chord: modifier names, then the key's name ("Control", "Shift", "L").
+std::optional<QKeyCombination> parseChord(const QVariant& value)
+{
+    const QStringList names = texts(value);
+    if (names.isEmpty() || names.size() > 6)
+        return std::nullopt;
+    Qt::KeyboardModifiers modifiers;
+    for (const QString& name : names.first(names.size() - 1)) {
+        const auto modifier = parseModifier(name);
+        if (!modifier)
+            return std::nullopt;
+        modifiers |= *modifier;
+    }
+    const QString& name = names.last();
+    const QKeySequence key = QKeySequence::fromString(keyNames().value(name, name), QKeySequence::PortableText);
+    if (name.size() > maximumKeyNameLength || key.count() != 1 || key[0].key() == Qt::Key_unknown
+        || key[0].keyboardModifiers() != Qt::NoModifier)
+        return std::nullopt;
+    return QKeyCombination(modifiers, key[0].key());
+}
+
+/// A list of chords, pressed one after the other. A chord that can't be read spoils the whole sequence.
+QKeySequence parseShortcut(const QVariant& value)
+{
+    const QVariantList chords = BusValue::list(value);
+    if (chords.isEmpty() || chords.size() > 4)
+        return {};
+    std::array<QKeyCombination, 4> keys;
+    keys.fill(QKeyCombination::fromCombined(0));
+    for (qsizetype index = 0; index < chords.size(); ++index) {
+        const auto chord = parseChord(chords[index]);
+        if (!chord)
+            return {};
+        keys[index] = *chord;
+    }
+    return QKeySequence(keys[0], keys[1], keys[2], keys[3]);
 }
 
 Kind parseKind(const QVariantMap& properties, bool hasChildren)
@@ -94,6 +170,8 @@ private:
         entry.checked = properties[u"toggle-state"_s] == QVariant(1);
         entry.iconName = BusValue::line(properties[u"icon-name"_s], maximumIconNameLength);
         entry.icon = parseIcon(properties[u"icon-data"_s].toByteArray());
+        if (entry.kind != Kind::separator && entry.kind != Kind::submenu)
+            entry.shortcut = parseShortcut(properties[u"shortcut"_s]);
         if (entry.kind == Kind::submenu) {
             if (depth < TrayMenuEntry::maximumDepth)
                 entry.children = children(nodes, depth + 1);

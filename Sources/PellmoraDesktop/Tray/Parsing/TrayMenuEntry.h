@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QKeySequence>
 #include <QString>
 #include <QVariant>
 
@@ -25,6 +26,7 @@ struct TrayMenuEntry {
     bool checked = false;
     QString iconName;
     QImage icon;
+    QKeySequence shortcut; ///< The program's own key for the entry, which the menu only shows.
     std::vector<TrayMenuEntry> children;
 
     /// Reads a `com.canonical.dbusmenu` layout. Never fails: hidden and malformed entries, repeated ids and whatever
