@@ -44,6 +44,7 @@ const QList<SampleItem::Command>& SampleItem::commands()
         {u"add-entries COUNT"_s, [](SampleItem& item, Text count) { item.addEntries(count.toInt()); }},
         {u"nest-menus DEPTH"_s, [](SampleItem& item, Text depth) { item.nestMenus(depth.toInt()); }},
         {u"lie"_s, [](SampleItem& item, Text) { item.lieAboutPixmaps(); }},
+        {u"huge-icon SIDE"_s, [](SampleItem& item, Text side) { item.showHugeIcon(side.toInt()); }},
         {u"flood"_s, [](SampleItem& item, Text) { item.flood(); }},
         {u"calm"_s, [](SampleItem& item, Text) { item.m_flood.stop(); }},
     };
@@ -63,6 +64,7 @@ SampleItem::SampleItem(const SampleApplication& application, int index)
     connect(this, &PublishedTrayItem::called, this, [](const QString& method, const QVariantList& arguments) {
         report(method == u"Scroll" ? method + u' ' + QVariant(arguments).toStringList().join(u' ') : method);
     });
+    connect(this, &PublishedTrayItem::refused, this, [](const QString& error) { report(u"refused "_s + error); });
 }
 
 bool SampleItem::obey(const QString& line)
@@ -189,6 +191,14 @@ void SampleItem::lieAboutPixmaps()
     const QByteArray few(64, '\xff');
     const QList<Pixmap> lies{{512, 512, few}, {-4, -4, few}, {1 << 30, 16, {}}, {65536, 65536, {}}, {2, 2, few}};
     change(u"IconPixmap"_s, QVariant::fromValue(lies), u"NewIcon"_s);
+}
+
+/// One pixmap of side by side pixels, and nothing smaller.
+void SampleItem::showHugeIcon(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(QColor(m_application.color));
+    change(u"IconPixmap"_s, pixmaps({image}), u"NewIcon"_s);
 }
 
 /// A thousand icons a second.

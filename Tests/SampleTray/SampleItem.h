@@ -37,6 +37,7 @@ private:
     void addEntries(int count);
     void nestMenus(int depth);
     void lieAboutPixmaps();
+    void showHugeIcon(int side);
     void flood();
 
     SampleApplication m_application;

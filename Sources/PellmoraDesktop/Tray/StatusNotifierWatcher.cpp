@@ -14,6 +14,7 @@ StatusNotifierWatcher::StatusNotifierWatcher(TrayRegistry& registry)
     connect(&registry, &TrayRegistry::removed, this, [this](const TrayRegistration& item) {
         Q_EMIT StatusNotifierItemUnregistered(item.registered.toString());
     });
+    connect(&registry, &TrayRegistry::decided, this, &StatusNotifierWatcher::answer);
 }
 
 QStringList StatusNotifierWatcher::registeredItems() const
@@ -26,10 +27,26 @@ QStringList StatusNotifierWatcher::registeredItems() const
 
 void StatusNotifierWatcher::RegisterStatusNotifierItem(const QString& nameOrPath)
 {
-    if (const auto address = TrayAddress::parse(nameOrPath, message().service()))
-        m_registry.add(*address);
-    else
-        sendErrorReply(QDBusError::InvalidArgs, u"An item registers with a bus name or an object path."_s);
+    const auto address = TrayAddress::parse(nameOrPath, message().service());
+    if (!address)
+        return sendErrorReply(QDBusError::InvalidArgs, u"An item registers with a bus name or an object path."_s);
+    setDelayedReply(true);
+    m_waiting.append({.call = message(), .bus = connection(), .registered = address->toString()});
+    m_registry.add(*address);
+}
+
+void StatusNotifierWatcher::answer(const TrayAddress& registered, TrayAdmission admission)
+{
+    const QString refusal = u"A program may show at most %1 items."_s.arg(TrayRegistry::maximumItemsPerProcess);
+    m_waiting.removeIf([&](const Waiting& waiting) {
+        if (waiting.registered != registered.toString())
+            return false;
+        // One whose name has gone hears nothing either way.
+        waiting.bus.send(admission == TrayAdmission::tooMany
+                             ? waiting.call.createErrorReply(QDBusError::LimitsExceeded, refusal)
+                             : waiting.call.createReply());
+        return true;
+    });
 }
 
 void StatusNotifierWatcher::RegisterStatusNotifierHost(const QString&)

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QDBusContext>
+#include <QDBusMessage>
 #include <QObject>
 #include <QStringList>
 
 namespace Pellmora {
 
 class TrayRegistry;
+struct TrayAddress;
+enum class TrayAdmission;
 
 /// The registry as tray programs and other hosts see it on the bus. The members have the protocol's names.
 class StatusNotifierWatcher : public QObject, protected QDBusContext {
@@ -37,7 +40,17 @@ Q_SIGNALS:
     void StatusNotifierHostRegistered();
 
 private:
+    /// A registration is answered once the registry knows whether the item is listed.
+    struct Waiting {
+        QDBusMessage call;
+        QDBusConnection bus;
+        QString registered;
+    };
+
+    void answer(const TrayAddress& registered, TrayAdmission admission);
+
     TrayRegistry& m_registry;
+    QList<Waiting> m_waiting;
 };
 
 } // namespace Pellmora

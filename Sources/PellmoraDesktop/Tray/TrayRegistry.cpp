@@ -29,8 +29,11 @@ QList<TrayRegistration> TrayRegistry::items() const
 
 void TrayRegistry::add(const TrayAddress& registered)
 {
-    if (find(registered) != m_entries.end())
-        return;
+    if (const auto found = find(registered); found != m_entries.end()) {
+        if (found->isListed())
+            Q_EMIT decided(registered, TrayAdmission::listed);
+        return; // Else its identification decides.
+    }
     // Watched before it is asked for, so that a name cannot leave unnoticed in between.
     m_services.addWatchedService(registered.service);
     m_entries.push_back({.item = {.registered = registered}, .identification = m_tasks.start(identify(registered))});
@@ -53,6 +56,8 @@ void TrayRegistry::remove(const TrayAddress& registered)
         m_services.removeWatchedService(item.registered.service);
     if (wasListed)
         Q_EMIT removed(item);
+    else
+        Q_EMIT decided(registered, TrayAdmission::gone);
 }
 
 Task<> TrayRegistry::identify(TrayAddress registered)
@@ -66,7 +71,11 @@ Task<> TrayRegistry::identify(TrayAddress registered)
         item.processID = process.arguments().value(0).toInt();
     }
 
-    if (admits(item)) {
+    const auto isSameItem = [&](const Entry& entry) { return entry.item.address == item.address; };
+    const bool isNew = std::ranges::none_of(m_entries, isSameItem);
+    const TrayAdmission admission = admissionOf(item);
+    Q_EMIT decided(registered, admission); // Before a removal, which would call it gone.
+    if (admission == TrayAdmission::listed && isNew) {
         find(registered)->item = item;
         Q_EMIT added(item);
     } else {
@@ -79,12 +88,16 @@ std::list<TrayRegistry::Entry>::iterator TrayRegistry::find(const TrayAddress& r
     return std::ranges::find_if(m_entries, [&](const Entry& entry) { return entry.item.registered == registered; });
 }
 
-bool TrayRegistry::admits(const TrayRegistration& item) const
+TrayAdmission TrayRegistry::admissionOf(const TrayRegistration& item) const
 {
+    if (item.processID <= 0)
+        return TrayAdmission::gone;
     const auto isSameItem = [&](const Entry& entry) { return entry.item.address == item.address; };
+    if (std::ranges::any_of(m_entries, isSameItem))
+        return TrayAdmission::listed;
     const auto isSameProcess = [&](const Entry& entry) { return entry.item.processID == item.processID; };
-    return item.processID > 0 && std::ranges::none_of(m_entries, isSameItem)
-           && std::ranges::count_if(m_entries, isSameProcess) < maximumItemsPerProcess;
+    return std::ranges::count_if(m_entries, isSameProcess) < maximumItemsPerProcess ? TrayAdmission::listed
+                                                                                    : TrayAdmission::tooMany;
 }
 
 void TrayRegistry::removeService(const QString& service)

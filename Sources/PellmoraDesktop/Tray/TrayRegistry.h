@@ -16,6 +16,13 @@ struct TrayRegistration {
     std::int32_t processID = 0;
 };
 
+/// What became of a registration.
+enum class TrayAdmission {
+    listed, ///< Also when the item was listed already under another name.
+    tooMany, ///< Its process shows `TrayRegistry::maximumItemsPerProcess` items already.
+    gone, ///< Its name left the bus first.
+};
+
 /// The tray items of the session, whichever watcher they registered with. An item is listed once, however often and
 /// under whatever names it registers, until its name leaves the bus.
 class TrayRegistry : public QObject {
@@ -34,6 +41,8 @@ public:
 
 Q_SIGNALS:
     void added(const Pellmora::TrayRegistration& item);
+    /// Once for each `add`, when it is known whether the item is listed. At once for one that is listed already.
+    void decided(const Pellmora::TrayAddress& registered, Pellmora::TrayAdmission admission);
     void removed(const Pellmora::TrayRegistration& item);
 
 private:
@@ -46,7 +55,7 @@ private:
 
     Task<> identify(TrayAddress registered);
     [[nodiscard]] std::list<Entry>::iterator find(const TrayAddress& registered);
-    [[nodiscard]] bool admits(const TrayRegistration& item) const;
+    [[nodiscard]] TrayAdmission admissionOf(const TrayRegistration& item) const;
     void removeService(const QString& service);
 
     RemoteObject m_daemon;

@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
 #include <QtEndian>
 
 using namespace Qt::StringLiterals;
@@ -107,11 +108,17 @@ bool PublishedTrayItem::handleMessage(const QDBusMessage& message, const QDBusCo
     return false;
 }
 
-void PublishedTrayItem::registerWithWatcher() const
+void PublishedTrayItem::registerWithWatcher()
 {
     auto message = QDBusMessage::createMethodCall(watcherName, u"/StatusNotifierWatcher"_s, watcherName,
                                                   u"RegisterStatusNotifierItem"_s);
-    QDBusConnection::sessionBus().send(message << m_path);
+    auto* answer = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(message << m_path), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        // No watcher yet is no refusal: the next one is registered with when it comes.
+        if (call->isError() && call->error().type() != QDBusError::ServiceUnknown)
+            Q_EMIT refused(call->error().message());
+    });
 }
 
 } // namespace Pellmora

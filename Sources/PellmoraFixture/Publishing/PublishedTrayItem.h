@@ -38,9 +38,11 @@ public:
 Q_SIGNALS:
     /// A host called `Activate`, `SecondaryActivate`, `ContextMenu` or `Scroll`.
     void called(const QString& method, const QVariantList& arguments);
+    /// The watcher answered the registration with an error.
+    void refused(const QString& error);
 
 private:
-    void registerWithWatcher() const;
+    void registerWithWatcher();
 
     QString m_path;
     QVariantMap m_properties;

@@ -1,5 +1,6 @@
 #include <PellmoraDesktop/Applications/RunningApplications.h>
 #include <PellmoraDesktop/MenuBar/EventPoster.h>
+#include <PellmoraDesktop/Tray/TrayRegistry.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Foundation/Paths.h>
 #include <Support/Live/LiveDesktop.h>
@@ -99,6 +100,29 @@ TEST_F(TrayTest, AMenuShowsTheKeysThatTheProgramGivesItsEntries)
     EXPECT_EQ(keys.value(u"Quit"_s), u"Ctrl+Q"_s);
     EXPECT_EQ(keys.value(u"Notifications"_s), QString());
     live.click(sample); // Only closes the menu.
+}
+
+TEST_F(TrayTest, AProgramHearsThatItemsBeyondItsShareAreRefused)
+{
+    const int offered = TrayRegistry::maximumItemsPerProcess + 2;
+    SampleTray many(1, {.items = offered});
+    ASSERT_TRUE(eventually([&] { return live.itemsOf(many).size() == TrayRegistry::maximumItemsPerProcess; }));
+    ASSERT_TRUE(eventually([&] { return many.output().count(u"refused"_s) == 2; })) << many.output().toStdString();
+
+    EXPECT_THAT(many.output().toStdString(), testing::HasSubstr("refused A program may show at most 64 items."));
+    EXPECT_EQ(live.itemsOf(sample).size(), 1);
+}
+
+TEST_F(TrayTest, AnItemWithAnIconTooLargeToTakeShowsThePlaceholder)
+{
+    const auto pictureWithIcon = [&](int side) {
+        const SampleTray program(1, {.commands = {u"huge-icon %1"_s.arg(side)}});
+        return live.pictureOf(program);
+    };
+    const QImage placeholder = pictureWithIcon(0);
+    for (const int side : {1448, 2896, 4095})
+        EXPECT_EQ(pictureWithIcon(side), placeholder) << side;
+    EXPECT_TRUE(changesPicture(sample, u"icon star"_s)) << "The bus no longer reaches us.";
 }
 
 TEST_F(TrayTest, TheFixtureShowsTwoNeighboursUnderItsIdentifier)
