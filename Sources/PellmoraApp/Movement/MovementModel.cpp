@@ -20,6 +20,11 @@ QString recoverySentence(RecoveryOutcome::Kind recovery)
     return translate(u"恢复尚未确认，请保留应用运行并检查恢复详情。"_s);
 }
 
+QString droppedRecovery()
+{
+    return translate(u"夹具进程已退出，待恢复的位置已放弃。"_s);
+}
+
 QString summary(const CoordinatedResult& result, bool restoring)
 {
     if (result.outcome == CoordinatedOutcome::completed) {
@@ -132,6 +137,16 @@ void MovementModel::cancel()
     announce();
 }
 
+void MovementModel::applicationTerminated()
+{
+    // A running operation finds out for itself when it finishes.
+    if (busy() || !m_driver.dropRecoveryOfExitedTarget())
+        return;
+    m_state.hasPendingRecovery = false;
+    m_state.status = droppedRecovery();
+    announce();
+}
+
 Task<> MovementModel::cancelAndWait()
 {
     cancel();
@@ -176,6 +191,8 @@ bool MovementModel::stopsBeforeMoving()
 void MovementModel::finish()
 {
     m_driver.finish();
+    if (m_driver.dropRecoveryOfExitedTarget())
+        m_state.status = L10n::join({m_state.status, droppedRecovery()});
     m_state.hasPendingRecovery = m_driver.hasPendingRecovery();
     m_state.reportError = m_driver.reportError().transform([](const QString& text) { return translate(text); });
     if (const auto& error = reportError()) {

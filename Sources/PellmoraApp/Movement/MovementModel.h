@@ -46,6 +46,10 @@ public:
     void cancel();
     Task<> cancelAndWait();
 
+    /// An application has ended. When it was the fixture that a pending restore would move, the restore is dropped
+    /// and said so, and other operations may run again.
+    void applicationTerminated();
+
     /// Waits for the running check or restore, if there is one.
     Task<> finished() const { return m_operation.finished(); }
 

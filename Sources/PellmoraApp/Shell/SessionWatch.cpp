@@ -52,6 +52,8 @@ void SessionWatch::watchApplications()
     // Queued, because the status item that makes a process an application is not on the bar yet, or still is.
     for (const auto signal : {&RunningApplications::launched, &RunningApplications::terminated})
         connect(applications, signal, this, &SessionWatch::environmentChanged, Qt::QueuedConnection);
+    connect(applications, &RunningApplications::terminated, this,
+            [this] { m_model.movement().applicationTerminated(); });
 
     connect(applications, &RunningApplications::activated, this, [this](const DesktopApplication& application) {
         m_model.movement().cancel();

@@ -15,6 +15,9 @@ public:
 
     /// Input was posted, and the pair has not been confirmed back in its earlier order.
     [[nodiscard]] virtual bool hasPendingRecovery() const = 0;
+    /// Gives up a pending recovery whose target's process has exited, since nothing is left to put back. True when
+    /// it did.
+    virtual bool dropRecoveryOfExitedTarget() = 0;
     /// Why the report could not be saved last time, untranslated.
     [[nodiscard]] virtual std::optional<QString> reportError() const = 0;
 

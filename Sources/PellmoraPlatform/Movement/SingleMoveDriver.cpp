@@ -1,6 +1,7 @@
 #include <PellmoraPlatform/Movement/SingleMoveDriver.h>
 
 #include <PellmoraCore/Layout/Moves/MenuBarMoveGesture.h>
+#include <PellmoraDesktop/Applications/RunningApplications.h>
 #include <PellmoraPlatform/Input/InputPreconditions.h>
 #include <PellmoraPlatform/Input/SingleMoveError.h>
 #include <PellmoraPlatform/Layout/MenuBarBand.h>
@@ -52,6 +53,15 @@ Task<SingleMoveStep> SingleMoveDriver::restoreStep()
     m_current = step;
     append({u"explicitRecoveryPrepared"_s});
     co_return step;
+}
+
+bool SingleMoveDriver::dropRecoveryOfExitedTarget()
+{
+    if (!m_hasPendingRecovery || m_desktop.applications.find(m_anchor.target.processID))
+        return false;
+    m_hasPendingRecovery = false;
+    append({.stage = u"recoveryDropped"_s, .detail = u"The target's process has exited."_s});
+    return true;
 }
 
 void SingleMoveDriver::recordResult(const CoordinatedResult& result)

@@ -16,6 +16,7 @@ public:
                      SingleMoveReport report);
 
     [[nodiscard]] bool hasPendingRecovery() const override { return m_hasPendingRecovery; }
+    bool dropRecoveryOfExitedTarget() override;
     [[nodiscard]] std::optional<QString> reportError() const override { return m_report.error(); }
     Task<SingleMoveStep> prepare(QUuid targetID, QUuid neighborID) override;
     Task<SingleMoveStep> restoreStep() override;

@@ -3,8 +3,10 @@
 #include <PellmoraApp/Hub/WindowRequests.h>
 #include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
+#include <PellmoraApp/Shell/SessionWatch.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraCore/Identity/ReleaseNotice.h>
+#include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Text.h>
 #include <PellmoraPlatform/Updates/UpdateController.h>
 #include <PellmoraPlatform/WebService/PellmoraAPI.h>
@@ -127,6 +129,30 @@ TEST_F(AboutPage, TheDeveloperToolsSwapTwoFixtureItemsAndRestoreThem)
 
     view.click(u"developer.preview"_s);
     EXPECT_TRUE(model().isPreview());
+}
+
+TEST_F(AboutPage, AFixtureThatExitsBeforeItsRestoreFreesTheMenuBarAgain)
+{
+    std::vector<StatusItem*> fixture;
+    for (const QString& name : {u"alpha"_s, u"beta"_s})
+        fixture.push_back(&app.bar.add(ProductIdentifiers::fixture, name));
+    const ViewDriver view = open({{AboutPresenter::developerToolsKey, u"ON"_s}});
+    const SessionWatch session(model());
+    view.click(u"about.developer.toggle"_s);
+    const QList<DiscoveredItem> items = model().movement().fixtureItems();
+    view.choose(u"developer.fixture.target"_s, Text::uuidString(items.at(0).id));
+    view.choose(u"developer.fixture.neighbor"_s, Text::uuidString(items.at(1).id));
+    view.click(u"developer.fixture.move"_s);
+    app.finishOperations();
+    ASSERT_TRUE(model().movement().hasPendingRecovery());
+    EXPECT_FALSE(view.property(u"developer.fixture.refresh"_s, "enabled").toBool());
+
+    for (const StatusItem* item : fixture)
+        app.bar.remove(*item);
+
+    EXPECT_TRUE(eventually([&] { return view.property(u"developer.fixture.refresh"_s, "enabled").toBool(); }));
+    EXPECT_FALSE(model().movement().hasPendingRecovery());
+    EXPECT_EQ(model().movement().status(), L10n::translate(u"夹具进程已退出，待恢复的位置已放弃。"_s));
 }
 
 } // namespace

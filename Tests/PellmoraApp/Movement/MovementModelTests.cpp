@@ -17,7 +17,7 @@ struct MovementModelTest : testing::Test {
     MovementModelTest()
     {
         for (const char* name : {"c", "b", "a"})
-            rig.add(ProductIdentifiers::fixture, name);
+            fixture.push_back(&rig.add(ProductIdentifiers::fixture, name));
         discovery.scan();
         settle();
         choose(0, 1);
@@ -39,6 +39,7 @@ struct MovementModelTest : testing::Test {
     ScopedLanguage language{InterfaceLanguage::english};
     QTemporaryDir folder;
     MenuBarRig rig;
+    std::vector<StatusItem*> fixture;
     DiscoveryModel discovery{rig.facilities().accessibility, rig.desktop.facilities(), rig.clock, folder.path()};
     SingleMoveDriver driver{discovery.service(), rig.facilities(), rig.desktop.facilities(), rig.clock,
                             SingleMoveReport(folder.filePath("reports"), "build", rig.clock)};
@@ -57,6 +58,21 @@ TEST_F(MovementModelTest, ACheckOwesItsRestoreWhichEvenAPauseAllows)
     EXPECT_EQ(run(true), "Read again and confirmed the return to the original relative place.");
     EXPECT_EQ(rig.order().join(""), "abc");
     EXPECT_FALSE(model.hasPendingRecovery());
+}
+
+TEST_F(MovementModelTest, ARestoreIsDroppedOnlyOnceTheFixtureHasExited)
+{
+    run(false);
+    model.applicationTerminated(); // Some other application.
+    EXPECT_TRUE(model.hasPendingRecovery());
+
+    for (const StatusItem* item : fixture)
+        rig.remove(*item);
+    model.applicationTerminated();
+
+    EXPECT_FALSE(model.hasPendingRecovery());
+    EXPECT_EQ(model.status(), "The fixture's process has exited, so the place waiting to be restored was dropped.");
+    EXPECT_EQ(run(true), "There is no place waiting to be restored.");
 }
 
 TEST_F(MovementModelTest, ACancelledCheckLeavesTheItemsAsTheyWere)
