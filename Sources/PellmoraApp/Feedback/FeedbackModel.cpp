@@ -60,7 +60,9 @@ void FeedbackModel::begin()
         m_state.phase = Phase::editing;
     offerCrashReport();
     try {
-        m_state.queued = m_setup.outbox.load().pending.size();
+        m_state.queued = loadOutbox().pending.size();
+        if (std::exchange(m_outboxWasDamaged, false))
+            fail(L10n::translate(u"之前没送达的反馈读不懂，已另存一份，从现在重新开始排队。"_s));
     } catch (const Error& error) {
         m_state.queued = 0;
         fail(L10n::format(u"之前没送达的反馈读不出来：%@"_s, L10n::error(error)));
@@ -225,7 +227,7 @@ Task<> FeedbackModel::resendPending()
 {
     FeedbackOutbox waiting;
     try {
-        waiting = m_setup.outbox.load();
+        waiting = loadOutbox();
     } catch (const Error& error) {
         qCCritical(feedbackLog, "待发反馈读不出：%s", error.what()); // Not translated: it goes to the log.
         co_return;
@@ -237,7 +239,8 @@ Task<> FeedbackModel::resendPending()
         try {
             co_await m_setup.api->sendFeedback(entry.submission);
         } catch (const Error& error) {
-            if (isTemporary(error))
+            // Only the service's own refusal is final; a proxy's page or a broken answer says nothing about it.
+            if (!rejectionCode(error))
                 break;
         }
         settled.push_back(entry.id);
@@ -256,9 +259,18 @@ Task<> FeedbackModel::resendPending()
     announce();
 }
 
+/// A damaged file is moved aside and the queue starts empty, which the form says when it is next shown.
+FeedbackOutbox FeedbackModel::loadOutbox()
+{
+    FeedbackOutboxStore::Loaded loaded = m_setup.outbox.open();
+    if (loaded.backup)
+        m_outboxWasDamaged = true;
+    return std::move(loaded.outbox);
+}
+
 void FeedbackModel::editOutbox(const std::function<void(FeedbackOutbox&)>& edit)
 {
-    FeedbackOutbox outbox = m_setup.outbox.load();
+    FeedbackOutbox outbox = loadOutbox();
     edit(outbox);
     m_setup.outbox.save(outbox);
     m_state.queued = outbox.pending.size();

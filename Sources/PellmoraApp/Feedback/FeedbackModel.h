@@ -59,7 +59,8 @@ public:
     [[nodiscard]] bool canSend() const;
     void send();
 
-    /// Sends what waits, oldest first, until the service is unavailable. What it refuses is dropped.
+    /// Sends what waits, oldest first, until the service is unavailable or gives an answer that isn't its own. What it
+    /// refuses in its own words is dropped.
     void flushOutbox();
     [[nodiscard]] bool isFlushing() const { return m_flush.isRunning(); }
 
@@ -96,6 +97,7 @@ private:
     void enqueue(const Parcel& parcel);
     void finished(const Parcel& parcel, Phase phase);
     Task<> resendPending();
+    [[nodiscard]] FeedbackOutbox loadOutbox();
     void editOutbox(const std::function<void(FeedbackOutbox&)>& edit);
     [[nodiscard]] QString withSupportAddress(const QString& sentence, const QString& advice) const;
     void fail(const QString& sentence);
@@ -106,6 +108,7 @@ private:
     Defaults& m_defaults;
     State m_state;
     State m_announced;
+    bool m_outboxWasDamaged = false; ///< Until the form has said so.
     TaskHandle m_flush;
     TaskScope m_tasks;
 };

@@ -31,7 +31,9 @@ QString newBackupPath(const QFileInfo& file)
 } // namespace
 
 OwnedJSONFileFailure::OwnedJSONFileFailure(Kind kind, const QString& path)
-    : Error((kind == Kind::newerVersion ? u"%1: Written by a newer version"_s : u"%1: Is a symbolic link"_s).arg(path))
+    // In the interface's own language, since the users put the reason into their sentences.
+    : Error((kind == Kind::newerVersion ? u"由更新版本的 Pellmora 写成：%@"_s : u"是符号链接：%@"_s)
+                .replace(u"%@"_s, path))
     , m_kind(kind)
 {
 }

@@ -6,11 +6,14 @@ namespace Pellmora {
 
 using OutboxFile = OwnedJSONFile<FeedbackOutbox>;
 
-FeedbackOutbox FeedbackOutboxStore::load() const
+FeedbackOutboxStore::Loaded FeedbackOutboxStore::open() const
 {
     OutboxFile::Loaded loaded = OutboxFile{path, FeedbackOutbox::currentVersion}.load();
-    auto* outbox = std::get_if<FeedbackOutbox>(&loaded);
-    return outbox ? std::move(*outbox) : FeedbackOutbox{};
+    if (auto* outbox = std::get_if<FeedbackOutbox>(&loaded))
+        return {.outbox = std::move(*outbox), .backup = std::nullopt};
+    if (auto* recovered = std::get_if<OutboxFile::Recovered>(&loaded))
+        return {.outbox = {}, .backup = recovered->backup};
+    return {};
 }
 
 void FeedbackOutboxStore::save(const FeedbackOutbox& outbox) const

@@ -10,8 +10,14 @@ struct FeedbackOutboxStore {
 
     QString path;
 
+    struct Loaded {
+        FeedbackOutbox outbox;
+        std::optional<QString> backup; ///< Where a damaged file was moved.
+    };
+
     /// Empty if there is no file, or if it was damaged and has been moved aside.
-    [[nodiscard]] FeedbackOutbox load() const;
+    [[nodiscard]] Loaded open() const;
+    [[nodiscard]] FeedbackOutbox load() const { return open().outbox; }
     void save(const FeedbackOutbox& outbox) const;
 };
 

@@ -7,9 +7,11 @@
 #include <Support/App/AppRig.h>
 #include <Support/App/Views/Gallery.h>
 #include <Support/App/Views/ViewStage.h>
+#include <Support/Core/ScopedLanguage.h>
 #include <Support/Platform/LoopbackServer.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace Pellmora::Testing {
 namespace {
@@ -161,6 +163,50 @@ TEST_F(Feedback, TheOutboxIsSentInOrderUntilTheServiceIsBusyAndLosesNothingNew)
     send(u"fresh"_s);
     EXPECT_EQ(form.queued(), 0u);
     EXPECT_EQ(received(10).message, "new");
+}
+
+TEST_F(Feedback, TheOutboxKeepsWhatOnlyAProxyRefused)
+{
+    server.alwaysRespond(Response{503});
+    send(u"first"_s);
+    send(u"second"_s);
+    for (const Response& answer :
+         {Response{403, "<html><body>Forbidden by policy</body></html>"}, Response{407}, Response{302}}) {
+        server.alwaysRespond(answer);
+        form.flushOutbox();
+        finish();
+        EXPECT_EQ(FeedbackOutboxStore{outboxPath}.load().pending.size(), 2u) << answer.status;
+    }
+    EXPECT_EQ(server.requests().size(), 5u) << "A walk stops at the first answer that isn't the service's.";
+
+    server.alwaysRespond(rejected);
+    form.flushOutbox();
+    finish();
+    EXPECT_EQ(form.queued(), 0u);
+}
+
+TEST_F(Feedback, TheFormTellsOfADamagedOutboxOnceAndOfANewerOneInItsOwnLanguage)
+{
+    Files::writeAtomically(outboxPath, "damaged");
+    form.flushOutbox(); // As at launch, with no window.
+    finish();
+    form.begin();
+    EXPECT_EQ(form.phase(), Phase::failed);
+    EXPECT_EQ(form.failure(), "The feedback that wasn't delivered earlier couldn't be read. A backup was kept, and "
+                              "the queue starts again from now.");
+    EXPECT_TRUE(QFileInfo::exists(app.model().supportFolder() + u"/feedback-outbox.corrupt.json"_s));
+    form.begin();
+    EXPECT_EQ(form.phase(), Phase::editing);
+
+    Files::writeAtomically(outboxPath, R"({"version": 2})");
+    form.begin();
+    EXPECT_EQ(form.failure(),
+              u"Couldn't read the feedback that wasn't delivered earlier: Written by a newer version of "
+              u"Pellmora: "_s
+                  + outboxPath);
+    const ScopedLanguage chinese(InterfaceLanguage::chinese);
+    form.begin();
+    EXPECT_EQ(form.failure(), u"之前没送达的反馈读不出来：由更新版本的 Pellmora 写成："_s + outboxPath);
 }
 
 TEST_F(Feedback, OffersOnlyTheNewestRecentCrashAndOnlyUntilItIsSent)
