@@ -106,7 +106,7 @@ void AboutPresenter::openConfigurationFolder()
 {
     const QString& folder = model().supportFolder();
     if (!model().desktop().launcher.open(QUrl::fromLocalFile(folder)))
-        model().setErrorMessage(L10n::format(u"无法在 Finder 中打开配置目录：%@"_s, folder));
+        model().setErrorMessage(L10n::format(u"无法在文件管理器中打开配置目录：%@"_s, folder));
 }
 
 void AboutPresenter::reloadConfiguration()

@@ -31,7 +31,7 @@ SettingsCard {
     }
     SettingsRow {
         title: L10n.tr("配置目录")
-        detail: L10n.tr("在 Finder 中查看本地配置与诊断报告。")
+        detail: L10n.tr("在文件管理器中查看本地配置与诊断报告。")
 
         PillButton {
             objectName: "about.openConfigDirectory"

@@ -67,7 +67,7 @@ Task<QStringList> AppReset::removeAllChanges()
     WidgetModel& widgets = m_model.widgets().runtime();
     widgets.stopAll();
     if (const auto failure = co_await failureOf(widgets.services().sealKeys.remove()))
-        failures << L10n::format(u"小组件的钥匙串项没能删除：%@"_s, L10n::error(failure));
+        failures << L10n::format(u"小组件的密钥环项没能删除：%@"_s, L10n::error(failure));
 
     m_removesOwnedDataOnExit = true;
     co_return failures;

@@ -21,13 +21,13 @@ QString PresetLibrary::presetName(const Preset& preset)
 {
     if (!preset.name.isEmpty())
         return preset.name;
-    return L10n::translate(preset.isBuiltIn() ? u"默认 macOS 菜单栏项目"_s : u"未命名预设"_s);
+    return L10n::translate(preset.isBuiltIn() ? u"默认菜单栏项目"_s : u"未命名预设"_s);
 }
 
 QString PresetLibrary::presetNote(const Preset& preset)
 {
     if (preset.isBuiltIn() && preset.note.isEmpty())
-        return L10n::translate(u"只显示全新安装的 macOS 默认的菜单栏项目，其余都隐藏。适合录屏或截图。"_s);
+        return L10n::translate(u"只显示系统默认的菜单栏项目，其余都隐藏。适合录屏或截图。"_s);
     return preset.note;
 }
 

@@ -58,8 +58,8 @@ QLocale clockLocale(InterfaceLanguage interface)
 Task<> showSpacingReloginAlert()
 {
     co_await present(
-        {L10n::translate(u"需要注销 macOS"_s),
-         L10n::translate(u"要让新间距对所有应用生效，需要注销并重新登录 macOS。之后打开的应用会直接使用新间距。"_s),
+        {L10n::translate(u"需要注销"_s),
+         L10n::translate(u"要让新间距对所有应用生效，需要注销并重新登录。之后打开的应用会直接使用新间距。"_s),
          {L10n::translate(u"好"_s)}});
 }
 

@@ -56,7 +56,7 @@ Task<bool> run(Bundle bundle, Defaults* defaults)
     if (failure) {
         co_await present({.message = translate(u"没能移动 Pellmora"_s),
                           .informativeText = L10n::format(
-                              u"%@。可以退出 Pellmora 后，把它从 Finder 拖到“应用程序”文件夹。"_s, *failure),
+                              u"%@。可以退出 Pellmora 后，用文件管理器把它拖到“应用程序”文件夹。"_s, *failure),
                           .buttons = {translate(u"好"_s)}});
     }
     co_return !failure;

@@ -146,7 +146,7 @@ std::optional<QString> WidgetModel::keyProblem() const
 {
     if (!m_keyFailure)
         return std::nullopt;
-    return L10n::format(u"钥匙串里的小组件密钥读不到（%@），小组件暂不运行。"_s, L10n::translate(*m_keyFailure));
+    return L10n::format(u"密钥环里的小组件密钥读不到（%@），小组件暂不运行。"_s, L10n::translate(*m_keyFailure));
 }
 
 Task<> WidgetModel::fetchKey()

@@ -30,7 +30,7 @@ struct LostKeyringError : WidgetSealKeyError {
 /// The session has no keyring at all.
 struct NoKeyringError : LostKeyringError {
     NoKeyringError()
-        : LostKeyringError(u"没有可用的钥匙串"_s)
+        : LostKeyringError(u"没有可用的密钥环"_s)
     {
     }
 };
@@ -60,7 +60,7 @@ public:
             return std::nullopt;
         const Secret secret(secret_item_get_secret(items.front().get()));
         if (!secret)
-            throw WidgetSealKeyError(u"钥匙串没有解锁"_s);
+            throw WidgetSealKeyError(u"密钥环没有解锁"_s);
         gsize size = 0;
         const char* bytes = secret_value_get(secret.get(), &size);
         if (size != WidgetSealKeyProviding::keySize)
@@ -73,14 +73,14 @@ public:
         const Secret secret(secret_value_new(key.constData(), key.size(), "application/octet-stream"));
         if (!checked(secret_service_store_sync, nullptr, nullptr, m_attributes.get(), SECRET_COLLECTION_DEFAULT,
                      "Pellmora widget seal", secret.get()))
-            throw WidgetSealKeyError(u"钥匙串没有解锁"_s);
+            throw WidgetSealKeyError(u"密钥环没有解锁"_s);
     }
 
     void remove() const
     {
         for (const auto& item : find()) {
             if (!checked(secret_item_delete_sync, item.get()))
-                throw WidgetSealKeyError(u"钥匙串没有解锁"_s);
+                throw WidgetSealKeyError(u"密钥环没有解锁"_s);
         }
     }
 
@@ -145,7 +145,7 @@ QByteArray readOrCreate(const SealItem& item)
     // What counts is what the keyring holds, even if someone else wrote it just now.
     if (const auto stored = item.read())
         return *stored;
-    throw WidgetSealKeyError(u"钥匙串没有存下密钥"_s);
+    throw WidgetSealKeyError(u"密钥环没有存下密钥"_s);
 }
 
 } // namespace

@@ -206,7 +206,7 @@ TEST_F(TriggersPage, OffersTheRunningApplicationsOnceEachAndThenTheInstalledOnes
     view.choose(u"trigger.battery.when"_s, u"below"_s);
     view.tabTo(u"trigger.battery.percent"_s);
     view.press(Qt::Key_Left);
-    EXPECT_TRUE(says(view, u"这台 Mac 没有内置电池，电池条件不会满足。"_s));
+    EXPECT_TRUE(says(view, u"这台电脑没有内置电池，电池条件不会满足。"_s));
     Gallery::capture(view, u"trigger-app-battery-focus"_s);
     view.click(u"trigger.focus.remove"_s);
 

@@ -42,7 +42,7 @@ TEST_F(Widgets, WithoutAKeyringNoneRunsAndTheUserIsToldUntilItIsBack)
     EXPECT_TRUE(model.keyProblem().value_or(QString()).contains(u"no keyring"));
     EXPECT_TRUE(host.record().entries.isEmpty());
     for (const auto& [language, start] : {std::pair{InterfaceLanguage::english, u"The widget key"_s},
-                                          std::pair{InterfaceLanguage::chinese, u"钥匙串"_s}}) {
+                                          std::pair{InterfaceLanguage::chinese, u"密钥环"_s}}) {
         const ScopedLanguage scoped{language};
         EXPECT_TRUE(model.keyProblem().value_or(QString()).startsWith(start)) << "The sentence follows the language";
     }

@@ -76,21 +76,56 @@ TEST(EnglishCopy, RowsAreUniqueEnglishAndKeepTheirPlaceholders)
     }
 }
 
-TEST(EnglishCopy, EveryChineseTextInTheSourcesHasARow)
+/// Every Chinese text of the sources, and the file that holds it.
+QList<std::pair<QString, QString>> sourceTexts()
 {
-    qsizetype checked = 0;
+    QList<std::pair<QString, QString>> texts;
     QDirIterator files(Testing::sourcePath(u"Sources"_s), {"*.h", "*.cpp", "*.qml", "*.js"}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        for (const QString& text : chineseLiterals(QString::fromUtf8(file.readAll()))) {
-            ++checked;
-            EXPECT_TRUE(hasEnglish(text)) << qUtf8Printable(file.fileName()) << ": \"" << qUtf8Printable(text)
-                                          << "\" needs a row in EnglishRows.inc";
-        }
+        if (!file.open(QIODevice::ReadOnly))
+            ADD_FAILURE() << qUtf8Printable(file.fileName()) << " can't be read";
+        for (const QString& text : chineseLiterals(QString::fromUtf8(file.readAll())))
+            texts.append({file.fileName(), text});
     }
-    EXPECT_GT(checked, 0);
+    return texts;
+}
+
+TEST(EnglishCopy, EveryChineseTextInTheSourcesHasARow)
+{
+    const auto texts = sourceTexts();
+    for (const auto& [file, text] : texts) {
+        EXPECT_TRUE(hasEnglish(text)) << qUtf8Printable(file) << ": \"" << qUtf8Printable(text)
+                                      << "\" needs a row in EnglishRows.inc";
+    }
+    EXPECT_GT(texts.size(), 0);
+}
+
+TEST(EnglishCopy, TextsNameNoOtherPlatformWhereTheirFeatureWorksHere)
+{
+    static const QRegularExpression otherPlatform(
+        uR"(\bMac\b|macOS|Finder|AirDrop|[Kk]eychain|System Settings|钥匙串|系统设置|访达)"_s);
+    // Shown only for what doesn't happen here: a permission withheld, a login item that awaits approval, a system
+    // version to adapt to, and sharing by AirDrop, which comes with the shelf.
+    const QSet<QString> ofAbsentFeatures{
+        u"在系统设置“隐私与安全性 → 辅助功能”中打开 Pellmora，本页会自动检测。"_s,
+        u"在系统设置中打开 Pellmora，本页会自动检测。"_s,
+        u"打开系统设置"_s,
+        u"打开系统设置…"_s,
+        u"已加入登录项，但还需要在“系统设置 › 通用 › 登录项”中允许。"_s,
+        u"Pellmora 不能读取日历，请在这个节点的设置里打开系统设置处理。"_s,
+        u"没有允许 Pellmora 控制“%@”。请到“系统设置 › 隐私与安全性 › 自动化”里打开。"_s,
+        u"Pellmora 正在适配 macOS %@，适配完成前暂不移动菜单栏项目；隐藏与显示照常可用。"_s,
+        u"AirDrop"_s,
+        u"动作替你做事：控制 Apple Music 和 Spotify、切换系统设置、运行你自己的脚本。"_s, // Settings in general.
+    };
+    for (const auto& [file, text] : sourceTexts()) {
+        const QString english = EnglishCopy::table().value(text).toString();
+        EXPECT_FALSE(!ofAbsentFeatures.contains(text)
+                     && (text.contains(otherPlatform) || english.contains(otherPlatform)))
+            << qUtf8Printable(file) << ": \"" << qUtf8Printable(text) << "\" / \"" << qUtf8Printable(english) << '"';
+    }
 }
 
 TEST(EnglishCopy, TheSearchForTextsReadsCodeAsACompilerDoes)

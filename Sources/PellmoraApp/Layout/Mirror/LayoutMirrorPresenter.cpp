@@ -189,7 +189,7 @@ ViewRecord LayoutMirrorPresenter::describeNotice() const
     };
     if (m_explained && m_explained->systemPinned) {
         return notice(u"时钟和控制中心不可移动"_s,
-                      u"macOS 把它们固定在菜单栏最右侧，无法调整位置。其他项目可以放在它们左侧。"_s);
+                      u"菜单栏把它们固定在最右侧，无法调整位置。其他项目可以放在它们左侧。"_s);
     }
     return notice(u"Pellmora 不移动自己的图标"_s,
                   u"要换位置，可以在菜单栏上按住 ⌘ 直接拖动它。其他项目可以放在它的两侧。"_s);

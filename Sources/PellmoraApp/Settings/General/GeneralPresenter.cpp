@@ -19,7 +19,7 @@ namespace {
 QString loginItemDetail(LoginItemStatus status)
 {
     switch (status) {
-    case LoginItemStatus::enabled: return u"登录 macOS 后自动启动这一份 Pellmora。"_s;
+    case LoginItemStatus::enabled: return u"登录后自动启动这一份 Pellmora。"_s;
     case LoginItemStatus::requiresApproval: return u"已加入登录项，但还需要在“系统设置 › 通用 › 登录项”中允许。"_s;
     case LoginItemStatus::disabled: return u"关闭时需要自己打开 Pellmora；隐藏的项目在它运行前不会被收起。"_s;
     }

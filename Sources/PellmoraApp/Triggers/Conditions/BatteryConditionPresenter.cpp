@@ -12,7 +12,7 @@ ViewRecord BatteryConditionPresenter::describe() const
         {u"when"_s, rawValue(condition.when)},
         {u"percent"_s, condition.percent.value()},
         {u"usesPercent"_s, condition.usesPercent()},
-        {u"note"_s, textIf(!m_hasBattery, u"这台 Mac 没有内置电池，电池条件不会满足。"_s)},
+        {u"note"_s, textIf(!m_hasBattery, u"这台电脑没有内置电池，电池条件不会满足。"_s)},
     };
 }
 

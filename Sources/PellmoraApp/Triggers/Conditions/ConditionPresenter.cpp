@@ -46,8 +46,8 @@ ViewRecord ConditionPresenter::permissionNote(const QString& purpose) const
     if (authorization != LocationAuthorization::denied)
         return {};
 
-    const QString message = L10n::format(
-        u"%@定位权限已关闭，请在“系统设置 > 隐私与安全性 > 定位服务”里允许 Pellmora。"_s, L10n::translate(purpose));
+    const QString message =
+        L10n::format(u"%@定位权限已关闭，请到 Pellmora 设置的“权限”页查看定位。"_s, L10n::translate(purpose));
     const bool hasSettings = locationSettings(model().desktop().installedApplications).has_value();
     return banner(u"warning"_s, message, textIf(hasSettings, u"打开定位服务设置"_s));
 }

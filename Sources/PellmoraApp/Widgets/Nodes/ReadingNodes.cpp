@@ -66,7 +66,7 @@ void BatteryNode::receive(const WidgetMessage& message)
 {
     const auto battery = services().inputs.battery();
     if (!battery)
-        return report(u"这台 Mac 没有内置电池。"_s);
+        return report(u"这台电脑没有内置电池。"_s);
     clearProblem();
     const double percent = std::round(battery->percent);
     emit(Name::output, {percent}, message.hops);

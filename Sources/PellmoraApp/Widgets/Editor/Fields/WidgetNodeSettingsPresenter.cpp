@@ -68,7 +68,7 @@ QString remark(WidgetNodeType type, const WidgetModel& widgets)
     using enum WidgetNodeType;
     switch (type) {
     case nextEvent: return calendarRemark(widgets);
-    case nowPlaying: return L10n::translate(u"音乐来源跟刘海栏的音乐设置一致。歌名只显示在这台 Mac 上，不保存。"_s);
+    case nowPlaying: return L10n::translate(u"音乐来源跟刘海栏的音乐设置一致。歌名只显示在这台电脑上，不保存。"_s);
     case appearanceToggle:
     case darkMode:
     case lightMode:
