@@ -1,5 +1,8 @@
 #include <PellmoraCore/Shelf/ShelfPreferences.h>
 #include <PellmoraFoundation/Json/Coding.h>
+#include <Support/Foundation/Paths.h>
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,23 @@ TEST(ShelfPreferences, ReadsEachValueOnItsOwnAndBringsItIntoItsLimits)
                                     .extras = {.focusMinutes = 45}};
     EXPECT_EQ(read, expected);
     EXPECT_EQ(Json::decode<ShelfPreferences>(Json::encode(expected)), expected);
+}
+
+QByteArray stored(const QString& name)
+{
+    QFile file(Testing::sourcePath(u"Tests/PellmoraCore/Shelf/%1.json"_s.arg(name)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+// Both files were written by an earlier version: one with every field away from its default, one with the defaults.
+TEST(ShelfPreferences, KeepsEveryStoredKeyByteForByte)
+{
+    const QByteArray changed = stored(u"ShelfPreferencesChanged"_s);
+    const auto read = Json::decode<ShelfPreferences>(changed);
+    EXPECT_EQ(Json::encode(read, Json::Style::pretty), changed);
+    EXPECT_EQ(Json::encode(ShelfPreferences{}, Json::Style::pretty), stored(u"ShelfPreferencesDefault"_s));
+    EXPECT_NE(read, ShelfPreferences{});
 }
 
 TEST(ShelfPreferences, SnapsExtremeNumbers)
