@@ -94,8 +94,8 @@ WidgetCommands::WidgetCommands(AppModel& model, WidgetStatusHosting& host)
 {
     WidgetModel& widgets = runtime();
     widgets.placement = [this] { return widgetPlacement(); };
-    widgets.calendarSelection = [&model] { return model.appliedPreferences().shelf.enabledCalendarIdentifiers; };
-    widgets.mediaProvider = [&model] { return model.appliedPreferences().shelf.musicProvider; };
+    widgets.calendarSelection = [&model] { return model.appliedPreferences().shelf.calendar.enabledIdentifiers; };
+    widgets.mediaProvider = [&model] { return model.appliedPreferences().shelf.music.provider; };
     QObject::connect(&widgets, &WidgetModel::itemsChanged, &widgets, [this] { itemsChanged(); });
 }
 

@@ -24,21 +24,12 @@ std::optional<double> validDegrees(std::optional<double> degrees, double limit)
     return degrees && std::abs(*degrees) <= limit ? degrees : std::nullopt;
 }
 
-/// Brings the fields that assignment leaves alone into their limits.
-void normalize(ShelfPreferences& shelf)
-{
-    shelf.weatherManualLocation = Text::prefix(shelf.weatherManualLocation, maxPlaceNameLength);
-    shelf.weatherManualLatitude = validDegrees(shelf.weatherManualLatitude, maxLatitude);
-    shelf.weatherManualLongitude = validDegrees(shelf.weatherManualLongitude, maxLongitude);
-    shelf.clipboardIgnoredApps = ShelfPreferences::ignoredApps(shelf.clipboardIgnoredApps);
-}
-
 std::optional<ShelfTrayWidgetIssue> weatherIssue(const ShelfPreferences& preferences, ShelfTrayWidgetAccess access)
 {
-    const bool isManual = preferences.weatherLocationSource == ShelfWeatherLocationSource::manual;
+    const bool isManual = preferences.weather.locationSource == ShelfWeatherLocationSource::manual;
     if (!access.weatherAvailable)
         return ShelfTrayWidgetIssue::weatherUnavailable;
-    if (isManual && !preferences.hasManualLocation())
+    if (isManual && !preferences.weather.hasManualLocation())
         return ShelfTrayWidgetIssue::setManualLocation;
     if (!isManual && !access.locationAuthorized)
         return ShelfTrayWidgetIssue::noLocationAccess;
@@ -47,74 +38,44 @@ std::optional<ShelfTrayWidgetIssue> weatherIssue(const ShelfPreferences& prefere
 
 } // namespace
 
-double ShelfPreferences::autoHide(double seconds)
+void ShelfMusicPreferences::describe(Json::Fields& fields)
+{
+    fields.forgiving("musicEnabled", enabled);
+    fields.forgiving("musicProvider", provider);
+    fields.forgiving("musicHideWhenPaused", hideWhenPaused);
+    fields.forgiving("musicShowBannerOnChange", showBannerOnChange);
+    fields.forgiving("musicHoverVividMode", hoverVividMode);
+}
+
+void ShelfAgentPreferences::describe(Json::Fields& fields)
+{
+    fields.forgiving("agentStatusProvider", statusProvider);
+    fields.forgiving("agentCompletionNotificationsEnabled", completionNotificationsEnabled);
+    fields.forgiving("agentCompletedTaskDismissDuration", completedTaskDismissDuration);
+}
+
+void ShelfCalendarPreferences::describe(Json::Fields& fields)
+{
+    fields.forgiving("calendarEnabled", enabled);
+    fields.forgiving("calendarWarningMinutes", warningMinutes);
+    fields.forgiving("enabledCalendarIdentifiers", enabledIdentifiers);
+    fields.forgiving("calendarUseCalendarColor", useCalendarColor);
+    fields.forgiving("calendarMeetingTimerEnabled", meetingTimerEnabled);
+    fields.forgiving("calendarAlertDuration", alertDuration);
+    fields.forgiving("calendarCustomColor", customColor);
+}
+
+double ShelfDisplayPreferences::autoHide(double seconds)
 {
     return finiteWithin(autoHideDelayRange, seconds);
 }
 
-double ShelfPreferences::clipboardHold(double seconds)
+void ShelfDisplayPreferences::describe(Json::Fields& fields)
 {
-    return finiteWithin(hotkeyClipboardDurationRange, seconds);
-}
-
-QString ShelfPreferences::ignoredAppID(const QString& raw)
-{
-    return Text::prefix(Text::trimmedOfSpaces(raw), maxAppIDLength);
-}
-
-QStringList ShelfPreferences::ignoredApps(const QStringList& list)
-{
-    ShelfPreferences clean;
-    for (const QString& raw : list)
-        clean.ignoreClipboardApp(raw);
-    return clean.clipboardIgnoredApps;
-}
-
-bool ShelfPreferences::ignoreClipboardApp(const QString& raw)
-{
-    const QString id = ignoredAppID(raw);
-    if (id.isEmpty() || clipboardIgnoredApps.contains(id) || clipboardIgnoredApps.size() >= maxIgnoredApps)
-        return false;
-    clipboardIgnoredApps.append(id);
-    return true;
-}
-
-bool ShelfPreferences::saveManualLocation(const QString& name, double latitude, double longitude)
-{
-    if (!validDegrees(latitude, maxLatitude) || !validDegrees(longitude, maxLongitude))
-        return false;
-    weatherManualLocation = Text::prefix(name, maxPlaceNameLength);
-    weatherManualLatitude = latitude;
-    weatherManualLongitude = longitude;
-    return true;
-}
-
-void ShelfPreferences::describe(Json::Fields& fields)
-{
-    fields.forgiving("enabled", enabled);
-
-    fields.forgiving("musicEnabled", musicEnabled);
-    fields.forgiving("musicProvider", musicProvider);
-    fields.forgiving("musicHideWhenPaused", musicHideWhenPaused);
-    fields.forgiving("musicShowBannerOnChange", musicShowBannerOnChange);
-    fields.forgiving("musicHoverVividMode", musicHoverVividMode);
-
-    fields.forgiving("agentStatusProvider", agentStatusProvider);
-    fields.forgiving("agentCompletionNotificationsEnabled", agentCompletionNotificationsEnabled);
-    fields.forgiving("agentCompletedTaskDismissDuration", agentCompletedTaskDismissDuration);
-
-    fields.forgiving("calendarEnabled", calendarEnabled);
-    fields.forgiving("calendarWarningMinutes", calendarWarningMinutes);
-    fields.forgiving("enabledCalendarIdentifiers", enabledCalendarIdentifiers);
-    fields.forgiving("calendarUseCalendarColor", calendarUseCalendarColor);
-    fields.forgiving("calendarMeetingTimerEnabled", calendarMeetingTimerEnabled);
-    fields.forgiving("calendarAlertDuration", calendarAlertDuration);
-    fields.forgiving("calendarCustomColor", calendarCustomColor);
-
     fields.forgiving("autoHideDelay", autoHideDelay);
     fields.forgiving("hapticsEnabled", hapticsEnabled);
     fields.forgiving("showOnScreensWithoutNotch", showOnScreensWithoutNotch);
-    fields.forgiving("displayTargetMode", displayTargetMode);
+    fields.forgiving("displayTargetMode", targetMode);
     fields.forgiving("shrinkNonNotchWhenIdle", shrinkNonNotchWhenIdle);
     fields.forgiving("nonNotchHoverOpensTray", nonNotchHoverOpensTray);
     fields.forgiving("hideInFullscreen", hideInFullscreen);
@@ -123,7 +84,18 @@ void ShelfPreferences::describe(Json::Fields& fields)
     fields.forgiving("nonNotchBackgroundMaterial", nonNotchBackgroundMaterial);
     fields.forgiving("nonNotchIslandSize", nonNotchIslandSize);
     fields.forgiving("nonNotchIslandShape", nonNotchIslandShape);
+}
 
+void ShelfBatteryPreferences::describe(Json::Fields& fields)
+{
+    fields.forgiving("batteryChargingAlertEnabled", chargingAlertEnabled);
+    fields.forgiving("batteryLowAlertEnabled", lowAlertEnabled);
+    fields.forgiving("batteryLowThreshold", lowAlertThreshold);
+    fields.forgiving("batteryAlertDuration", alertDuration);
+}
+
+void ShelfIndicatorPreferences::describe(Json::Fields& fields)
+{
     fields.forgiving("volumeHUDEnabled", volumeHUDEnabled);
     fields.forgiving("volumeHUDDuration", volumeHUDDuration);
     fields.forgiving("brightnessHUDEnabled", brightnessHUDEnabled);
@@ -132,33 +104,74 @@ void ShelfPreferences::describe(Json::Fields& fields)
     fields.forgiving("airPodsLowBatteryAlertEnabled", airPodsLowBatteryAlertEnabled);
     fields.forgiving("airPodsLowBatteryThreshold", airPodsLowBatteryThreshold);
     fields.forgiving("airPodsAlertDuration", airPodsAlertDuration);
+}
 
-    fields.forgiving("weatherRainEnabled", weatherRainEnabled);
-    fields.forgiving("weatherSnowEnabled", weatherSnowEnabled);
-    fields.forgiving("weatherIceEnabled", weatherIceEnabled);
-    fields.forgiving("weatherAlertDuration", weatherAlertDuration);
-    fields.forgiving("weatherLocationSource", weatherLocationSource);
-    fields.forgiving("weatherManualLocation", weatherManualLocation);
-    fields.forgiving("weatherManualLatitude", weatherManualLatitude);
-    fields.forgiving("weatherManualLongitude", weatherManualLongitude);
+bool ShelfWeatherPreferences::saveManualLocation(const QString& name, double latitude, double longitude)
+{
+    if (!validDegrees(latitude, maxLatitude) || !validDegrees(longitude, maxLongitude))
+        return false;
+    manualLocation = Text::prefix(name, maxPlaceNameLength);
+    manualLatitude = latitude;
+    manualLongitude = longitude;
+    return true;
+}
+
+void ShelfWeatherPreferences::describe(Json::Fields& fields)
+{
+    fields.forgiving("weatherRainEnabled", rainEnabled);
+    fields.forgiving("weatherSnowEnabled", snowEnabled);
+    fields.forgiving("weatherIceEnabled", iceEnabled);
+    fields.forgiving("weatherAlertDuration", alertDuration);
+    fields.forgiving("weatherLocationSource", locationSource);
+    fields.forgiving("weatherManualLocation", manualLocation);
+    fields.forgiving("weatherManualLatitude", manualLatitude);
+    fields.forgiving("weatherManualLongitude", manualLongitude);
     fields.forgiving("temperatureUnit", temperatureUnit);
+    if (fields.isReading()) {
+        manualLocation = Text::prefix(manualLocation, maxPlaceNameLength);
+        manualLatitude = validDegrees(manualLatitude, maxLatitude);
+        manualLongitude = validDegrees(manualLongitude, maxLongitude);
+    }
+}
 
-    fields.forgiving("batteryChargingAlertEnabled", batteryChargingAlertEnabled);
-    fields.forgiving("batteryLowAlertEnabled", batteryLowAlertEnabled);
-    fields.forgiving("batteryLowThreshold", batteryLowThreshold);
-    fields.forgiving("batteryAlertDuration", batteryAlertDuration);
+void ShelfTrayPreferences::describe(Json::Fields& fields)
+{
+    fields.forgiving("trayEnabled", enabled);
+    fields.forgiving("defaultShelfPage", defaultPage);
+    fields.forgiving("trayLeadingWidget", leadingWidget);
+    fields.forgiving("trayTrailingWidget", trailingWidget);
+    fields.forgiving("trayLeadingSimpleTitles", leadingSimpleTitles);
+    fields.forgiving("trayTrailingSimpleTitles", trailingSimpleTitles);
+    fields.forgiving("trayLeadingShowGradient", leadingShowGradient);
+    fields.forgiving("trayTrailingShowGradient", trailingShowGradient);
+    fields.forgiving("trayLeadingShowControls", leadingShowControls);
+    fields.forgiving("trayTrailingShowControls", trailingShowControls);
+}
 
-    fields.forgiving("trayEnabled", trayEnabled);
-    fields.forgiving("defaultShelfPage", defaultShelfPage);
-    fields.forgiving("trayLeadingWidget", trayLeadingWidget);
-    fields.forgiving("trayTrailingWidget", trayTrailingWidget);
-    fields.forgiving("trayLeadingSimpleTitles", trayLeadingSimpleTitles);
-    fields.forgiving("trayTrailingSimpleTitles", trayTrailingSimpleTitles);
-    fields.forgiving("trayLeadingShowGradient", trayLeadingShowGradient);
-    fields.forgiving("trayTrailingShowGradient", trayTrailingShowGradient);
-    fields.forgiving("trayLeadingShowControls", trayLeadingShowControls);
-    fields.forgiving("trayTrailingShowControls", trayTrailingShowControls);
+QString ShelfHistoryPreferences::ignoredAppID(const QString& raw)
+{
+    return Text::prefix(Text::trimmedOfSpaces(raw), maxAppIDLength);
+}
 
+QStringList ShelfHistoryPreferences::ignoredApps(const QStringList& list)
+{
+    ShelfHistoryPreferences clean;
+    for (const QString& raw : list)
+        clean.ignoreClipboardApp(raw);
+    return clean.clipboardIgnoredApps;
+}
+
+bool ShelfHistoryPreferences::ignoreClipboardApp(const QString& raw)
+{
+    const QString id = ignoredAppID(raw);
+    if (id.isEmpty() || clipboardIgnoredApps.contains(id) || clipboardIgnoredApps.size() >= maxIgnoredApps)
+        return false;
+    clipboardIgnoredApps.append(id);
+    return true;
+}
+
+void ShelfHistoryPreferences::describe(Json::Fields& fields)
+{
     fields.forgiving("fileRetentionDuration", fileRetentionDuration);
     fields.forgiving("fileDeleteOnSuccessfulDrag", fileDeleteOnSuccessfulDrag);
     fields.forgiving("fileShowAirDrop", fileShowAirDrop);
@@ -168,14 +181,36 @@ void ShelfPreferences::describe(Json::Fields& fields)
     fields.forgiving("clipboardDeleteOnSuccessfulDrag", clipboardDeleteOnSuccessfulDrag);
     fields.forgiving("clipboardFilterSensitive", clipboardFilterSensitive);
     fields.forgiving("clipboardIgnoredApps", clipboardIgnoredApps);
-
-    fields.forgiving("hotkeyTrayDuration", hotkeyTrayDuration);
-    fields.forgiving("hotkeyFilesDuration", hotkeyFilesDuration);
-    fields.forgiving("hotkeyClipboardDuration", hotkeyClipboardDuration);
-
-    fields.forgiving("extras", extras);
     if (fields.isReading())
-        normalize(*this);
+        clipboardIgnoredApps = ignoredApps(clipboardIgnoredApps);
+}
+
+double ShelfHotkeyPreferences::clipboardHold(double seconds)
+{
+    return finiteWithin(clipboardDurationRange, seconds);
+}
+
+void ShelfHotkeyPreferences::describe(Json::Fields& fields)
+{
+    fields.forgiving("hotkeyTrayDuration", trayDuration);
+    fields.forgiving("hotkeyFilesDuration", filesDuration);
+    fields.forgiving("hotkeyClipboardDuration", clipboardDuration);
+}
+
+void ShelfPreferences::describe(Json::Fields& fields)
+{
+    fields.forgiving("enabled", enabled);
+    fields.inlined(music);
+    fields.inlined(agents);
+    fields.inlined(calendar);
+    fields.inlined(display);
+    fields.inlined(indicators);
+    fields.inlined(weather);
+    fields.inlined(battery);
+    fields.inlined(tray);
+    fields.inlined(history);
+    fields.inlined(hotkeys);
+    fields.forgiving("extras", extras);
 }
 
 bool ShelfPreferences::operator==(const ShelfPreferences&) const = default;

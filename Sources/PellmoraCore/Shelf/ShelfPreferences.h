@@ -7,70 +7,59 @@
 
 namespace Pellmora {
 
-/// Every setting of the shelf. No duration, threshold or limit ever leaves its allowed values, and a value that can't
-/// be read costs only its own field. Durations are seconds unless their name says otherwise.
-struct ShelfPreferences {
-    static constexpr std::array calendarWarningMinuteSteps{5.0, 10.0, 15.0};
-    static constexpr std::array calendarAlertDurations{5.0, 10.0, 20.0};
-    static constexpr std::array hudDurations{1.0, 2.0, 3.0};
-    static constexpr std::array airPodsAlertDurations{4.0, 5.0, 6.0};
-    static constexpr std::array weatherAlertDurations{10.0, 20.0, 30.0};
-    static constexpr std::array batteryAlertDurations{3.0, 5.0, 10.0};
-    static constexpr std::array<qint64, 4> lowBatteryThresholds{10, 20, 25, 30};
-    static constexpr std::array retentionDurations{3'600.0, 21'600.0, 43'200.0, 86'400.0, 259'200.0, 604'800.0};
-    static constexpr std::array<qint64, 4> clipboardItemLimits{10, 25, 50, 100};
-    static constexpr std::array hotkeyHoldDurations{3.0, 5.0, 10.0, 15.0, 30.0};
-    static constexpr std::pair autoHideDelayRange{0.5, 5.0};
-    static constexpr std::pair hotkeyClipboardDurationRange{1.0, 60.0};
-    static constexpr qsizetype maxIgnoredApps = 100;
+// Each feature of the shelf keeps its settings in a record of its own. They are stored flat, side by side, so every
+// field's key carries its feature's name. No duration, threshold or limit ever leaves its allowed values, and a value
+// that can't be read costs only its own field. Durations are seconds unless their name says otherwise.
 
-    static constexpr auto calendarWarning = snappedTo<calendarWarningMinuteSteps, 10>;
-    static constexpr auto calendarAlert = snappedTo<calendarAlertDurations, 10>;
-    static constexpr auto hudDuration = snappedTo<hudDurations, 1>;
-    static constexpr auto airPodsAlert = snappedTo<airPodsAlertDurations, 5>;
-    static constexpr auto weatherAlert = snappedTo<weatherAlertDurations, 20>;
-    static constexpr auto batteryAlert = snappedTo<batteryAlertDurations, 3>;
-    static constexpr auto lowBatteryThreshold = snappedTo<lowBatteryThresholds, 20>;
-    static constexpr auto retention = snappedTo<retentionDurations, 86'400>;
-    static constexpr auto itemLimit = snappedTo<clipboardItemLimits, 50>;
-    static constexpr auto holdDuration = snappedTo<hotkeyHoldDurations, 5>;
-    [[nodiscard]] static double autoHide(double seconds);
-    [[nodiscard]] static double clipboardHold(double seconds);
+struct ShelfMusicPreferences {
+    bool enabled = true;
+    ShelfMusicProvider provider = ShelfMusicProvider::automatic;
+    bool hideWhenPaused = false;
+    bool showBannerOnChange = true;
+    bool hoverVividMode = true;
 
-    /// An application's identifier without surrounding blanks, and of bounded length.
-    [[nodiscard]] static QString ignoredAppID(const QString& raw);
-    /// The identifiers in that form, without empty and repeated ones, and no more than the list may hold.
-    [[nodiscard]] static QStringList ignoredApps(const QStringList& list);
+    void describe(Json::Fields& fields);
+    bool operator==(const ShelfMusicPreferences&) const = default;
+};
 
-    bool enabled = false;
+/// The coding agents.
+struct ShelfAgentPreferences {
+    ShelfAgentProvider statusProvider = ShelfAgentProvider::both;
+    bool completionNotificationsEnabled = true;
+    ShelfAgentDismissDuration completedTaskDismissDuration = ShelfAgentDismissDuration::oneMinute;
 
-    // Music.
-    bool musicEnabled = true;
-    ShelfMusicProvider musicProvider = ShelfMusicProvider::automatic;
-    bool musicHideWhenPaused = false;
-    bool musicShowBannerOnChange = true;
-    bool musicHoverVividMode = true;
+    void describe(Json::Fields& fields);
+    bool operator==(const ShelfAgentPreferences&) const = default;
+};
 
-    // Coding agents.
-    ShelfAgentProvider agentStatusProvider = ShelfAgentProvider::both;
-    bool agentCompletionNotificationsEnabled = true;
-    ShelfAgentDismissDuration agentCompletedTaskDismissDuration = ShelfAgentDismissDuration::oneMinute;
+struct ShelfCalendarPreferences {
+    static constexpr std::array warningMinuteSteps{5.0, 10.0, 15.0};
+    static constexpr std::array alertDurations{5.0, 10.0, 20.0};
+    static constexpr auto warning = snappedTo<warningMinuteSteps, 10>;
+    static constexpr auto alert = snappedTo<alertDurations, 10>;
 
-    // Calendar.
-    bool calendarEnabled = true;
-    Constrained<double, calendarWarning> calendarWarningMinutes = 10;
+    bool enabled = true;
+    Constrained<double, warning> warningMinutes = 10;
     /// Empty means every calendar.
-    QStringList enabledCalendarIdentifiers{};
-    bool calendarUseCalendarColor = true;
-    bool calendarMeetingTimerEnabled = true;
-    Constrained<double, calendarAlert> calendarAlertDuration = 10;
-    AppearanceColor calendarCustomColor{0.36, 0.55, 0.96, 1.0};
+    QStringList enabledIdentifiers{};
+    bool useCalendarColor = true;
+    bool meetingTimerEnabled = true;
+    Constrained<double, alert> alertDuration = 10;
+    AppearanceColor customColor{0.36, 0.55, 0.96, 1.0};
 
-    // Behaviour, and the island on screens without a notch.
+    void describe(Json::Fields& fields);
+    bool operator==(const ShelfCalendarPreferences&) const = default;
+};
+
+/// The behaviour of the island, and how it looks on screens without a notch.
+struct ShelfDisplayPreferences {
+    static constexpr std::pair autoHideDelayRange{0.5, 5.0};
+    [[nodiscard]] static double autoHide(double seconds);
+
     Constrained<double, autoHide> autoHideDelay = 1;
     bool hapticsEnabled = true;
     bool showOnScreensWithoutNotch = true;
-    ShelfDisplayTargetMode displayTargetMode = ShelfDisplayTargetMode::followFocused;
+    ShelfDisplayTargetMode targetMode = ShelfDisplayTargetMode::followFocused;
     bool shrinkNonNotchWhenIdle = true;
     bool nonNotchHoverOpensTray = true;
     bool hideInFullscreen = true;
@@ -80,46 +69,98 @@ struct ShelfPreferences {
     ShelfIslandSize nonNotchIslandSize = ShelfIslandSize::medium;
     ShelfIslandShape nonNotchIslandShape = ShelfIslandShape::flat;
 
-    // Volume, brightness and headphones.
+    void describe(Json::Fields& fields);
+    bool operator==(const ShelfDisplayPreferences&) const = default;
+};
+
+/// The battery's alerts.
+struct ShelfBatteryPreferences {
+    static constexpr std::array alertDurations{3.0, 5.0, 10.0};
+    static constexpr std::array<qint64, 4> lowThresholds{10, 20, 25, 30};
+    static constexpr auto alert = snappedTo<alertDurations, 3>;
+    static constexpr auto lowThreshold = snappedTo<lowThresholds, 20>;
+
+    bool chargingAlertEnabled = true;
+    bool lowAlertEnabled = true;
+    Constrained<qint64, lowThreshold> lowAlertThreshold = 20;
+    Constrained<double, alert> alertDuration = 3;
+
+    void describe(Json::Fields& fields);
+    bool operator==(const ShelfBatteryPreferences&) const = default;
+};
+
+/// What the island shows of volume, brightness and headphones.
+struct ShelfIndicatorPreferences {
+    static constexpr std::array hudDurations{1.0, 2.0, 3.0};
+    static constexpr std::array airPodsAlertDurations{4.0, 5.0, 6.0};
+    static constexpr auto hudDuration = snappedTo<hudDurations, 1>;
+    static constexpr auto airPodsAlert = snappedTo<airPodsAlertDurations, 5>;
+
     bool volumeHUDEnabled = true;
     Constrained<double, hudDuration> volumeHUDDuration = 1;
     bool brightnessHUDEnabled = true;
     Constrained<double, hudDuration> brightnessHUDDuration = 1;
     bool airPodsActivityEnabled = false;
     bool airPodsLowBatteryAlertEnabled = false;
-    Constrained<qint64, lowBatteryThreshold> airPodsLowBatteryThreshold = 20;
+    Constrained<qint64, ShelfBatteryPreferences::lowThreshold> airPodsLowBatteryThreshold = 20;
     Constrained<double, airPodsAlert> airPodsAlertDuration = 5;
 
-    // Weather.
-    bool weatherRainEnabled = true;
-    bool weatherSnowEnabled = true;
-    bool weatherIceEnabled = true;
-    Constrained<double, weatherAlert> weatherAlertDuration = 20;
-    ShelfWeatherLocationSource weatherLocationSource = ShelfWeatherLocationSource::currentLocation;
-    QString weatherManualLocation{};
-    std::optional<double> weatherManualLatitude{};
-    std::optional<double> weatherManualLongitude{};
+    void describe(Json::Fields& fields);
+    bool operator==(const ShelfIndicatorPreferences&) const = default;
+};
+
+struct ShelfWeatherPreferences {
+    static constexpr std::array alertDurations{10.0, 20.0, 30.0};
+    static constexpr auto alert = snappedTo<alertDurations, 20>;
+
+    bool rainEnabled = true;
+    bool snowEnabled = true;
+    bool iceEnabled = true;
+    Constrained<double, alert> alertDuration = 20;
+    ShelfWeatherLocationSource locationSource = ShelfWeatherLocationSource::currentLocation;
+    QString manualLocation{};
+    std::optional<double> manualLatitude{};
+    std::optional<double> manualLongitude{};
     ShelfTemperatureUnit temperatureUnit = ShelfTemperatureUnit::celsius;
 
-    // Battery.
-    bool batteryChargingAlertEnabled = true;
-    bool batteryLowAlertEnabled = true;
-    Constrained<qint64, lowBatteryThreshold> batteryLowThreshold = 20;
-    Constrained<double, batteryAlert> batteryAlertDuration = 3;
+    [[nodiscard]] bool hasManualLocation() const { return manualLatitude && manualLongitude; }
+    /// False, and nothing changes, for a place that is not on earth.
+    bool saveManualLocation(const QString& name, double latitude, double longitude);
 
-    // The tray.
-    bool trayEnabled = true;
-    ShelfDefaultPage defaultShelfPage = ShelfDefaultPage::widgets;
-    ShelfTrayWidget trayLeadingWidget = ShelfTrayWidget::music;
-    ShelfTrayWidget trayTrailingWidget = ShelfTrayWidget::weather;
-    bool trayLeadingSimpleTitles = true;
-    bool trayTrailingSimpleTitles = true;
-    bool trayLeadingShowGradient = true;
-    bool trayTrailingShowGradient = true;
-    bool trayLeadingShowControls = true;
-    bool trayTrailingShowControls = true;
+    void describe(Json::Fields& fields);
+    bool operator==(const ShelfWeatherPreferences&) const = default;
+};
 
-    // Files and the clipboard's history.
+/// The tray, and the two widgets at its sides.
+struct ShelfTrayPreferences {
+    bool enabled = true;
+    ShelfDefaultPage defaultPage = ShelfDefaultPage::widgets;
+    ShelfTrayWidget leadingWidget = ShelfTrayWidget::music;
+    ShelfTrayWidget trailingWidget = ShelfTrayWidget::weather;
+    bool leadingSimpleTitles = true;
+    bool trailingSimpleTitles = true;
+    bool leadingShowGradient = true;
+    bool trailingShowGradient = true;
+    bool leadingShowControls = true;
+    bool trailingShowControls = true;
+
+    void describe(Json::Fields& fields);
+    bool operator==(const ShelfTrayPreferences&) const = default;
+};
+
+/// The history of files and of the clipboard.
+struct ShelfHistoryPreferences {
+    static constexpr std::array retentionDurations{3'600.0, 21'600.0, 43'200.0, 86'400.0, 259'200.0, 604'800.0};
+    static constexpr std::array<qint64, 4> clipboardItemLimits{10, 25, 50, 100};
+    static constexpr qsizetype maxIgnoredApps = 100;
+    static constexpr auto retention = snappedTo<retentionDurations, 86'400>;
+    static constexpr auto itemLimit = snappedTo<clipboardItemLimits, 50>;
+
+    /// An application's identifier without surrounding blanks, and of bounded length.
+    [[nodiscard]] static QString ignoredAppID(const QString& raw);
+    /// The identifiers in that form, without empty and repeated ones, and no more than the list may hold.
+    [[nodiscard]] static QStringList ignoredApps(const QStringList& list);
+
     Constrained<double, retention> fileRetentionDuration = 86'400;
     bool fileDeleteOnSuccessfulDrag = false;
     bool fileShowAirDrop = true;
@@ -130,18 +171,43 @@ struct ShelfPreferences {
     bool clipboardFilterSensitive = true;
     QStringList clipboardIgnoredApps{};
 
-    // How long the tray stays open after a hotkey.
-    Constrained<double, holdDuration> hotkeyTrayDuration = 5;
-    Constrained<double, holdDuration> hotkeyFilesDuration = 5;
-    Constrained<double, clipboardHold> hotkeyClipboardDuration = 5;
-
-    ShelfExtraPreferences extras{};
-
-    [[nodiscard]] bool hasManualLocation() const { return weatherManualLatitude && weatherManualLongitude; }
     /// False, and nothing changes, for an empty or known identifier and for a full list.
     bool ignoreClipboardApp(const QString& raw);
-    /// False, and nothing changes, for a place that is not on earth.
-    bool saveManualLocation(const QString& name, double latitude, double longitude);
+
+    void describe(Json::Fields& fields);
+    bool operator==(const ShelfHistoryPreferences&) const = default;
+};
+
+/// How long the tray stays open after a hotkey.
+struct ShelfHotkeyPreferences {
+    static constexpr std::array holdDurations{3.0, 5.0, 10.0, 15.0, 30.0};
+    static constexpr std::pair clipboardDurationRange{1.0, 60.0};
+    static constexpr auto holdDuration = snappedTo<holdDurations, 5>;
+    [[nodiscard]] static double clipboardHold(double seconds);
+
+    Constrained<double, holdDuration> trayDuration = 5;
+    Constrained<double, holdDuration> filesDuration = 5;
+    Constrained<double, clipboardHold> clipboardDuration = 5;
+
+    void describe(Json::Fields& fields);
+    bool operator==(const ShelfHotkeyPreferences&) const = default;
+};
+
+/// Every setting of the shelf, one record per feature.
+struct ShelfPreferences {
+    bool enabled = false;
+    ShelfMusicPreferences music{};
+    ShelfAgentPreferences agents{};
+    ShelfCalendarPreferences calendar{};
+    ShelfDisplayPreferences display{};
+    ShelfIndicatorPreferences indicators{};
+    ShelfWeatherPreferences weather{};
+    ShelfBatteryPreferences battery{};
+    ShelfTrayPreferences tray{};
+    ShelfHistoryPreferences history{};
+    ShelfHotkeyPreferences hotkeys{};
+    /// The only record that is stored nested, under "extras".
+    ShelfExtraPreferences extras{};
 
     void describe(Json::Fields& fields);
     bool operator==(const ShelfPreferences& other) const;

@@ -124,6 +124,13 @@ public:
         }
     }
 
+    /// The fields of a record that code keeps apart but the file keeps flat, beside this record's own.
+    template <typename Part>
+    void inlined(Part& part)
+    {
+        part.describe(*this);
+    }
+
     /// A list that drops the elements it cannot read. A value that is not an array fails the record.
     template <typename List>
     void lossy(std::string_view key, List& field)

@@ -15,12 +15,11 @@ TEST(ShelfPreferences, ReadsEachValueOnItsOwnAndBringsItIntoItsLimits)
         "agentCompletedTaskDismissDuration": "never", "calendarWarningMinutes": 12.5, "autoHideDelay": 9,
         "enabledCalendarIdentifiers": ["work", 3], "weatherManualLatitude": 95, "weatherManualLongitude": -180,
         "maxClipboardItems": 37, "clipboardIgnoredApps": [" a ", "a", "", "A"], "extras": {"focusMinutes": 40}})");
-    const ShelfPreferences expected{.musicEnabled = false,
-                                    .agentCompletedTaskDismissDuration = ShelfAgentDismissDuration::tenMinutes,
-                                    .autoHideDelay = 5,
-                                    .weatherManualLongitude = -180,
-                                    .maxClipboardItems = 25,
-                                    .clipboardIgnoredApps = {u"a"_s, u"A"_s},
+    const ShelfPreferences expected{.music = {.enabled = false},
+                                    .agents = {.completedTaskDismissDuration = ShelfAgentDismissDuration::tenMinutes},
+                                    .display = {.autoHideDelay = 5},
+                                    .weather = {.manualLongitude = -180},
+                                    .history = {.maxClipboardItems = 25, .clipboardIgnoredApps = {u"a"_s, u"A"_s}},
                                     .extras = {.focusMinutes = 45}};
     EXPECT_EQ(read, expected);
     EXPECT_EQ(Json::decode<ShelfPreferences>(Json::encode(expected)), expected);
@@ -45,18 +44,18 @@ TEST(ShelfPreferences, KeepsEveryStoredKeyByteForByte)
 
 TEST(ShelfPreferences, SnapsExtremeNumbers)
 {
-    EXPECT_EQ(ShelfPreferences::airPodsAlert(std::numeric_limits<double>::infinity()), 5);
-    EXPECT_EQ(ShelfPreferences::retention(1e300), 604'800);
-    EXPECT_EQ(ShelfPreferences::itemLimit(std::numeric_limits<qint64>::min()), 10);
+    EXPECT_EQ(ShelfIndicatorPreferences::airPodsAlert(std::numeric_limits<double>::infinity()), 5);
+    EXPECT_EQ(ShelfHistoryPreferences::retention(1e300), 604'800);
+    EXPECT_EQ(ShelfHistoryPreferences::itemLimit(std::numeric_limits<qint64>::min()), 10);
 }
 
 TEST(ShelfPreferences, WeatherForAManualPlaceNeedsOneOnEarth)
 {
-    ShelfPreferences shelf{.weatherLocationSource = ShelfWeatherLocationSource::manual};
-    EXPECT_FALSE(shelf.saveManualLocation(u"Beyond"_s, 90.0001, 0));
+    ShelfPreferences shelf{.weather = {.locationSource = ShelfWeatherLocationSource::manual}};
+    EXPECT_FALSE(shelf.weather.saveManualLocation(u"Beyond"_s, 90.0001, 0));
     EXPECT_EQ(issue(ShelfTrayWidget::weather, shelf, {.weatherAvailable = true}),
               ShelfTrayWidgetIssue::setManualLocation);
-    EXPECT_TRUE(shelf.saveManualLocation(u"Pole"_s, -90, 180));
+    EXPECT_TRUE(shelf.weather.saveManualLocation(u"Pole"_s, -90, 180));
     EXPECT_EQ(issue(ShelfTrayWidget::weather, shelf, {.weatherAvailable = true}), std::nullopt);
 }
 
