@@ -1,6 +1,7 @@
 #include <PellmoraApp/Hub/LiveServices.h>
 
 #include <PellmoraApp/Views/ViewEngine.h>
+#include <PellmoraApp/Widgets/WidgetInputs.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
 #include <PellmoraDesktop/Desktop.h>
@@ -9,14 +10,16 @@
 #include <PellmoraFoundation/Defaults.h>
 #include <PellmoraPlatform/Hotkeys/GlobalHotkeyService.h>
 #include <PellmoraPlatform/Hotkeys/X11GlobalHotkeyBackend.h>
+#include <PellmoraPlatform/Identity/Bundle.h>
 #include <PellmoraPlatform/Installation/MainAppLoginItem.h>
 #include <PellmoraPlatform/Power/PowerSourceMonitor.h>
 #include <PellmoraPlatform/Presence/DockPresence.h>
 #include <PellmoraPlatform/Sections/InactiveMenuBarDecoy.h>
+#include <PellmoraPlatform/Shelf/Calendar/ICalShelfCalendarBackend.h>
 #include <PellmoraPlatform/Triggers/TriggerSensors.h>
 #include <PellmoraPlatform/Widgets/WidgetActions.h>
-#include <PellmoraPlatform/Widgets/WidgetInputs.h>
 #include <PellmoraPlatform/Widgets/WidgetSealKey.h>
+#include <PellmoraShelf/ShelfServices.h>
 
 #include <QStandardPaths>
 
@@ -35,7 +38,12 @@ struct LiveServices::Members {
     InactiveMenuBarDecoy inactiveHiding{desktop.menuBar().statusBar, defaults, clock};
     PowerSourceMonitor powerSource{clock};
     WidgetActions widgetActions{clock, desktop.facilities(), desktop.x11()};
-    WidgetInputs widgetInputs{clock, desktop.facilities().permissions};
+    ShelfServices shelfServices{
+        {.clock = clock,
+         .permissions = desktop.facilities().permissions,
+         .adapter = ShelfMediaAdapterPaths::bundled(Bundle::main()),
+         .openCalendars = [this] { return std::make_unique<ICalShelfCalendarBackend>(clock); }}};
+    WidgetInputs widgetInputs{clock, shelfServices};
     WidgetSealKeychain widgetSealKeys;
 };
 

@@ -221,7 +221,7 @@ TEST_F(Runner, ReadingsAreWordedOrElseReported)
     note(clicked(networkData), "upload");
     note(clicked(nextEvent), "text");
     note(clicked(nowPlaying), "text");
-    inputs.staged.media.status.kind = ShelfMediaServiceStatus::Kind::failed;
+    inputs.staged.media.status = ShelfMediaStatus::Failed{};
     runAndClick();
     EXPECT_EQ(model.problems().size(), 4);
 
@@ -231,8 +231,7 @@ TEST_F(Runner, ReadingsAreWordedOrElseReported)
                      .calendar = {.events = {{.title = u"Lunch"_s, .start = now.addSecs(-1), .end = now.addSecs(1)}},
                                   .hasLoaded = true},
                      .calendarAuthorization = ShelfCalendarAuthorization::authorized,
-                     .media = {.status = {ShelfMediaServiceStatus::Kind::active},
-                               .track = {{.title = u"Song"_s, .artist = u"Band"_s}}}};
+                     .media = {.status = ShelfMediaStatus::Active{{.title = u"Song"_s, .artist = u"Band"_s}}}};
     click(button);
     EXPECT_TRUE(model.problems().isEmpty());
     EXPECT_EQ(notes(),

@@ -63,7 +63,7 @@ protected:
     QTemporaryDir folder;
     ManualClock clock;
     SystemClock watchClock;
-    ShelfCalendarService service{backend(), clock};
+    ShelfCalendarService service{backend(), clock, [](const ShelfCalendarSnapshot&) {}};
 };
 
 TEST_F(Calendars, SeriesKeepTheirHourAndHeedTheirExceptions)
@@ -175,7 +175,7 @@ struct FailingBackend final : ShelfCalendarBackend {
 TEST(ShelfCalendarService, SaysWhyItHasNoData)
 {
     ManualClock clock;
-    ShelfCalendarService service(std::make_unique<FailingBackend>(), clock);
+    ShelfCalendarService service(std::make_unique<FailingBackend>(), clock, [](const ShelfCalendarSnapshot&) {});
     service.start({});
     EXPECT_TRUE(eventually([&] { return service.snapshot().failure == ShelfCalendarFailure::permissionRequired; }));
     service.requestAccess();

@@ -14,11 +14,15 @@ namespace Pellmora {
 namespace {
 
 using namespace Testing;
-using enum ShelfMediaServiceStatus::Kind;
+using namespace ShelfMediaStatus;
 
 class Media : public testing::Test {
 protected:
-    [[nodiscard]] ShelfMediaTrack track() const { return service.snapshot().track.value_or(ShelfMediaTrack{}); }
+    [[nodiscard]] ShelfMediaTrack track() const
+    {
+        const ShelfMediaTrack* playing = service.snapshot().track();
+        return playing ? *playing : ShelfMediaTrack{};
+    }
     [[nodiscard]] bool becomes(ShelfMediaServiceStatus status) const
     {
         return eventually([&] { return service.snapshot().status == status; });
@@ -27,7 +31,9 @@ protected:
     const ShelfMediaAdapterPaths paths = ShelfMediaAdapterPaths::bundled(Bundle::main());
     ManualClock clock;
     FakePermissions permissions;
-    ShelfMediaService service{paths, ShelfMediaProvider::automatic, clock, permissions};
+    int changes = 0;
+    ShelfMediaService service{
+        {paths, clock, permissions}, ShelfMediaProvider::automatic, [this](const ShelfMediaSnapshot&) { ++changes; }};
 };
 
 TEST_F(Media, TheAdapterFollowsAndCommandsARealPlayer)
@@ -35,7 +41,7 @@ TEST_F(Media, TheAdapterFollowsAndCommandsARealPlayer)
     ShelfMediaCommandExecutor commands;
     const auto run = [&](const QString& line) { return await(commands.run(paths, line.split(u' '))); };
     service.start();
-    ASSERT_TRUE(becomes({noTrack}));
+    ASSERT_TRUE(becomes(NoTrack{}));
     EXPECT_FALSE(run(u"send 2"_s));
 
     RealPlayer player;
@@ -47,7 +53,7 @@ TEST_F(Media, TheAdapterFollowsAndCommandsARealPlayer)
     EXPECT_TRUE(eventually([&] { return track().isPlaying == false; }));
 
     player.process().sendSignal(SIGKILL);
-    EXPECT_TRUE(becomes({noTrack}));
+    EXPECT_TRUE(becomes(NoTrack{}));
 }
 
 TEST_F(Media, PlayersThatHangOrTalkNonsenseDoNoHarm)
@@ -61,7 +67,7 @@ TEST_F(Media, PlayersThatHangOrTalkNonsenseDoNoHarm)
         u" 'Metadata': <{'xesam:title': <42>, 'xesam:artist': <'One\\nTwo'>, 'mpris:length': <inf>,"
         u" 'mpris:artUrl': <'file:///dev/zero'>}>}"_s);
     service.start();
-    ASSERT_TRUE(becomes({active}));
+    ASSERT_TRUE(eventually([&] { return service.snapshot().track() != nullptr; }));
     EXPECT_EQ(track(), (ShelfMediaTrack{.bundleIdentifier = u"c"_s, .artist = u"One Two"_s, .isPlaying = false}));
     hung.sendSignal(SIGCONT);
 }
@@ -70,10 +76,9 @@ TEST_F(Media, AChosenPlayerIsPolledAndPublishedOnlyWhenItChanges)
 {
     service.configure(ShelfMediaProvider::spotify);
     service.start();
-    ASSERT_TRUE(becomes({playerNotRunning, ShelfMediaPlayer::spotify()}));
+    ASSERT_TRUE(becomes(PlayerNotRunning{ShelfMediaPlayer::spotify()}));
 
-    int changes = 0;
-    service.onChange = [&](const ShelfMediaSnapshot&) { ++changes; };
+    changes = 0;
     ScriptedPlayer player(
         u"spotify"_s,
         u"{'PlaybackStatus': <'Paused'>, 'Metadata': <{'xesam:artist': <['A', 'B']>, 'mpris:length': <215000000>,"
@@ -100,20 +105,20 @@ TEST_F(Media, AnAdapterThatIsMissingOrFailsIsReported)
 {
     const QTemporaryDir folder;
     const ShelfMediaAdapterPaths script{folder.filePath(u"adapter"_s)};
-    ShelfMediaService failing(script, ShelfMediaProvider::automatic, clock, permissions);
+    std::vector<ShelfMediaServiceStatus> statuses;
+    ShelfMediaService failing({script, clock, permissions}, ShelfMediaProvider::automatic,
+                              [&](const ShelfMediaSnapshot& snapshot) { statuses.push_back(snapshot.status); });
     failing.start();
-    EXPECT_EQ(failing.snapshot().status.kind, adapterUnavailable);
+    EXPECT_EQ(failing.snapshot().status, ShelfMediaServiceStatus(AdapterUnavailable{}));
     failing.stop();
+    statuses.clear();
 
     Files::writeAtomically(script.executable,
                            "#!/bin/sh\necho junk\nprintf '{\"type\":\"data\",\"payload\":{}}'\nexit 3\n", 0700);
-    std::vector<ShelfMediaServiceStatus> statuses;
-    failing.onChange = [&](const ShelfMediaSnapshot& snapshot) { statuses.push_back(snapshot.status); };
     failing.start();
-    const std::vector<ShelfMediaServiceStatus> expected{{starting},
-                                                        {failed, {}, {{ShelfMediaFailure::Kind::invalidAdapterData}}},
-                                                        {noTrack},
-                                                        {failed, {}, {{ShelfMediaFailure::Kind::adapterExited, 3}}}};
+    const std::vector<ShelfMediaServiceStatus> expected{Starting{},
+                                                        Failed{{ShelfMediaFailure::Kind::invalidAdapterData}},
+                                                        NoTrack{}, Failed{{ShelfMediaFailure::Kind::adapterExited, 3}}};
     EXPECT_TRUE(eventually([&] { return statuses == expected; }));
 }
 

@@ -3,6 +3,7 @@
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraCore/Widgets/Rules/WidgetInputRules.h>
 #include <PellmoraCore/Widgets/Rules/WidgetNumbers.h>
+#include <PellmoraFoundation/Variant.h>
 #include <PellmoraPlatform/Widgets/SystemUsageReading.h>
 #include <PellmoraPlatform/Widgets/WidgetInputReading.h>
 
@@ -106,20 +107,21 @@ void NextEventNode::emitNextEvent(const std::vector<ShelfCalendarEvent>& events,
 
 void NowPlayingNode::receive(const WidgetMessage& message)
 {
-    const ShelfMediaSnapshot media = services().inputs.media();
-    using enum ShelfMediaServiceStatus::Kind;
-    switch (media.status.kind) {
-    case automationPermissionRequired:
-    case automationDenied: return report(u"所选的音乐来源需要自动化授权，请到刘海栏的音乐设置里处理。"_s);
-    case providerUnavailable: return report(u"所选播放器当前不可用。"_s);
-    case failed:
-    case adapterUnavailable: return report(u"读不到正在播放的内容。"_s);
-    case stopped:
-    case starting: return clearProblem();
-    case playerNotRunning:
-    case active:
-    case noTrack: clearProblem(); return emitNowPlaying(media.track.value_or(ShelfMediaTrack{}), message.hops);
-    }
+    using namespace ShelfMediaStatus;
+    const auto needsAutomation = [this] { report(u"所选的音乐来源需要自动化授权，请到刘海栏的音乐设置里处理。"_s); };
+    const auto unreadable = [this] { report(u"读不到正在播放的内容。"_s); };
+    const auto playing = [&](const ShelfMediaTrack& track) {
+        clearProblem();
+        emitNowPlaying(track, message.hops);
+    };
+    match(
+        services().inputs.media().status, [&](const AutomationPermissionRequired&) { needsAutomation(); },
+        [&](const AutomationDenied&) { needsAutomation(); },
+        [this](const ProviderUnavailable&) { report(u"所选播放器当前不可用。"_s); },
+        [&](const Failed&) { unreadable(); }, [&](const AdapterUnavailable&) { unreadable(); },
+        [this](const Stopped&) { clearProblem(); }, [this](const Starting&) { clearProblem(); },
+        [&](const PlayerNotRunning&) { playing({}); }, [&](const Active& active) { playing(active.track); },
+        [&](const NoTrack&) { playing({}); });
 }
 
 void NowPlayingNode::emitNowPlaying(const ShelfMediaTrack& playing, int hops)

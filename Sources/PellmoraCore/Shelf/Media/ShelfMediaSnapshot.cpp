@@ -22,4 +22,10 @@ std::optional<double> ShelfMediaTrack::position(double time) const
     return std::min(position, duration.value_or(position));
 }
 
+const ShelfMediaTrack* ShelfMediaSnapshot::track() const
+{
+    const auto* active = std::get_if<ShelfMediaStatus::Active>(&status);
+    return active ? &active->track : nullptr;
+}
+
 } // namespace Pellmora

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QDateTime>
 
+#include <variant>
+
 namespace Pellmora {
 
 /// Where now-playing data comes from: exactly what the preference chooses.
@@ -60,35 +62,71 @@ struct ShelfMediaFailure {
     bool operator==(const ShelfMediaFailure&) const = default;
 };
 
-struct ShelfMediaServiceStatus {
-    enum class Kind {
-        automationPermissionRequired,
-        automationDenied,
-        playerNotRunning,
-        providerUnavailable,
-        failed,
-        stopped,
-        starting,
-        active,
-        noTrack,
-        adapterUnavailable
-    };
+/// What the media service is doing, and what it knows with each state: the chosen player while it can't be read, the
+/// failure once the adapter failed, the track only while one plays.
+namespace ShelfMediaStatus {
 
-    Kind kind = Kind::stopped;
-    /// The chosen player, for the first four kinds.
-    std::optional<ShelfMediaPlayer> player{};
-    /// For `failed`.
-    std::optional<ShelfMediaFailure> failure{};
-
-    bool operator==(const ShelfMediaServiceStatus&) const = default;
+struct AutomationPermissionRequired {
+    ShelfMediaPlayer player{};
+    bool operator==(const AutomationPermissionRequired&) const = default;
 };
+
+struct AutomationDenied {
+    ShelfMediaPlayer player{};
+    bool operator==(const AutomationDenied&) const = default;
+};
+
+struct PlayerNotRunning {
+    ShelfMediaPlayer player{};
+    bool operator==(const PlayerNotRunning&) const = default;
+};
+
+struct ProviderUnavailable {
+    ShelfMediaPlayer player{};
+    bool operator==(const ProviderUnavailable&) const = default;
+};
+
+struct Failed {
+    ShelfMediaFailure failure{};
+    bool operator==(const Failed&) const = default;
+};
+
+struct Stopped {
+    bool operator==(const Stopped&) const = default;
+};
+
+struct Starting {
+    bool operator==(const Starting&) const = default;
+};
+
+struct Active {
+    ShelfMediaTrack track{};
+    bool operator==(const Active&) const = default;
+};
+
+struct NoTrack {
+    bool operator==(const NoTrack&) const = default;
+};
+
+struct AdapterUnavailable {
+    bool operator==(const AdapterUnavailable&) const = default;
+};
+
+} // namespace ShelfMediaStatus
+
+using ShelfMediaServiceStatus =
+    std::variant<ShelfMediaStatus::AutomationPermissionRequired, ShelfMediaStatus::AutomationDenied,
+                 ShelfMediaStatus::PlayerNotRunning, ShelfMediaStatus::ProviderUnavailable, ShelfMediaStatus::Failed,
+                 ShelfMediaStatus::Stopped, ShelfMediaStatus::Starting, ShelfMediaStatus::Active,
+                 ShelfMediaStatus::NoTrack, ShelfMediaStatus::AdapterUnavailable>;
 
 /// What the media service knows at one moment.
 struct ShelfMediaSnapshot {
     ShelfMediaProvider provider = ShelfMediaProvider::automatic;
-    ShelfMediaServiceStatus status{};
-    /// Only while the status is `active`.
-    std::optional<ShelfMediaTrack> track{};
+    ShelfMediaServiceStatus status = ShelfMediaStatus::Stopped{};
+
+    /// The track that plays, which only the active status has.
+    [[nodiscard]] const ShelfMediaTrack* track() const;
 
     bool operator==(const ShelfMediaSnapshot&) const = default;
 };

@@ -50,9 +50,11 @@ ShelfCalendarSnapshot read(const ShelfCalendarBackend& backend, const QDateTime&
 
 } // namespace
 
-ShelfCalendarService::ShelfCalendarService(std::unique_ptr<ShelfCalendarBackend> backend, Clock& clock)
+ShelfCalendarService::ShelfCalendarService(std::unique_ptr<ShelfCalendarBackend> backend, Clock& clock,
+                                           OnChange onChange)
     : m_backend(std::move(backend))
     , m_clock(clock)
+    , m_onChange(std::move(onChange))
 {
 }
 
@@ -134,8 +136,7 @@ Task<> ShelfCalendarService::askForAccess(quint64 generation)
 void ShelfCalendarService::publish(ShelfCalendarSnapshot snapshot)
 {
     m_snapshot = std::move(snapshot);
-    if (onSnapshot)
-        onSnapshot(m_snapshot);
+    m_onChange(m_snapshot);
 }
 
 } // namespace Pellmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraFoundation/Tasks/Worker.h>
 #include <PellmoraPlatform/Shelf/Calendar/ShelfCalendarBackend.h>
@@ -11,7 +12,10 @@ namespace Pellmora {
 /// main thread, every minute and after every change. A problem is a snapshot with a failure; nothing throws.
 class ShelfCalendarService {
 public:
-    ShelfCalendarService(std::unique_ptr<ShelfCalendarBackend> backend, Clock& clock);
+    /// Called once for each new snapshot.
+    using OnChange = Hook<void(const ShelfCalendarSnapshot&)>;
+
+    ShelfCalendarService(std::unique_ptr<ShelfCalendarBackend> backend, Clock& clock, OnChange onChange);
 
     [[nodiscard]] const ShelfCalendarSnapshot& snapshot() const { return m_snapshot; }
     [[nodiscard]] ShelfCalendarAuthorization currentAuthorization() const { return m_backend->authorizationStatus(); }
@@ -25,8 +29,6 @@ public:
     void requestAccess();
     void setSelectedCalendarIdentifiers(const QStringList& calendarIdentifiers);
 
-    std::function<void(const ShelfCalendarSnapshot&)> onSnapshot;
-
 private:
     Task<> refreshRegularly();
     Task<> readWhileWanted();
@@ -35,6 +37,7 @@ private:
 
     std::unique_ptr<ShelfCalendarBackend> m_backend;
     Clock& m_clock;
+    OnChange m_onChange;
     ShelfCalendarSnapshot m_snapshot;
     ShelfCalendarSelection m_selection;
     bool m_started = false;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <PellmoraCore/Shelf/Media/ShelfMediaAdapterParser.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 
-#include <functional>
 #include <memory>
 
 class QProcess;
@@ -26,9 +26,9 @@ struct ShelfMediaAdapterPaths {
 class ShelfMediaAdapterProcess {
 public:
     struct Callbacks {
-        std::function<void(const ShelfMediaAdapterFrame&)> onFrame;
-        std::function<void()> onInvalidFrame;
-        std::function<void(int exitCode)> onExit;
+        Hook<void(const ShelfMediaAdapterFrame&)> onFrame;
+        Hook<void()> onInvalidFrame;
+        Hook<void(int exitCode)> onExit;
     };
 
     ShelfMediaAdapterProcess();

@@ -7,7 +7,7 @@
 namespace Pellmora {
 namespace {
 
-using enum ShelfMediaServiceStatus::Kind;
+using namespace ShelfMediaStatus;
 
 constexpr auto pollInterval = 2s;
 constexpr int mostArtworkAttempts = 3;
@@ -20,11 +20,11 @@ QStringList identityOf(const ShelfMediaTrack& track)
 
 } // namespace
 
-ShelfMediaService::ShelfMediaService(ShelfMediaAdapterPaths paths, ShelfMediaProvider provider, Clock& clock,
-                                     const Permissions& permissions)
-    : m_paths(std::move(paths))
-    , m_clock(clock)
-    , m_permissions(permissions)
+ShelfMediaService::ShelfMediaService(Parts parts, ShelfMediaProvider provider, OnChange onChange)
+    : m_paths(std::move(parts.adapter))
+    , m_clock(parts.clock)
+    , m_permissions(parts.permissions)
+    , m_onChange(std::move(onChange))
     , m_snapshot{provider}
 {
 }
@@ -36,7 +36,7 @@ void ShelfMediaService::configure(ShelfMediaProvider provider)
     if (m_started)
         beginObserving(provider);
     else
-        publish({provider, {stopped}});
+        publish({provider, Stopped{}});
 }
 
 void ShelfMediaService::start()
@@ -49,13 +49,13 @@ void ShelfMediaService::stop()
 {
     m_started = false;
     endObserving();
-    publishStatus({stopped});
+    publishStatus(Stopped{});
 }
 
 void ShelfMediaService::beginObserving(ShelfMediaProvider provider)
 {
     endObserving();
-    publish({provider, {starting}});
+    publish({provider, Starting{}});
     if (!m_started || provider != m_snapshot.provider) // The owner has changed its mind on hearing of it.
         return;
 
@@ -76,11 +76,11 @@ void ShelfMediaService::endObserving()
 void ShelfMediaService::startStream()
 {
     if (!m_paths.isAvailable())
-        return publishStatus({adapterUnavailable});
+        return publishStatus(AdapterUnavailable{});
 
     const ShelfMediaAdapterProcess::Callbacks callbacks{
         .onFrame = [this](const ShelfMediaAdapterFrame& frame) { publishTrack(frame.track); },
-        .onInvalidFrame = [this] { publishStatus({failed, {}, {{ShelfMediaFailure::Kind::invalidAdapterData}}}); },
+        .onInvalidFrame = [this] { publishStatus(Failed{{ShelfMediaFailure::Kind::invalidAdapterData}}); },
         .onExit = [this](int exitCode) { fail({ShelfMediaFailure::Kind::adapterExited, exitCode}); },
     };
     if (!m_stream.start(m_paths, callbacks))
@@ -90,7 +90,7 @@ void ShelfMediaService::startStream()
 void ShelfMediaService::fail(ShelfMediaFailure failure)
 {
     m_started = false;
-    publishStatus({.kind = failed, .failure = failure});
+    publishStatus(Failed{failure});
 }
 
 Task<> ShelfMediaService::pollRegularly(ShelfMediaPlayer player)
@@ -104,11 +104,11 @@ Task<> ShelfMediaService::pollRegularly(ShelfMediaPlayer player)
 Task<> ShelfMediaService::poll(ShelfMediaPlayer player)
 {
     if (!m_permissions.isGranted(Permission::automation))
-        co_return publishStatus({automationDenied, player});
+        co_return publishStatus(AutomationDenied{player});
 
     std::optional<Mpris::Player> reading = Mpris::find(co_await Mpris::players(), player);
     if (!reading || !reading->hasAnswered)
-        co_return publishStatus({reading ? providerUnavailable : playerNotRunning, player});
+        co_return reading ? publishStatus(ProviderUnavailable{player}) : publishStatus(PlayerNotRunning{player});
     if (!reading->track) {
         m_cover = {};
         co_return publishTrack(std::nullopt);
@@ -137,7 +137,10 @@ Task<ShelfMediaTrack> ShelfMediaService::trackWithArtwork(ShelfMediaTrack track,
 
 void ShelfMediaService::publishTrack(std::optional<ShelfMediaTrack> track)
 {
-    publish({m_snapshot.provider, {track ? active : noTrack}, std::move(track)});
+    if (track)
+        publishStatus(Active{std::move(*track)});
+    else
+        publishStatus(NoTrack{});
 }
 
 void ShelfMediaService::publishStatus(Status status)
@@ -150,8 +153,7 @@ void ShelfMediaService::publish(ShelfMediaSnapshot snapshot)
     if (snapshot == m_snapshot)
         return;
     m_snapshot = snapshot;
-    if (onChange)
-        onChange(snapshot);
+    m_onChange(snapshot);
 }
 
 } // namespace Pellmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraPlatform/Shelf/Media/ShelfMediaAdapter.h>
 #include <PellmoraPlatform/Shelf/Media/ShelfMediaArtwork.h>
 
@@ -12,8 +13,15 @@ class Permissions;
 /// Owners learn everything from the snapshot, failures too.
 class ShelfMediaService {
 public:
-    ShelfMediaService(ShelfMediaAdapterPaths paths, ShelfMediaProvider provider, Clock& clock,
-                      const Permissions& permissions);
+    struct Parts {
+        ShelfMediaAdapterPaths adapter;
+        Clock& clock;
+        const Permissions& permissions;
+    };
+    /// Called once for each change.
+    using OnChange = Hook<void(const ShelfMediaSnapshot&)>;
+
+    ShelfMediaService(Parts parts, ShelfMediaProvider provider, OnChange onChange);
 
     [[nodiscard]] const ShelfMediaSnapshot& snapshot() const { return m_snapshot; }
 
@@ -21,9 +29,6 @@ public:
     /// An adapter that has ended runs again only at the next call of this.
     void start();
     void stop();
-
-    /// Called once for each change.
-    std::function<void(const ShelfMediaSnapshot&)> onChange;
 
 private:
     using Status = ShelfMediaServiceStatus;
@@ -49,6 +54,7 @@ private:
     const ShelfMediaAdapterPaths m_paths;
     Clock& m_clock;
     const Permissions& m_permissions;
+    OnChange m_onChange;
     ShelfMediaSnapshot m_snapshot;
     bool m_started = false;
     Cover m_cover;

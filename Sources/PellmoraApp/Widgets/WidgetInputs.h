@@ -1,21 +1,20 @@
 #pragma once
 
 #include <PellmoraPlatform/Widgets/WidgetInputReading.h>
+#include <PellmoraShelf/ShelfServices.h>
 
 #include <memory>
 
 namespace Pellmora {
 
 class Clock;
-class Permissions;
 class PowerSourceMonitor;
-class ShelfCalendarService;
-class ShelfMediaService;
 
-/// The real battery, calendars and players. Each service is made when it is first needed, and runs only while watched.
+/// The real battery, calendars and players. The battery is read while watched; music and calendars come from the
+/// services that the shelf shares, so that widgets start no follower or reader of their own.
 class WidgetInputs final : public WidgetInputReading {
 public:
-    WidgetInputs(Clock& clock, const Permissions& permissions);
+    WidgetInputs(Clock& clock, ShelfServices& services);
     ~WidgetInputs() override;
 
     [[nodiscard]] std::optional<TriggerFacts::Battery> battery() override;
@@ -29,13 +28,12 @@ public:
     void requestCalendarAccess() override;
 
 private:
-    [[nodiscard]] ShelfCalendarService& calendars();
-
     Clock& m_clock;
-    const Permissions& m_permissions;
+    ShelfServices& m_services;
+    QMetaObject::Connection m_calendarChanges;
     std::unique_ptr<PowerSourceMonitor> m_power;
-    std::unique_ptr<ShelfCalendarService> m_calendars;
-    std::unique_ptr<ShelfMediaService> m_player;
+    ShelfServices::Watch m_calendarWatch;
+    ShelfServices::Watch m_musicWatch;
 };
 
 } // namespace Pellmora
