@@ -1,11 +1,9 @@
-#include <PellmoraFoundation/Files.h>
 #include <PellmoraShelf/ShelfServices.h>
 #include <Support/Desktop/FakeFacilities.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Foundation/ManualClock.h>
+#include <Support/Shelf/CountingAdapter.h>
 #include <Support/Shelf/FakeCalendarStore.h>
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,41 +12,26 @@ namespace {
 
 using namespace Testing;
 
-/// The services over a calendar store and a player adapter that count how often they are opened. The adapter says once
-/// that nothing plays, then waits until it is stopped.
+/// The services over a calendar store and a player adapter that count how often they are opened.
 class SharedServices : public testing::Test {
 protected:
-    SharedServices()
-    {
-        Files::writeAtomically(adapter.executable,
-                               "#!/bin/sh\necho >> '" + QFile::encodeName(launchLog)
-                                   + "'\n"
-                                     "printf '{\"type\":\"data\",\"payload\":{}}\\n'\nexec sleep 60\n",
-                               0700);
-    }
-
-    [[nodiscard]] qsizetype adapterLaunches() const
-    {
-        QFile log(launchLog);
-        return log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0;
-    }
+    [[nodiscard]] qsizetype adapterLaunches() const { return adapter.launches(); }
 
     [[nodiscard]] bool isFollowingMusic() const
     {
         return std::holds_alternative<ShelfMediaStatus::NoTrack>(services.music().status);
     }
 
-    QTemporaryDir folder;
-    const QString launchLog = folder.filePath(u"launches"_s);
-    const ShelfMediaAdapterPaths adapter{folder.filePath(u"adapter"_s)};
+    const CountingAdapter adapter;
     ManualClock clock;
     FakePermissions permissions;
     int calendarStores = 0;
     FakeCalendarStore::Record calendarStore;
-    ShelfServices services{{.clock = clock, .permissions = permissions, .adapter = adapter, .openCalendars = [this] {
-                                ++calendarStores;
-                                return std::make_unique<FakeCalendarStore>(calendarStore);
-                            }}};
+    ShelfServices services{
+        {.clock = clock, .permissions = permissions, .adapter = adapter.paths(), .openCalendars = [this] {
+             ++calendarStores;
+             return std::make_unique<FakeCalendarStore>(calendarStore);
+         }}};
 };
 
 TEST_F(SharedServices, NothingIsOpenedBeforeItIsRead)
