@@ -7,17 +7,11 @@ namespace Pellmora {
 WidgetInputs::WidgetInputs(Clock& clock, ShelfServices& services)
     : m_clock(clock)
     , m_services(services)
-    , m_calendarChanges(QObject::connect(&services, &ShelfServices::calendarChanged, [this] {
-        if (onCalendarChange)
-            onCalendarChange();
-    }))
 {
+    connect(&services, &ShelfServices::calendarChanged, this, &WidgetInputs::calendarChanged);
 }
 
-WidgetInputs::~WidgetInputs()
-{
-    QObject::disconnect(m_calendarChanges);
-}
+WidgetInputs::~WidgetInputs() = default;
 
 std::optional<TriggerFacts::Battery> WidgetInputs::battery()
 {

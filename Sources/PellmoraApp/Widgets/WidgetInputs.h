@@ -30,7 +30,6 @@ public:
 private:
     Clock& m_clock;
     ShelfServices& m_services;
-    QMetaObject::Connection m_calendarChanges;
     std::unique_ptr<PowerSourceMonitor> m_power;
     ShelfServices::Watch m_calendarWatch;
     ShelfServices::Watch m_musicWatch;

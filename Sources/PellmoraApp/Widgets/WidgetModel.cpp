@@ -39,13 +39,12 @@ WidgetModel::WidgetModel(const WidgetServices& services)
     , m_services(services)
 {
     m_services.host.onClick = [this](QUuid nodeID, WidgetClick click) { clicked(nodeID, click); };
-    m_services.inputs.onCalendarChange = [this] { refreshCalendarAccess(); };
+    connect(&m_services.inputs, &WidgetInputReading::calendarChanged, this, &WidgetModel::refreshCalendarAccess);
 }
 
 WidgetModel::~WidgetModel()
 {
     m_services.host.onClick = nullptr;
-    m_services.inputs.onCalendarChange = nullptr;
 }
 
 template <typename T>

@@ -16,8 +16,7 @@ void NoWidgetInputs::requestCalendarAccess()
 {
     ++m_record.accessRequests;
     staged.calendarAuthorization = ShelfCalendarAuthorization::authorized;
-    if (onCalendarChange)
-        onCalendarChange();
+    Q_EMIT calendarChanged();
 }
 
 } // namespace Pellmora

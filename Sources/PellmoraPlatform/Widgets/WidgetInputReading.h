@@ -4,16 +4,16 @@
 #include <PellmoraCore/Shelf/Media/ShelfMediaSnapshot.h>
 #include <PellmoraCore/Triggers/TriggerFacts.h>
 
-#include <functional>
+#include <QObject>
 
 namespace Pellmora {
 
 /// The battery, the calendar and the music, as reading nodes see them. Every reading answers at once with what is
 /// known; a source is kept current only while it is watched.
-class WidgetInputReading {
-public:
-    virtual ~WidgetInputReading() = default;
+class WidgetInputReading : public QObject {
+    Q_OBJECT
 
+public:
     [[nodiscard]] virtual std::optional<TriggerFacts::Battery> battery() = 0;
     [[nodiscard]] virtual ShelfCalendarSnapshot calendar() = 0;
     [[nodiscard]] virtual ShelfCalendarAuthorization calendarAuthorization() = 0;
@@ -25,8 +25,9 @@ public:
     virtual void watchMedia(bool on, ShelfMediaProvider provider) = 0;
     virtual void requestCalendarAccess() = 0;
 
-    /// Called whenever the calendar, or the access to it, may have changed.
-    std::function<void()> onCalendarChange;
+Q_SIGNALS:
+    /// The calendar, or the access to it, may have changed.
+    void calendarChanged();
 };
 
 /// The inputs of previews: they read whatever is staged.

@@ -156,7 +156,7 @@ TEST_F(WidgetNodeSettings, TheCalendarButtonGivesWayOnceAccessIsGranted)
     view.click(field("calendarAccess"));
     EXPECT_EQ(inputs.record().accessRequests, 1);
     inputs.staged.calendarAuthorization = ShelfCalendarAuthorization::authorized;
-    inputs.onCalendarChange();
+    Q_EMIT inputs.calendarChanged();
     EXPECT_FALSE(view.has(field("calendarAccess")));
 }
 

@@ -28,7 +28,7 @@ TEST(WidgetInputs, ReadMusicAndCalendarsFromTheSharedServices)
     WidgetInputs first(clock, services);
     WidgetInputs second(clock, services);
     int calendarChanges = 0;
-    first.onCalendarChange = [&] { ++calendarChanges; };
+    QObject::connect(&first, &WidgetInputReading::calendarChanged, [&] { ++calendarChanges; });
 
     for (int apply = 0; apply < 3; ++apply) {
         for (WidgetInputs* inputs : {&first, &second}) {
