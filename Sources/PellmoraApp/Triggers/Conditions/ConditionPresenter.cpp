@@ -47,7 +47,7 @@ ViewRecord ConditionPresenter::permissionNote(const QString& purpose) const
         return {};
 
     const QString message =
-        L10n::format(u"%@定位权限已关闭，请到 Pellmora 设置的“权限”页查看定位。"_s, L10n::translate(purpose));
+        L10n::format(u"%@定位权限已关闭，请在桌面的定位设置里允许 Pellmora。"_s, L10n::translate(purpose));
     const bool hasSettings = locationSettings(model().desktop().installedApplications).has_value();
     return banner(u"warning"_s, message, textIf(hasSettings, u"打开定位服务设置"_s));
 }
