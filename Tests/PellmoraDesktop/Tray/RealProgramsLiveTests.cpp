@@ -1,4 +1,5 @@
-// The tray against programs that we did not write: flameshot and qlipper register by bus name, the indicator by path.
+// The tray against programs that we did not write: flameshot, qlipper and CopyQ register by bus name, the indicator by
+// path.
 
 #include <Support/Foundation/Await.h>
 #include <Support/Foundation/Paths.h>
@@ -122,6 +123,19 @@ TEST_F(RealProgramsTest, TheirMenusOpenAndAChoiceReachesThem)
         live.choose(u"Quit"_s);
         EXPECT_TRUE(eventually([&] { return !program->isRunning() && live.itemsOf(*program).empty(); }));
     }
+}
+
+TEST_F(RealProgramsTest, AMenuShowsTheKeysThatCopyQGivesItsEntries)
+{
+    const LoneProgram copyq(u"copyq"_s);
+    ASSERT_TRUE(eventually([&] { return live.itemsOf(copyq).size() == 1; }, 60s));
+    live.click(copyq, RealInput::Button::right);
+
+    const QHash<QString, QString> keys = live.keysOfMenuWith(u"Exit"_s);
+    EXPECT_EQ(keys.value(u"Preferences..."_s), u"Ctrl+P"_s);
+    EXPECT_EQ(keys.value(u"Exit"_s), u"Ctrl+Q"_s);
+    EXPECT_EQ(keys.value(u"Show/Hide"_s), QString());
+    RealInput::key(u"Escape"_s);
 }
 
 TEST_F(RealProgramsTest, TheyAppearWhenTheyStartedBeforeUs)

@@ -7,7 +7,6 @@
 #include <Support/Live/SampleTray.h>
 
 #include <QApplication>
-#include <QMenu>
 
 #include <gmock/gmock.h>
 
@@ -88,13 +87,7 @@ TEST_F(TrayTest, ASyntheticClickOpensTheMenuOfAnItemWithoutActivationAndTheMenuF
 TEST_F(TrayTest, AMenuShowsTheKeysThatTheProgramGivesItsEntries)
 {
     live.click(sample, Button::right);
-    QHash<QString, QString> keys;
-    ASSERT_TRUE(eventually([&] {
-        const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        for (const QAction* action : menu ? menu->actions() : QList<QAction*>())
-            keys.insert(action->text().remove(u'&'), action->shortcut().toString(QKeySequence::NativeText));
-        return keys.contains(u"Quit"_s);
-    }));
+    const QHash<QString, QString> keys = live.keysOfMenuWith(u"Quit"_s);
 
     EXPECT_EQ(keys.value(u"Open Weather"_s), u"Ctrl+Shift+O"_s);
     EXPECT_EQ(keys.value(u"Quit"_s), u"Ctrl+Q"_s);

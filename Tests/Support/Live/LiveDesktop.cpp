@@ -106,4 +106,13 @@ void LiveDesktop::choose(const QString& label) const
     RealInput::click(*findEntry(label));
 }
 
+QHash<QString, QString> LiveDesktop::keysOfMenuWith(const QString& label) const
+{
+    waitFor(u"the entry "_s + label, [&] { return findEntry(label).has_value(); });
+    QHash<QString, QString> keys;
+    for (const QAction* action : qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions())
+        keys.insert(action->text().remove(u'&'), action->shortcut().toString(QKeySequence::NativeText));
+    return keys;
+}
+
 } // namespace Pellmora::Testing

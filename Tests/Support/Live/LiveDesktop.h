@@ -41,6 +41,8 @@ public:
     [[nodiscard]] bool isMenuOpen() const;
     /// Waits until a menu or submenu shows an entry with this label, and clicks it.
     void choose(const QString& label) const;
+    /// Waits until a menu shows an entry with this label, and gives the key that each of its entries shows, by label.
+    [[nodiscard]] QHash<QString, QString> keysOfMenuWith(const QString& label) const;
 
     SystemClock clock;
     MemoryDefaults defaults;
