@@ -3,9 +3,8 @@
 #include <PellmoraApp/Configuration/AppReset.h>
 #include <PellmoraApp/Configuration/SettingsTransfer.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Hub/WindowRequests.h>
-#include <PellmoraApp/Settings/SettingsPages.h>
 #include <PellmoraCore/Configuration/SettingsArchive.h>
 #include <PellmoraCore/Identity/ReleaseNotice.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -34,16 +33,18 @@ QString reasonIf(bool applies, const QString& reason)
 
 } // namespace
 
-AboutPresenter::AboutPresenter(const SettingsContext& context)
-    : PagePresenter(context.model)
-    , m_bundle(context.bundle)
-    , m_updates(context.updates)
+AboutPresenter::AboutPresenter(AppDocument& document, Parts parts, Hooks hooks)
+    : PagePresenter(document)
+    , m_parts(parts)
+    , m_hooks(std::move(hooks))
+    , m_bundle(parts.bundle)
+    , m_updates(parts.updates)
 {
-    follow(model().discovery());
+    follow(parts.discovery);
     if (m_updates)
         follow(*m_updates);
     if (m_bundle.text(developerToolsKey))
-        m_developerTools = std::make_unique<DeveloperToolsPresenter>(model());
+        m_developerTools = std::make_unique<DeveloperToolsPresenter>(document, parts.developerTools);
 }
 
 ViewRecord AboutPresenter::describe() const
@@ -54,8 +55,8 @@ ViewRecord AboutPresenter::describe() const
             {"canCheckForUpdates", m_updates && m_updates->canCheckForUpdates()},
             {"automaticallyChecks", m_updates && m_updates->automaticallyChecks()},
             {"receivesBeta", m_updates && m_updates->receivesBeta()},
-            {"reportError", L10n::translate(model().discovery().reportError().value_or(QString()))},
-            {"lockedReason", reasonIf(model().editingBlocked(), u"操作进行中，暂时锁定。"_s)},
+            {"reportError", L10n::translate(m_parts.discovery.reportError().value_or(QString()))},
+            {"lockedReason", reasonIf(document().editingBlocked(), u"操作进行中，暂时锁定。"_s)},
             {"archiveExtension", SettingsArchive::fileExtension.toString()},
             {"removingReason", reasonIf(m_removing, u"正在移除…"_s)},
             {"removalReport", removalReport()}};
@@ -63,15 +64,15 @@ ViewRecord AboutPresenter::describe() const
 
 void AboutPresenter::openReleaseNotes()
 {
-    if (const auto api = PellmoraAPI::fromBundle(m_bundle, model().clock()))
-        model().desktop().launcher.open(changeLogAddress(api->baseURL()));
+    if (const auto api = PellmoraAPI::fromBundle(m_bundle, m_parts.clock))
+        m_parts.launcher.open(changeLogAddress(api->baseURL()));
     dismissReleaseNotice();
 }
 
 void AboutPresenter::dismissReleaseNotice()
 {
     if (const auto version = m_bundle.shortVersion())
-        model().defaults().set(ReleaseNotice::announcedVersionKey, *version);
+        m_parts.defaults.set(ReleaseNotice::announcedVersionKey, *version);
     refresh();
 }
 
@@ -94,34 +95,34 @@ void AboutPresenter::setReceivesBeta(bool receives)
 
 void AboutPresenter::rerunOnboarding()
 {
-    Q_EMIT model().windowRequests().onboardingRequested();
+    Q_EMIT m_parts.windowRequests.onboardingRequested();
 }
 
 void AboutPresenter::sendFeedback()
 {
-    Q_EMIT model().windowRequests().feedbackRequested();
+    Q_EMIT m_parts.windowRequests.feedbackRequested();
 }
 
 void AboutPresenter::openConfigurationFolder()
 {
-    const QString& folder = model().supportFolder();
-    if (!model().desktop().launcher.open(QUrl::fromLocalFile(folder)))
-        model().setErrorMessage(L10n::format(u"无法在文件管理器中打开配置目录：%@"_s, folder));
+    const QString& folder = m_parts.supportFolder;
+    if (!m_parts.launcher.open(QUrl::fromLocalFile(folder)))
+        document().setErrorMessage(L10n::format(u"无法在 文件管理器 中打开配置目录：%@"_s, folder));
 }
 
 void AboutPresenter::reloadConfiguration()
 {
-    model().reloadConfiguration();
+    m_hooks.reloadConfiguration();
 }
 
 void AboutPresenter::exportSettings(const QString& path)
 {
-    model().settingsTransfer().exportSettings(path);
+    m_parts.settingsTransfer.exportSettings(path);
 }
 
 void AboutPresenter::importSettings(const QString& path)
 {
-    model().settingsTransfer().importSettings(path);
+    m_parts.settingsTransfer.importSettings(path);
 }
 
 void AboutPresenter::removeAll()
@@ -140,13 +141,13 @@ void AboutPresenter::dismissRemovalFailures()
 
 void AboutPresenter::quit()
 {
-    Q_EMIT model().windowRequests().quitRequested();
+    Q_EMIT m_parts.windowRequests.quitRequested();
 }
 
 QString AboutPresenter::releaseNotice() const
 {
     const std::optional<QString> version = m_bundle.shortVersion();
-    if (!version || !ReleaseNotice::announces(*version, model().defaults().text(ReleaseNotice::announcedVersionKey)))
+    if (!version || !ReleaseNotice::announces(*version, m_parts.defaults.text(ReleaseNotice::announcedVersionKey)))
         return {};
     return L10n::format(u"已更新到 %@。看看这一版有什么新变化。"_s, *version);
 }
@@ -160,7 +161,7 @@ QString AboutPresenter::removalReport() const
 
 Task<> AboutPresenter::removeAllAndQuit()
 {
-    m_removalFailures = co_await model().reset().removeAllChanges();
+    m_removalFailures = co_await m_parts.reset.removeAllChanges();
     m_removing = false;
     refresh();
     if (m_removalFailures.isEmpty())

@@ -2,13 +2,20 @@
 
 #include <PellmoraApp/About/DeveloperToolsPresenter.h>
 #include <PellmoraApp/Settings/PagePresenter.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraPlatform/Identity/Bundle.h>
 
 namespace Pellmora {
 
-struct SettingsContext;
+class AppReset;
+class Clock;
+class Defaults;
+class DiscoveryModel;
+class Launcher;
+class SettingsTransfer;
 class UpdateController;
+class WindowRequests;
 
 /// Presents `AboutPage`: the version, the updates, and everything that is done to the installation as a whole.
 class AboutPresenter final : public PagePresenter {
@@ -19,7 +26,25 @@ public:
     /// The developer tools are shown in a build whose information has any text for this key.
     static constexpr auto developerToolsKey = "PellmoraDeveloperTools"_L1;
 
-    explicit AboutPresenter(const SettingsContext& context);
+    /// What the page shows and does. The developer tools are built only in a build that shows them.
+    struct Parts {
+        Bundle bundle;
+        UpdateController* updates; ///< Only in a build that can update itself.
+        const DiscoveryModel& discovery;
+        WindowRequests& windowRequests;
+        SettingsTransfer& settingsTransfer;
+        AppReset& reset;
+        Clock& clock;
+        Defaults& defaults;
+        Launcher& launcher;
+        const QString& supportFolder;
+        DeveloperToolsPresenter::Parts developerTools;
+    };
+    struct Hooks {
+        Hook<void()> reloadConfiguration;
+    };
+
+    AboutPresenter(AppDocument& document, Parts parts, Hooks hooks);
 
     [[nodiscard]] ViewRecord describe() const override;
     [[nodiscard]] Presenter* developerTools() const { return m_developerTools.get(); }
@@ -48,6 +73,8 @@ private:
     [[nodiscard]] QString removalReport() const;
     Task<> removeAllAndQuit();
 
+    Parts m_parts;
+    Hooks m_hooks;
     const Bundle m_bundle;
     UpdateController* const m_updates;
     std::unique_ptr<DeveloperToolsPresenter> m_developerTools;

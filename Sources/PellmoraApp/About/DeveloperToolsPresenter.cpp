@@ -1,7 +1,7 @@
 #include <PellmoraApp/About/DeveloperToolsPresenter.h>
 
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -26,17 +26,18 @@ ViewRecord option(const DiscoveredItem& item)
 
 } // namespace
 
-DeveloperToolsPresenter::DeveloperToolsPresenter(AppModel& model)
-    : PagePresenter(model)
+DeveloperToolsPresenter::DeveloperToolsPresenter(AppDocument& document, Parts parts)
+    : PagePresenter(document)
+    , m_parts(parts)
 {
-    follow(model.movement(), model.discovery());
+    follow(parts.movement, parts.discovery);
 }
 
 ViewRecord DeveloperToolsPresenter::describe() const
 {
-    const MovementModel& movement = model().movement();
-    return {{"isPreview", model().isPreview()},
-            {"lacksPermissions", !InputPreconditions::permissionsAvailable(model().desktop().permissions)},
+    const MovementModel& movement = m_parts.movement;
+    return {{"isPreview", document().isPreview()},
+            {"lacksPermissions", !InputPreconditions::permissionsAvailable(m_parts.permissions)},
             {"items", viewRecords(movement.fixtureItems(), option)},
             {"target", choice(movement.targetID())},
             {"neighbor", choice(movement.neighborID())},
@@ -50,42 +51,42 @@ ViewRecord DeveloperToolsPresenter::describe() const
 
 void DeveloperToolsPresenter::setPreview(bool isOn)
 {
-    model().preview().setPreview(isOn);
+    m_parts.preview.setPreview(isOn);
 }
 
 void DeveloperToolsPresenter::setTarget(const QString& id)
 {
-    model().movement().setTargetID(Text::parseUuid(id));
+    m_parts.movement.setTargetID(Text::parseUuid(id));
 }
 
 void DeveloperToolsPresenter::setNeighbor(const QString& id)
 {
-    model().movement().setNeighborID(Text::parseUuid(id));
+    m_parts.movement.setNeighborID(Text::parseUuid(id));
 }
 
 void DeveloperToolsPresenter::swap()
 {
-    model().movement().start(false);
+    m_parts.movement.start(false);
 }
 
 void DeveloperToolsPresenter::restore()
 {
-    model().movement().start(true);
+    m_parts.movement.start(true);
 }
 
 void DeveloperToolsPresenter::readFixture()
 {
-    model().discovery().scan({.fixtureOnly = true});
+    m_parts.discovery.scan({.fixtureOnly = true});
 }
 
 void DeveloperToolsPresenter::openFixture()
 {
-    model().discovery().openFixture();
+    m_parts.discovery.openFixture();
 }
 
 QString DeveloperToolsPresenter::refreshReason() const
 {
-    const DiscoveryModel& discovery = model().discovery();
+    const DiscoveryModel& discovery = m_parts.discovery;
     if (discovery.busy())
         return L10n::translate(u"正在读取菜单栏。"_s);
     if (discovery.canRefresh && !discovery.canRefresh())

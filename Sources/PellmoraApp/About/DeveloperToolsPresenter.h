@@ -4,12 +4,24 @@
 
 namespace Pellmora {
 
+class DiscoveryModel;
+class InterfacePreview;
+class MovementModel;
+class Permissions;
+
 /// Presents `DeveloperToolsSection`: the switch of the interface preview, and the move check on the fixture's items.
 class DeveloperToolsPresenter final : public PagePresenter {
     Q_OBJECT
 
 public:
-    explicit DeveloperToolsPresenter(AppModel& model);
+    struct Parts {
+        MovementModel& movement;
+        DiscoveryModel& discovery;
+        InterfacePreview& preview;
+        Permissions& permissions;
+    };
+
+    DeveloperToolsPresenter(AppDocument& document, Parts parts);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -25,6 +37,8 @@ public:
 
 private:
     [[nodiscard]] QString refreshReason() const;
+
+    Parts m_parts;
 };
 
 } // namespace Pellmora

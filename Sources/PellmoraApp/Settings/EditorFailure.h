@@ -4,9 +4,9 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
 
 /// What an editor tells the user when its draft could not be saved, or its record not deleted.
-[[nodiscard]] QString editorFailure(const AppModel& model);
+[[nodiscard]] QString editorFailure(const AppDocument& document);
 
 } // namespace Pellmora

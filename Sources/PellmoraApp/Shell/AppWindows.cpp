@@ -32,7 +32,7 @@ void AppWindows::showSettings(std::optional<SettingsPage> page)
     if (page)
         m_model.navigation().setPage(*page);
     if (!m_settings) {
-        m_settings = std::make_unique<SettingsWindowController>(m_settingsContext, m_views);
+        m_settings = makeSettingsWindow(m_settingsContext, m_views);
         whenClosed(m_settings->window(), &AppWindows::closeSettings);
     }
     m_model.navigation().setWindowOpen(true);

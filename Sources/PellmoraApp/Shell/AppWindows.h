@@ -1,7 +1,8 @@
 #pragma once
 
 #include <PellmoraApp/Onboarding/OnboardingModel.h>
-#include <PellmoraApp/Settings/SettingsPages.h>
+#include <PellmoraApp/Settings/SettingsPage.h>
+#include <PellmoraApp/Shell/SettingsPageFactory.h>
 
 #include <QObject>
 

@@ -2,6 +2,7 @@
 #include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
+#include <PellmoraApp/Shell/SettingsPageFactory.h>
 #include <Support/App/PresetScene.h>
 #include <Support/App/Views/Gallery.h>
 #include <Support/App/Views/ViewStage.h>
@@ -27,7 +28,7 @@ struct PresetsPage : PresetScene {
     ViewDriver open(QStringView layout)
     {
         start(layout).navigation().setPage(SettingsPage::presets);
-        settings.emplace(SettingsContext{model()}, stage.engine);
+        settings = makeSettingsWindow(SettingsContext{model()}, stage.engine);
         settings->window().present();
         return ViewDriver(settings->window());
     }
@@ -35,7 +36,7 @@ struct PresetsPage : PresetScene {
     [[nodiscard]] std::vector<Preset> saved() const { return rig.stored()->preferences.presets.presets; }
 
     ViewStage stage;
-    std::optional<SettingsWindowController> settings;
+    std::unique_ptr<SettingsWindowController> settings;
 };
 
 TEST_F(PresetsPage, MakesAPresetByDragging)

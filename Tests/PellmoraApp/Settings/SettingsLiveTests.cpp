@@ -3,6 +3,7 @@
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Hub/LiveServices.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
+#include <PellmoraApp/Shell/SettingsPageFactory.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Desktop.h>
 #include <PellmoraDesktop/MenuBar/WindowList.h>
@@ -77,7 +78,7 @@ protected:
     QmlWarningGuard warnings;
     std::optional<LiveServices> services;
     std::optional<AppModel> model;
-    std::optional<SettingsWindowController> settings;
+    std::unique_ptr<SettingsWindowController> settings;
     std::optional<ViewDriver> view;
 
 private:
@@ -85,7 +86,7 @@ private:
     {
         services.emplace();
         model.emplace(services->dependencies());
-        settings.emplace(SettingsContext{*model}, model->dependencies().views);
+        settings = makeSettingsWindow(SettingsContext{*model}, model->dependencies().views);
         settings->window().present();
         view.emplace(settings->window());
         model->hotkeys().start();

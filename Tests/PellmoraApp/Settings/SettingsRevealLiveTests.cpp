@@ -11,6 +11,7 @@
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
 #include <PellmoraApp/Shell/SessionWatch.h>
+#include <PellmoraApp/Shell/SettingsPageFactory.h>
 #include <PellmoraApp/Shell/StatusItemParts.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
@@ -96,7 +97,7 @@ public:
         if (!eventually([&] { return !model->editingBlocked() && model->arrangement().layoutArranged(); }, 60s))
             return testing::AssertionFailure() << "The bar never came to rest";
 
-        settings.emplace(SettingsContext{*model}, model->dependencies().views);
+        settings = makeSettingsWindow(SettingsContext{*model}, model->dependencies().views);
         settings->window().present();
         view.emplace(settings->window());
         m_elsewhere = elsewhere();
@@ -312,7 +313,7 @@ public:
     std::optional<AppModel> model;
     std::optional<StatusItemController> icon;
     std::optional<SessionWatch> session;
-    std::optional<SettingsWindowController> settings;
+    std::unique_ptr<SettingsWindowController> settings;
     std::optional<ViewDriver> view;
 
 private:

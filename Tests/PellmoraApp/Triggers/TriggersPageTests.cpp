@@ -1,5 +1,6 @@
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
+#include <PellmoraApp/Shell/SettingsPageFactory.h>
 #include <PellmoraApp/Triggers/Map/MapCamera.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -32,7 +33,7 @@ struct TriggersPage : PresetScene {
     ViewDriver open(QSize size = SettingsWindowController::minimumSize)
     {
         start(u"a|bc|de").navigation().setPage(SettingsPage::triggers);
-        settings.emplace(SettingsContext{model()}, stage.engine);
+        settings = makeSettingsWindow(SettingsContext{model()}, stage.engine);
         settings->window().window().resize(size);
         settings->window().present();
         return ViewDriver(settings->window());
@@ -75,7 +76,7 @@ struct TriggersPage : PresetScene {
 
     FakeLocationManager* location = nullptr;
     ViewStage stage;
-    std::optional<SettingsWindowController> settings;
+    std::unique_ptr<SettingsWindowController> settings;
 };
 
 TEST_F(TriggersPage, SwitchesSelectsAndDeletesTriggersAndShowsWhichFire)

@@ -1,5 +1,6 @@
 #include <PellmoraApp/Hub/LiveServices.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
+#include <PellmoraApp/Shell/SettingsPageFactory.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraPlatform/StatusItems/WidgetStatusHosting.h>
 #include <Support/Live/ChildProcess.h>
@@ -18,8 +19,8 @@ struct LiveEditor {
     LiveEditor()
     {
         model.navigation().setPage(SettingsPage::widgets);
-        settings.window().window().setGeometry(60, 80, 1320, 720);
-        settings.window().present();
+        settings->window().window().setGeometry(60, 80, 1320, 720);
+        settings->window().present();
     }
 
     [[nodiscard]] const Widget& working() const
@@ -41,13 +42,14 @@ struct LiveEditor {
     QmlWarningGuard warnings;
     LiveServices services;
     AppModel model{services.dependencies()};
-    SettingsWindowController settings{SettingsContext{model}, model.dependencies().views};
+    const std::unique_ptr<SettingsWindowController> settings =
+        makeSettingsWindow(SettingsContext{model}, model.dependencies().views);
 };
 
 void buildLoadWidget()
 {
     LiveEditor editor;
-    const ViewDriver view(editor.settings.window());
+    const ViewDriver view(editor.settings->window());
     const auto widgets = [&]() -> auto& { return editor.model.configuration().preferences.widgets.widgets; };
     view.click(u"widgets.new"_s);
     ASSERT_TRUE(eventually([&] { return widgets().size() == 1; }));

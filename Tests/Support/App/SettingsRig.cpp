@@ -2,6 +2,7 @@
 
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
+#include <PellmoraApp/Shell/SettingsPageFactory.h>
 
 #include <QWindow>
 
@@ -14,7 +15,7 @@ ViewDriver SettingsRig::open(SettingsPage page)
 {
     model().navigation().setPage(page);
     if (!m_settings) {
-        m_settings = std::make_unique<SettingsWindowController>(SettingsContext{model()}, stage.engine);
+        m_settings = makeSettingsWindow(SettingsContext{model()}, stage.engine);
         m_settings->window().window().resize(SettingsWindowController::minimumSize);
     }
     model().navigation().setWindowOpen(true);

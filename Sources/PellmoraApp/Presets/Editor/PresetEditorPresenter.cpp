@@ -1,6 +1,6 @@
 #include <PellmoraApp/Presets/Editor/PresetEditorPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Images/ItemGlyph.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutBoard.h>
@@ -78,11 +78,11 @@ struct Piece {
 
 } // namespace
 
-PresetEditorPresenter::PresetEditorPresenter(AppModel& model, QObject* parent)
+PresetEditorPresenter::PresetEditorPresenter(Parts parts, QObject* parent)
     : Presenter(parent)
-    , m_model(model)
+    , m_parts(parts)
 {
-    follow(model, model.menuBarImages());
+    follow(parts.document, parts.menuBarImages);
 }
 
 ViewRecord PresetEditorPresenter::describe() const
@@ -97,8 +97,8 @@ ViewRecord PresetEditorPresenter::describe() const
         {u"regions"_s, viewRecords(regions, [this](ItemRegion region) { return describeRegion(region); })},
         {u"palette"_s, m_isOpen ? describePalette() : QVariantList()},
         {u"failure"_s, m_failure},
-        {u"blockedReason"_s, m_model.preferenceEditingBlockedReason().value_or(QString())},
-        {u"deletionRefusal"_s, m_model.presetLibrary().presetDeletionRefusal(m_draft).value_or(QString())},
+        {u"blockedReason"_s, m_parts.document.preferenceEditingBlockedReason().value_or(QString())},
+        {u"deletionRefusal"_s, m_parts.presetLibrary.presetDeletionRefusal(m_draft).value_or(QString())},
     };
 }
 
@@ -115,7 +115,7 @@ QVariantList PresetEditorPresenter::describePalette() const
     QVariantList pieces;
     if (!m_draft.others)
         pieces.append(describeMarker());
-    const PresetLibrary& library = m_model.presetLibrary();
+    const PresetLibrary& library = m_parts.presetLibrary;
     for (const DiscoveredItem& candidate : library.presetCandidates()) {
         if (const auto item = library.presetItem(candidate); item && !m_draft.region(*item))
             pieces.append(describeTile(*item));
@@ -126,11 +126,11 @@ QVariantList PresetEditorPresenter::describePalette() const
 ViewRecord PresetEditorPresenter::describeTile(const KeyedItem& item) const
 {
     Piece tile{.payload = PresetPayload::of(item), .name = {}, .tip = {}, .zone = m_draft.region(item)};
-    if (const auto running = m_model.presetLibrary().presetObservation(item)) {
+    if (const auto running = m_parts.presetLibrary.presetObservation(item)) {
         tile.name = tile.tip = LayoutBoard::displayName(*running);
-        tile.glyph = itemGlyph(*running, m_model.menuBarImages());
+        tile.glyph = itemGlyph(*running, m_parts.menuBarImages);
     } else {
-        const auto application = m_model.desktop().installedApplications.find(item.bundleIdentifier);
+        const auto application = m_parts.installedApplications.find(item.bundleIdentifier);
         tile.name = application ? application->name : item.bundleIdentifier;
         tile.tip = L10n::format(u"%@（暂时不在菜单栏上）"_s, tile.name);
     }
@@ -139,7 +139,7 @@ ViewRecord PresetEditorPresenter::describeTile(const KeyedItem& item) const
 
 ViewRecord PresetEditorPresenter::describeMarker() const
 {
-    const int count = PresetRules::othersCount(m_draft, m_model.draft().entries);
+    const int count = PresetRules::othersCount(m_draft, m_parts.document.draft().entries);
     const QString counted = count == 1 ? L10n::translate(u"1 项"_s) : L10n::format(u"%@ 项"_s, count);
     return Piece{.payload = PresetPayload::others,
                  .name = L10n::translate(u"其余菜单栏项目"_s),
@@ -168,20 +168,20 @@ void PresetEditorPresenter::close()
 void PresetEditorPresenter::save()
 {
     // Return gets here even while the button is disabled.
-    if (m_isOpen && !m_model.preferenceEditingBlockedReason())
-        finish(m_model.presetLibrary().savePreset(m_draft));
+    if (m_isOpen && !m_parts.document.preferenceEditingBlockedReason())
+        finish(m_parts.presetLibrary.savePreset(m_draft));
 }
 
 void PresetEditorPresenter::deletePreset()
 {
-    finish(m_model.presetLibrary().deletePreset(m_draft.id));
+    finish(m_parts.presetLibrary.deletePreset(m_draft.id));
 }
 
 void PresetEditorPresenter::finish(bool succeeded)
 {
     if (succeeded)
         return close();
-    m_failure = editorFailure(m_model);
+    m_failure = editorFailure(m_parts.document);
     refresh();
 }
 
@@ -206,7 +206,7 @@ void PresetEditorPresenter::setSymbol(const QString& symbol)
 void PresetEditorPresenter::addItemsNormallyIn(const QString& zone)
 {
     if (const Zone region = fromRawValue<ItemRegion>(zone))
-        m_draft = PresetRules::addingItemsNormally(*region, m_draft, m_model.draft().entries);
+        m_draft = PresetRules::addingItemsNormally(*region, m_draft, m_parts.document.draft().entries);
     refresh();
 }
 

@@ -5,7 +5,10 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class InstalledApplications;
+class MenuBarImageModel;
+class PresetLibrary;
 
 struct PresetEditorRequest {
     Preset preset{};
@@ -20,7 +23,15 @@ class PresetEditorPresenter final : public Presenter {
     Q_OBJECT
 
 public:
-    PresetEditorPresenter(AppModel& model, QObject* parent);
+    /// Where the draft is saved, and what its tiles are drawn from.
+    struct Parts {
+        AppDocument& document;
+        PresetLibrary& presetLibrary;
+        const MenuBarImageModel& menuBarImages;
+        InstalledApplications& installedApplications;
+    };
+
+    PresetEditorPresenter(Parts parts, QObject* parent);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -46,7 +57,7 @@ private:
     [[nodiscard]] ViewRecord describeMarker() const;
     void finish(bool succeeded);
 
-    AppModel& m_model;
+    Parts m_parts;
     Preset m_draft;
     bool m_isOpen = false;
     bool m_isNew = false;

@@ -5,13 +5,25 @@
 
 namespace Pellmora {
 
+class LayoutModel;
+class PresetCommands;
+class SettingsNavigation;
+
 /// The settings page that lists the presets, applies them and opens their editor.
 class PresetsPresenter final : public PagePresenter {
     Q_OBJECT
     Q_PROPERTY(Pellmora::Presenter* editor READ editor CONSTANT)
 
 public:
-    using PagePresenter::PagePresenter;
+    struct Parts {
+        PresetCommands& presets;
+        PresetLibrary& presetLibrary;
+        const LayoutModel& layout;
+        SettingsNavigation& navigation;
+        PresetEditorPresenter::Parts editor;
+    };
+
+    PresetsPresenter(AppDocument& document, Parts parts);
 
     [[nodiscard]] ViewRecord describe() const override;
     [[nodiscard]] std::vector<ToolbarCommand> toolbarCommands() override;
@@ -27,7 +39,8 @@ public:
 private:
     [[nodiscard]] QString notice() const;
 
-    PresetEditorPresenter m_editor{model(), this};
+    Parts m_parts;
+    PresetEditorPresenter m_editor;
 };
 
 } // namespace Pellmora

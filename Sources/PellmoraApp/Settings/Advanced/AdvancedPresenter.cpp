@@ -3,17 +3,18 @@
 #include <PellmoraApp/Configuration/AdvancedSwitches.h>
 #include <PellmoraApp/Discovery/MenuBarReindexer.h>
 #include <PellmoraApp/Health/SystemLoadMonitor.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Settings/SliderScale.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
 
 namespace Pellmora {
 
-AdvancedPresenter::AdvancedPresenter(AppModel& model)
-    : PagePresenter(model)
+AdvancedPresenter::AdvancedPresenter(AppDocument& document, Parts parts)
+    : PagePresenter(document)
+    , m_parts(parts)
 {
-    follow(model.reindexer(), model.systemLoad());
+    follow(parts.reindexer, parts.systemLoad);
 }
 
 ViewRecord AdvancedPresenter::describe() const
@@ -24,18 +25,18 @@ ViewRecord AdvancedPresenter::describe() const
         {"indexingNote", indexingNote()},
         {"keepRightUnavailableReason",
          textIf(advanced.hideShownItems == HideShownItemsMode::never, u"选择“空间不足时”或“总是”后可调整。"_s)},
-        {"energyNote", model().advanced().energyNote().value_or(QString())},
+        {"energyNote", m_parts.advanced.energyNote().value_or(QString())},
         {"duration",
          sliderScale(AdvancedPreferences::temporaryShowRange, AdvancedPreferences::temporaryShowStep, duration)},
-        {"loadNote", textIf(model().systemLoad().paused(), u"系统繁忙，自动整理与重新读取已暂停，平稳后自动继续。"_s)},
+        {"loadNote", textIf(m_parts.systemLoad.paused(), u"系统繁忙，自动整理与重新读取已暂停，平稳后自动继续。"_s)},
     };
 }
 
 QString AdvancedPresenter::indexingNote() const
 {
-    if (model().reindexer().reading())
+    if (m_parts.reindexer.reading())
         return L10n::translate(u"正在读取菜单栏项目…"_s);
-    return model().advanced().indexingNote().value_or(QString());
+    return m_parts.advanced.indexingNote().value_or(QString());
 }
 
 } // namespace Pellmora

@@ -4,17 +4,29 @@
 
 namespace Pellmora {
 
+class AdvancedSwitches;
+class MenuBarReindexer;
+class SystemLoadMonitor;
+
 /// The Advanced page. Its controls are plain preferences; this supplies the notes under them.
 class AdvancedPresenter final : public PagePresenter {
     Q_OBJECT
 
 public:
-    explicit AdvancedPresenter(AppModel& model);
+    struct Parts {
+        const AdvancedSwitches& advanced;
+        const MenuBarReindexer& reindexer;
+        const SystemLoadMonitor& systemLoad;
+    };
+
+    AdvancedPresenter(AppDocument& document, Parts parts);
 
     [[nodiscard]] ViewRecord describe() const override;
 
 private:
     [[nodiscard]] QString indexingNote() const;
+
+    Parts m_parts;
 };
 
 } // namespace Pellmora

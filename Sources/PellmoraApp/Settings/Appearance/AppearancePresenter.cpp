@@ -1,9 +1,8 @@
 #include <PellmoraApp/Settings/Appearance/AppearancePresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Settings/SliderScale.h>
 #include <PellmoraCore/Localization/L10n.h>
-#include <PellmoraDesktop/Session/DesktopFacilities.h>
 #include <PellmoraDesktop/Theme/DesktopTheme.h>
 #include <PellmoraFoundation/Literals.h>
 #include <PellmoraPlatform/Appearance/AppearancePainting.h>
@@ -34,10 +33,11 @@ ViewRecord describeColors(MenuBarAppearanceStyle style)
 
 } // namespace
 
-AppearancePresenter::AppearancePresenter(AppModel& model)
-    : PagePresenter(model)
+AppearancePresenter::AppearancePresenter(AppDocument& document, const DesktopTheme& theme)
+    : PagePresenter(document)
+    , m_theme(theme)
 {
-    follow(model.desktop().theme);
+    follow(theme);
 }
 
 ViewRecord AppearancePresenter::describe() const
@@ -56,7 +56,7 @@ ViewRecord AppearancePresenter::describe() const
 
 MenuBarAppearanceScheme AppearancePresenter::systemScheme() const
 {
-    return MenuBarAppearanceOverlay::systemScheme(model().desktop().theme);
+    return MenuBarAppearanceOverlay::systemScheme(m_theme);
 }
 
 bool AppearancePresenter::editsDarkStyle() const
@@ -81,7 +81,7 @@ void AppearancePresenter::setEditing(const QString& scheme)
 
 void AppearancePresenter::setColor(const QString& role, const QColor& color)
 {
-    model().editPreferences([&](AppPreferences& edited) {
+    document().editPreferences([&](AppPreferences& edited) {
         MenuBarAppearanceConfiguration& appearance = edited.menuBarAppearance;
         const auto colors = editableColors(editsDarkStyle() ? appearance.dark : appearance.light);
         if (const auto found = colors.find(role); found != colors.end() && color.isValid())

@@ -7,12 +7,14 @@
 
 namespace Pellmora {
 
+class DesktopTheme;
+
 /// The page that edits how the menu bar is painted, one scheme's style at a time.
 class AppearancePresenter final : public PagePresenter {
     Q_OBJECT
 
 public:
-    explicit AppearancePresenter(AppModel& model);
+    AppearancePresenter(AppDocument& document, const DesktopTheme& theme);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -25,6 +27,7 @@ private:
     [[nodiscard]] bool editsDarkStyle() const;
     [[nodiscard]] QString hiddenSchemeNote() const;
 
+    const DesktopTheme& m_theme;
     MenuBarAppearanceScheme m_editing = systemScheme();
 };
 

@@ -1,17 +1,19 @@
 #include <PellmoraApp/Settings/General/BarSettingsPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraDesktop/Screens/Screens.h>
-#include <PellmoraDesktop/Session/DesktopFacilities.h>
 #include <PellmoraFoundation/Literals.h>
 
 namespace Pellmora {
 
-BarSettingsPresenter::BarSettingsPresenter(AppModel& model)
-    : PagePresenter(model)
+BarSettingsPresenter::BarSettingsPresenter(AppDocument& document, const Screens& screens,
+                                           const StatusItemActions& statusActions)
+    : PagePresenter(document)
+    , m_screens(screens)
+    , m_statusActions(statusActions)
 {
-    follow(model.desktop().screens);
+    follow(screens);
 }
 
 ViewRecord BarSettingsPresenter::describe() const
@@ -30,8 +32,8 @@ bool BarSettingsPresenter::notchRuleLeavesBarUnused() const
 {
     const auto hasNotch = [](const Screen& screen) { return screen.notch().has_value(); };
     const BarPreferences& bar = preferences().bar;
-    return bar.useBar && bar.notchOnly && std::ranges::none_of(model().desktop().screens.all(), hasNotch)
-           && !model().statusActions().sectionsOverflow();
+    return bar.useBar && bar.notchOnly && std::ranges::none_of(m_screens.all(), hasNotch)
+           && !m_statusActions.sectionsOverflow();
 }
 
 } // namespace Pellmora

@@ -2,7 +2,7 @@
 
 #include <PellmoraApp/Configuration/AdvancedSwitches.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutEditing.h>
 #include <PellmoraApp/Settings/General/BarSettingsPresenter.h>
 #include <PellmoraApp/Settings/General/MenuBarIconSettingsPresenter.h>
@@ -28,58 +28,60 @@ QString loginItemDetail(LoginItemStatus status)
 
 } // namespace
 
-GeneralPresenter::GeneralPresenter(AppModel& model)
-    : PagePresenter(model)
-    , m_sections{{"reveal", addSection<RevealSettingsPresenter>(model)},
-                 {"bar", addSection<BarSettingsPresenter>(model)},
-                 {"icon", addSection<MenuBarIconSettingsPresenter>(model)},
-                 {"screens", addSection<SpacingAndScreenPresenter>(model)}}
+GeneralPresenter::GeneralPresenter(AppDocument& document, Parts parts)
+    : PagePresenter(document)
+    , m_parts(parts)
+    , m_sections{{"reveal", addSection<RevealSettingsPresenter>(document, parts.reveal)},
+                 {"bar", addSection<BarSettingsPresenter>(document, parts.screens.screens, parts.statusActions)},
+                 {"icon", addSection<MenuBarIconSettingsPresenter>(document, parts.customIcon)},
+                 {"screens", addSection<SpacingAndScreenPresenter>(document, parts.screens)}}
 {
 }
 
 ViewRecord GeneralPresenter::describe() const
 {
-    const LoginItemStatus login = model().launchAtLogin().loginItemStatus();
-    const std::optional<QString> indexingNote = model().advanced().indexingNote();
+    const LoginItemStatus login = m_parts.launchAtLogin.loginItemStatus();
+    const std::optional<QString> indexingNote = m_parts.advanced.indexingNote();
     return {
         {"sections", m_sections},
         {"launchesAtLogin", login != LoginItemStatus::disabled},
         {"loginNeedsApproval", login == LoginItemStatus::requiresApproval},
         {"loginDetail", L10n::translate(loginItemDetail(login))},
-        {"loginBlockedReason", textIf(model().isPreview(), u"界面预览不更改系统登录项。"_s)},
+        {"loginBlockedReason", textIf(document().isPreview(), u"界面预览不更改系统登录项。"_s)},
         {"indexingNote",
          indexingNote ? L10n::format(u"%@ 可在“高级”页打开“启用项目索引”。"_s, *indexingNote) : QString()},
-        {"paused", model().admission().paused()},
+        {"paused", m_parts.admission.paused()},
         {"statusLine", L10n::translate(statusLine())},
-        {"configurationSummary", model().editor().configurationSummary()},
+        {"configurationSummary", m_parts.editor.configurationSummary()},
     };
 }
 
 QString GeneralPresenter::statusLine() const
 {
-    if (model().admission().paused())
+    if (m_parts.admission.paused())
         return u"已暂停"_s;
-    return model().appliedPreferences().layoutMode == LayoutMode::live ? u"菜单栏变化后自动整理"_s : u"等待手动整理"_s;
+    return document().appliedPreferences().layoutMode == LayoutMode::live ? u"菜单栏变化后自动整理"_s
+                                                                          : u"等待手动整理"_s;
 }
 
 void GeneralPresenter::refreshLoginItem()
 {
-    model().launchAtLogin().refreshLoginItemStatusInBackground();
+    m_parts.launchAtLogin.refreshLoginItemStatusInBackground();
 }
 
 void GeneralPresenter::setLaunchAtLogin(bool on)
 {
-    model().launchAtLogin().setLaunchAtLogin(on);
+    m_parts.launchAtLogin.setLaunchAtLogin(on);
 }
 
 void GeneralPresenter::openLoginItems()
 {
-    model().launchAtLogin().openSystemSettings();
+    m_parts.launchAtLogin.openSystemSettings();
 }
 
 void GeneralPresenter::togglePause()
 {
-    model().admission().setPaused(!model().admission().paused());
+    m_parts.admission.setPaused(!m_parts.admission.paused());
 }
 
 } // namespace Pellmora

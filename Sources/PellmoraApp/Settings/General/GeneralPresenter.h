@@ -1,8 +1,17 @@
 #pragma once
 
+#include <PellmoraApp/Settings/General/SpacingAndScreenPresenter.h>
 #include <PellmoraApp/Settings/PagePresenter.h>
 
 namespace Pellmora {
+
+class Admission;
+class AdvancedSwitches;
+class CustomIcon;
+class LaunchAtLogin;
+class LayoutEditing;
+class RevealModel;
+class StatusItemActions;
 
 /// The General page: the login item, the layout mode and the pause switch, around sections with presenters of their
 /// own.
@@ -10,7 +19,19 @@ class GeneralPresenter final : public PagePresenter {
     Q_OBJECT
 
 public:
-    explicit GeneralPresenter(AppModel& model);
+    /// What the page and its sections show.
+    struct Parts {
+        LaunchAtLogin& launchAtLogin;
+        const AdvancedSwitches& advanced;
+        Admission& admission;
+        const LayoutEditing& editor;
+        const RevealModel& reveal;
+        const StatusItemActions& statusActions;
+        CustomIcon& customIcon;
+        SpacingAndScreenPresenter::Parts screens;
+    };
+
+    GeneralPresenter(AppDocument& document, Parts parts);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -22,6 +43,7 @@ public:
 private:
     [[nodiscard]] QString statusLine() const;
 
+    Parts m_parts;
     ViewRecord m_sections;
 };
 

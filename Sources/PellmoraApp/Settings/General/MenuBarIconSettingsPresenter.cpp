@@ -1,6 +1,6 @@
 #include <PellmoraApp/Settings/General/MenuBarIconSettingsPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/StatusItem/CustomIcon.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
@@ -40,6 +40,12 @@ QStringList imagePatterns()
 
 } // namespace
 
+MenuBarIconSettingsPresenter::MenuBarIconSettingsPresenter(AppDocument& document, CustomIcon& customIcon)
+    : PagePresenter(document)
+    , m_customIcon(customIcon)
+{
+}
+
 ViewRecord MenuBarIconSettingsPresenter::describe() const
 {
     static const QStringList patterns = imagePatterns();
@@ -57,7 +63,7 @@ QVariantList MenuBarIconSettingsPresenter::styleMenu() const
     QVariantList entries;
     for (const MenuBarIconStyle style : allCases<MenuBarIconStyle>()) {
         const bool isCustom = style == MenuBarIconStyle::custom;
-        const QImage picture = isCustom ? model().customIcon().image() : m_icons.picture(style);
+        const QImage picture = isCustom ? m_customIcon.image() : m_icons.picture(style);
         if (!picture.isNull()) {
             entries.append(ViewRecord{{"value", rawValue(style)},
                                       {"title", L10n::translate(name(style))},
@@ -67,7 +73,7 @@ QVariantList MenuBarIconSettingsPresenter::styleMenu() const
     }
     entries.append(ViewRecord{{"separator", true}});
     entries.append(ViewRecord{
-        {"value", u"chooseImage"_s}, {"title", L10n::translate(u"选择图片…"_s)}, {"enabled", !model().isPreview()}});
+        {"value", u"chooseImage"_s}, {"title", L10n::translate(u"选择图片…"_s)}, {"enabled", !document().isPreview()}});
     return entries;
 }
 
@@ -79,7 +85,7 @@ bool MenuBarIconSettingsPresenter::iconIsOnlyWayToReveal() const
 
 void MenuBarIconSettingsPresenter::chooseImage(const QString& path)
 {
-    model().customIcon().choose(path);
+    m_customIcon.choose(path);
 }
 
 } // namespace Pellmora

@@ -5,12 +5,14 @@
 
 namespace Pellmora {
 
+class CustomIcon;
+
 /// Whether and how Pellmora's own status item is shown.
 class MenuBarIconSettingsPresenter final : public PagePresenter {
     Q_OBJECT
 
 public:
-    using PagePresenter::PagePresenter;
+    MenuBarIconSettingsPresenter(AppDocument& document, CustomIcon& customIcon);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -20,6 +22,7 @@ private:
     [[nodiscard]] QVariantList styleMenu() const;
     [[nodiscard]] bool iconIsOnlyWayToReveal() const;
 
+    CustomIcon& m_customIcon;
     mutable IconPictures m_icons;
 };
 

@@ -1,6 +1,6 @@
 #include <PellmoraApp/Settings/General/RevealSettingsPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Reveal/RevealModel.h>
 #include <PellmoraApp/Settings/SliderScale.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -8,15 +8,16 @@
 
 namespace Pellmora {
 
-RevealSettingsPresenter::RevealSettingsPresenter(AppModel& model)
-    : PagePresenter(model)
+RevealSettingsPresenter::RevealSettingsPresenter(AppDocument& document, const RevealModel& reveal)
+    : PagePresenter(document)
+    , m_reveal(reveal)
 {
-    follow(model.reveal());
+    follow(reveal);
 }
 
 ViewRecord RevealSettingsPresenter::describe() const
 {
-    const RevealModel& reveal = model().reveal();
+    const RevealModel& reveal = m_reveal;
     const bool showsIssue = reveal.lastIssue() && !reveal.monitorError();
     return {
         {"hoverDelay", sliderScale(RevealPreferences::hoverDelayRange, RevealPreferences::hoverDelayStep,

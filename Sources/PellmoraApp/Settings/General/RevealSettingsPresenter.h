@@ -4,14 +4,19 @@
 
 namespace Pellmora {
 
+class RevealModel;
+
 /// The gestures that reveal hidden items, and why the last one did nothing.
 class RevealSettingsPresenter final : public PagePresenter {
     Q_OBJECT
 
 public:
-    explicit RevealSettingsPresenter(AppModel& model);
+    RevealSettingsPresenter(AppDocument& document, const RevealModel& reveal);
 
     [[nodiscard]] ViewRecord describe() const override;
+
+private:
+    const RevealModel& m_reveal;
 };
 
 } // namespace Pellmora

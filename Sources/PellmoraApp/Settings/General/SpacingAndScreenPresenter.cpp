@@ -1,12 +1,11 @@
 #include <PellmoraApp/Settings/General/SpacingAndScreenPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
 #include <PellmoraApp/Settings/SliderScale.h>
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Screens/Screens.h>
-#include <PellmoraDesktop/Session/DesktopFacilities.h>
 #include <PellmoraFoundation/Literals.h>
 
 #include <QLocale>
@@ -31,10 +30,11 @@ ViewRecord screenMark(const Screen& screen)
 
 } // namespace
 
-SpacingAndScreenPresenter::SpacingAndScreenPresenter(AppModel& model)
-    : PagePresenter(model)
+SpacingAndScreenPresenter::SpacingAndScreenPresenter(AppDocument& document, Parts parts)
+    : PagePresenter(document)
+    , m_parts(parts)
 {
-    follow(model.desktop().screens);
+    follow(parts.screens);
 }
 
 ViewRecord SpacingAndScreenPresenter::describe() const
@@ -43,19 +43,19 @@ ViewRecord SpacingAndScreenPresenter::describe() const
     const QString hidingNote = L10n::translate(u"连接多个显示器时才有作用：只在活动显示器的菜单栏上显示项目。"_s);
     return {
         {"spacingPoints", points(preferences().spacing).value_or(systemSpacing)},
-        {"spacingNote", model().spacing().spacingNote().value_or(spacingNote)},
-        {"inactiveHidingNote", model().surfaces().inactiveHidingNote().value_or(hidingNote)},
+        {"spacingNote", m_parts.spacing.spacingNote().value_or(spacingNote)},
+        {"inactiveHidingNote", m_parts.surfaces.inactiveHidingNote().value_or(hidingNote)},
         {"wideScreenNote", wideScreenNote()},
         {"width", sliderScale(ScreenPreferences::widthRange, ScreenPreferences::widthStep,
                               widthText(preferences().screens.wideScreenWidth))},
-        {"screenMarks", viewRecords(model().desktop().screens.all(), screenMark)},
+        {"screenMarks", viewRecords(m_parts.screens.all(), screenMark)},
     };
 }
 
 QString SpacingAndScreenPresenter::wideScreenNote() const
 {
     const ScreenPreferences& rules = preferences().screens;
-    const std::optional<Screen> primary = model().desktop().screens.primary();
+    const std::optional<Screen> primary = m_parts.screens.primary();
     if (!rules.keepHiddenShownOnWideScreens || !primary || rules.keepsHiddenShown(primary->frame.width()))
         return {};
     return L10n::format(u"主屏宽 %@，没有超过设定宽度，这条规则现在不起作用。"_s, widthText(primary->frame.width()));

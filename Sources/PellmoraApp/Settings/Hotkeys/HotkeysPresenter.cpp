@@ -2,7 +2,7 @@
 
 #include <PellmoraApp/Hotkeys/HotkeyCommands.h>
 #include <PellmoraApp/Hotkeys/Recorder/ShortcutRecording.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraCore/Hotkeys/ShortcutText.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
@@ -26,10 +26,9 @@ const ActionTexts menuBarActions[] = {
     {HotkeyAction::toggleApplicationMenus, u"切换应用菜单"_s, u"占住菜单栏以盖住前方应用的菜单，再按一次交还。"_s},
 };
 
-ViewRecord describeRow(const AppModel& model, const ActionTexts& row)
+ViewRecord describeRow(const HotkeyBindings& bindings, const HotkeyCommands& hotkeys, const ActionTexts& row)
 {
-    const HotkeyBindings& bindings = model.configuration().preferences.hotkeys;
-    const QString status = model.hotkeys().hotkeyStatus(row.action);
+    const QString status = hotkeys.hotkeyStatus(row.action);
     return {
         {"id", rawValue(row.action)},
         {"title", L10n::translate(row.title)},
@@ -40,13 +39,11 @@ ViewRecord describeRow(const AppModel& model, const ActionTexts& row)
 
 } // namespace
 
-HotkeysPresenter::HotkeysPresenter(AppModel& model)
-    : PagePresenter(model)
-    , m_recording(new ShortcutRecording(model, {.hotkeys = model.hotkeys(),
-                                                .navigation = model.navigation(),
-                                                .layout = model.layout(),
-                                                .sections = model.sections(),
-                                                .movement = model.movement()}))
+HotkeysPresenter::HotkeysPresenter(AppDocument& document, HotkeyCommands& hotkeys,
+                                   std::unique_ptr<ShortcutRecording> recording)
+    : PagePresenter(document)
+    , m_hotkeys(hotkeys)
+    , m_recording(recording.release())
 {
     m_recording->setParent(this);
 }
@@ -54,10 +51,11 @@ HotkeysPresenter::HotkeysPresenter(AppModel& model)
 ViewRecord HotkeysPresenter::describe() const
 {
     return {
-        {"error", model().hotkeys().hotkeyError().value_or(QString())},
-        {"canRegisterAgain", !model().isPreview()},
-        {"cleanupErrors", model().hotkeys().hotkeyCleanupErrors()},
-        {"menuBarActions", viewRecords(menuBarActions, std::bind_front(describeRow, std::cref(model())))},
+        {"error", m_hotkeys.hotkeyError().value_or(QString())},
+        {"canRegisterAgain", !document().isPreview()},
+        {"cleanupErrors", m_hotkeys.hotkeyCleanupErrors()},
+        {"menuBarActions", viewRecords(menuBarActions, std::bind_front(describeRow, std::cref(preferences().hotkeys),
+                                                                       std::cref(m_hotkeys)))},
         {"disabledReason", disabledReason()},
         {"recording", QVariant::fromValue(m_recording)},
     };
@@ -65,9 +63,9 @@ ViewRecord HotkeysPresenter::describe() const
 
 QString HotkeysPresenter::disabledReason() const
 {
-    if (model().editingBlocked())
+    if (document().editingBlocked())
         return L10n::translate(u"整理进行中，暂停编辑快捷键。可前往“菜单栏布局”取消整理后继续。"_s);
-    return model().preferenceEditingBlockedReason().value_or(QString());
+    return document().preferenceEditingBlockedReason().value_or(QString());
 }
 
 void HotkeysPresenter::record(const QString& action)
@@ -81,13 +79,13 @@ void HotkeysPresenter::record(const QString& action)
 void HotkeysPresenter::clear(const QString& action)
 {
     const std::optional<HotkeyAction> cleared = fromRawValue<HotkeyAction>(action);
-    if (const auto refusal = cleared ? model().hotkeys().setShortcut(std::nullopt, *cleared) : std::nullopt)
-        model().setErrorMessage(refusal);
+    if (const auto refusal = cleared ? m_hotkeys.setShortcut(std::nullopt, *cleared) : std::nullopt)
+        document().setErrorMessage(refusal);
 }
 
 void HotkeysPresenter::registerAgain()
 {
-    model().hotkeys().start();
+    m_hotkeys.start();
 }
 
 } // namespace Pellmora

@@ -2,8 +2,11 @@
 
 #include <PellmoraApp/Settings/PagePresenter.h>
 
+#include <memory>
+
 namespace Pellmora {
 
+class HotkeyCommands;
 class ShortcutRecording;
 
 /// The page of the global shortcuts: what is bound to each action, and whether the system has registered it.
@@ -11,7 +14,7 @@ class HotkeysPresenter final : public PagePresenter {
     Q_OBJECT
 
 public:
-    explicit HotkeysPresenter(AppModel& model);
+    HotkeysPresenter(AppDocument& document, HotkeyCommands& hotkeys, std::unique_ptr<ShortcutRecording> recording);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -22,6 +25,7 @@ public:
 private:
     [[nodiscard]] QString disabledReason() const;
 
+    HotkeyCommands& m_hotkeys;
     ShortcutRecording* m_recording;
 };
 

@@ -4,13 +4,26 @@
 
 namespace Pellmora {
 
+class DiscoveryModel;
+class MenuBarImageModel;
+class Permissions;
+class TriggerModel;
+
 /// The page that says what the system lets Pellmora do, and asks for what is missing. It prompts only on a click, and
 /// tells the truth in the interface preview too.
 class PermissionsPresenter final : public PagePresenter {
     Q_OBJECT
 
 public:
-    explicit PermissionsPresenter(AppModel& model);
+    /// Where each permission is read, asked for and rechecked.
+    struct Parts {
+        DiscoveryModel& discovery;
+        MenuBarImageModel& menuBarImages;
+        TriggerModel& triggers;
+        Permissions& permissions;
+    };
+
+    PermissionsPresenter(AppDocument& document, Parts parts);
 
     [[nodiscard]] ViewRecord describe() const override;
     [[nodiscard]] std::vector<ToolbarCommand> toolbarCommands() override;
@@ -20,15 +33,7 @@ public:
     Q_INVOKABLE void openSettings(const QString& permission);
 
 private:
-    struct Entry;
-
-    [[nodiscard]] std::vector<Entry> entries() const;
-    [[nodiscard]] Entry accessibility() const;
-    [[nodiscard]] Entry events() const;
-    [[nodiscard]] Entry screenCapture() const;
-    [[nodiscard]] Entry location() const;
-    [[nodiscard]] Entry automation() const;
-    void run(const QString& permission, std::function<void()> Entry::* action);
+    Parts m_parts;
 };
 
 } // namespace Pellmora

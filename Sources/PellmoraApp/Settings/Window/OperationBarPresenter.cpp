@@ -1,6 +1,6 @@
 #include <PellmoraApp/Settings/Window/OperationBarPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
@@ -29,34 +29,35 @@ struct OperationBarPresenter::Recovery {
     bool isPossible;
 };
 
-OperationBarPresenter::OperationBarPresenter(AppModel& model)
-    : m_model(model)
+OperationBarPresenter::OperationBarPresenter(Parts parts, Hooks hooks)
+    : m_parts(parts)
+    , m_hooks(std::move(hooks))
 {
-    follow(model, model.navigation());
+    follow(parts.document, parts.navigation, parts.layout, parts.sections, parts.movement);
 }
 
 std::optional<OperationBarPresenter::Operation> OperationBarPresenter::operation() const
 {
-    AppModel& model = m_model;
-    if (model.layout().busy()) {
+    const Parts& parts = m_parts;
+    if (parts.layout.busy()) {
         return Operation{.message = u"菜单栏整理进行中，编辑暂时锁定。"_s,
                          .cancelTitle = u"取消整理"_s,
-                         .cancel = [&model] { model.layout().cancel(); },
+                         .cancel = [&parts] { parts.layout.cancel(); },
                          // The layout page has a card of its own for this.
-                         .floats = model.isPreview() || model.navigation().page() != SettingsPage::layout,
-                         .verifiedSteps = model.layout().verifiedSteps(),
-                         .totalSteps = model.layout().totalSteps()};
+                         .floats = parts.document.isPreview() || parts.navigation.page() != SettingsPage::layout,
+                         .verifiedSteps = parts.layout.verifiedSteps(),
+                         .totalSteps = parts.layout.totalSteps()};
     }
-    if (model.sections().busy())
+    if (parts.sections.busy())
         return Operation{u"三分区操作进行中，编辑暂时锁定。"_s, u"取消三分区操作"_s,
-                         [&model] { model.sections().cancel(); }};
-    if (model.movement().busy())
+                         [&parts] { parts.sections.cancel(); }};
+    if (parts.movement.busy())
         return Operation{u"实际夹具操作进行中，编辑暂时锁定。"_s, u"取消实际操作"_s,
-                         [&model] { model.movement().cancel(); }};
-    if (model.isPreview() && model.scenario() == PreviewScenario::working) {
+                         [&parts] { parts.movement.cancel(); }};
+    if (parts.document.isPreview() && parts.document.scenario() == PreviewScenario::working) {
         return Operation{.message = u"整理预览进行中，编辑暂时锁定。"_s,
                          .cancelTitle = u"取消整理预览"_s,
-                         .cancel = [&model] { model.setScenario(PreviewScenario::ready); },
+                         .cancel = [this] { m_hooks.endPreviewWork(); },
                          .isReal = false};
     }
     return std::nullopt;
@@ -64,22 +65,23 @@ std::optional<OperationBarPresenter::Operation> OperationBarPresenter::operation
 
 std::vector<OperationBarPresenter::Recovery> OperationBarPresenter::recoveries() const
 {
-    AppModel& model = m_model;
+    const Parts& parts = m_parts;
     std::vector<Recovery> steps;
     if (operation())
         return steps;
-    if (model.layout().inputReleasePending()) {
+    if (parts.layout.inputReleasePending()) {
         steps.push_back({u"inputRelease"_s, u"上次移动的鼠标释放未能确认，移动已停用。请松开鼠标与按键后重新释放。"_s,
-                         u"重新释放输入"_s, [&model] { model.layout().retryInputRelease(); }, !model.isPreview()});
+                         u"重新释放输入"_s, [&parts] { parts.layout.retryInputRelease(); },
+                         !parts.document.isPreview()});
     }
-    if (model.sections().hasPendingRecovery()) {
+    if (parts.sections.hasPendingRecovery()) {
         steps.push_back({u"showAll"_s, u"仍需确认显示全部，退出前会再次尝试释放。"_s, u"显示全部"_s,
-                         [&model] { model.sectionCommands().performSection(SectionCommand::showAll); },
-                         !model.isPreview()});
+                         [&parts] { parts.sectionCommands.performSection(SectionCommand::showAll); },
+                         !parts.document.isPreview()});
     }
-    if (model.movement().hasPendingRecovery()) {
+    if (parts.movement.hasPendingRecovery()) {
         steps.push_back({u"restore"_s, u"仍有待确认的原位置恢复，请保留应用运行。"_s, u"恢复原位置"_s,
-                         [&model] { model.movement().start(true); }, !model.movement().unavailableReason(true)});
+                         [&parts] { parts.movement.start(true); }, !parts.movement.unavailableReason(true)});
     }
     return steps;
 }

@@ -1,19 +1,39 @@
 #pragma once
 
 #include <PellmoraApp/Views/Presenter.h>
+#include <PellmoraFoundation/Hook.h>
 
 #include <optional>
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class LayoutModel;
+class MovementModel;
+class SectionCommands;
+class SectionModel;
+class SettingsNavigation;
 
 /// Tells on every page which operation has locked editing, and afterwards what an operation has left unconfirmed.
 class OperationBarPresenter final : public Presenter {
     Q_OBJECT
 
 public:
-    explicit OperationBarPresenter(AppModel& model);
+    /// The operations it tells of, and the page that it shows on.
+    struct Parts {
+        AppDocument& document;
+        LayoutModel& layout;
+        SectionModel& sections;
+        SectionCommands& sectionCommands;
+        MovementModel& movement;
+        const SettingsNavigation& navigation;
+    };
+    struct Hooks {
+        /// Ends the preview's pretended arrangement.
+        Hook<void()> endPreviewWork;
+    };
+
+    OperationBarPresenter(Parts parts, Hooks hooks);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -27,7 +47,8 @@ private:
     [[nodiscard]] std::optional<Operation> operation() const;
     [[nodiscard]] std::vector<Recovery> recoveries() const;
 
-    AppModel& m_model;
+    Parts m_parts;
+    Hooks m_hooks;
 };
 
 } // namespace Pellmora

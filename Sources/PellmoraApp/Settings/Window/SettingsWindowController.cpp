@@ -1,6 +1,6 @@
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Settings/PreferredAppearance.h>
 #include <PellmoraFoundation/Defaults.h>
 
@@ -15,13 +15,15 @@ const QString frameKey = u"NSWindow Frame PellmoraSettings"_s;
 
 } // namespace
 
-SettingsWindowController::SettingsWindowController(const SettingsContext& context, ViewEngine& views)
-    : m_model(context.model)
-    , m_presenter(context)
+SettingsWindowController::SettingsWindowController(Parts parts, SettingsWindowPresenter::Hooks hooks,
+                                                   std::unique_ptr<Presenter> operationBar, ViewEngine& views)
+    : m_document(parts.frame.document)
+    , m_defaults(parts.defaults)
+    , m_presenter(parts.frame, std::move(hooks), std::move(operationBar))
     , m_window(views, {u"SettingsContent"_s, {{"frame", QVariant::fromValue(&m_presenter)}}},
                {.title = u"岚杼 Pellmora"_s, .size = firstSize, .minimumSize = minimumSize})
 {
-    connect(&m_model, &AppModel::changed, this, &SettingsWindowController::applyAppearance);
+    connect(&m_document, &AppDocument::changed, this, &SettingsWindowController::applyAppearance);
     // By the time that `closed` comes, the window has forgotten where the user put it.
     connect(&m_window, &ViewHost::shownChanged, this, &SettingsWindowController::saveFrame);
     applyAppearance();
@@ -30,18 +32,18 @@ SettingsWindowController::SettingsWindowController(const SettingsContext& contex
 
 void SettingsWindowController::applyAppearance()
 {
-    m_window.setAppearance(viewAppearance(m_model.configuration().preferences.appearance));
+    m_window.setAppearance(viewAppearance(m_document.configuration().preferences.appearance));
 }
 
 void SettingsWindowController::restoreFrame()
 {
-    m_window.restoreFrame(m_model.defaults().value(frameKey).toRect());
+    m_window.restoreFrame(m_defaults.value(frameKey).toRect());
 }
 
 void SettingsWindowController::saveFrame()
 {
     if (!m_window.isShown())
-        m_model.defaults().set(frameKey, m_window.window().geometry());
+        m_defaults.set(frameKey, m_window.window().geometry());
 }
 
 } // namespace Pellmora

@@ -5,12 +5,21 @@
 
 namespace Pellmora {
 
+class Defaults;
+
 /// The settings window. It takes the appearance that the preferences give it, and opens where it was last left.
 class SettingsWindowController final : public QObject {
 public:
     static constexpr QSize minimumSize{780, 540};
 
-    SettingsWindowController(const SettingsContext& context, ViewEngine& views);
+    /// The frame's parts, and where the window keeps its place.
+    struct Parts {
+        SettingsWindowPresenter::Parts frame;
+        Defaults& defaults;
+    };
+
+    SettingsWindowController(Parts parts, SettingsWindowPresenter::Hooks hooks, std::unique_ptr<Presenter> operationBar,
+                             ViewEngine& views);
 
     [[nodiscard]] ViewWindow& window() { return m_window; }
 
@@ -19,7 +28,8 @@ private:
     void restoreFrame();
     void saveFrame();
 
-    AppModel& m_model;
+    AppDocument& m_document;
+    Defaults& m_defaults;
     SettingsWindowPresenter m_presenter;
     ViewWindow m_window;
 };

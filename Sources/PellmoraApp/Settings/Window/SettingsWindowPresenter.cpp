@@ -1,9 +1,7 @@
 #include <PellmoraApp/Settings/Window/SettingsWindowPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
-#include <PellmoraApp/Preview/InterfacePreview.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
-#include <PellmoraApp/Settings/Window/OperationBarPresenter.h>
 #include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
@@ -35,24 +33,24 @@ QVariantList describeSidebar()
 
 } // namespace
 
-SettingsWindowPresenter::SettingsWindowPresenter(const SettingsContext& context)
-    : m_context(context)
-    , m_operationBar(std::make_unique<OperationBarPresenter>(context.model))
+SettingsWindowPresenter::SettingsWindowPresenter(Parts parts, Hooks hooks, std::unique_ptr<Presenter> operationBar)
+    : m_parts(parts)
+    , m_hooks(std::move(hooks))
+    , m_operationBar(std::move(operationBar))
 {
-    follow(context.model);
-    connect(&context.model.navigation(), &SettingsNavigation::changed, this,
-            &SettingsWindowPresenter::visitSelectedPage);
+    follow(parts.document);
+    connect(&parts.navigation, &SettingsNavigation::changed, this, &SettingsWindowPresenter::visitSelectedPage);
     visitSelectedPage();
 }
 
 void SettingsWindowPresenter::visitSelectedPage()
 {
     const auto pages = settingsPages();
-    const auto found = std::ranges::find(pages, m_context.model.navigation().page(), &SettingsPageEntry::page);
+    const auto found = std::ranges::find(pages, m_parts.navigation.page(), &SettingsPageEntry::page);
     const SettingsPageEntry* entry = found != pages.end() ? &*found : &pages.front();
 
     if (!m_visited.contains(entry)) {
-        std::unique_ptr<PagePresenter> presenter = entry->makePresenter(m_context);
+        std::unique_ptr<PagePresenter> presenter = m_hooks.makePage(entry->page);
         connect(presenter.get(), &PagePresenter::chromeChanged, this, &Presenter::refresh);
         m_visited.emplace(entry, std::move(presenter));
     }
@@ -62,7 +60,7 @@ void SettingsWindowPresenter::visitSelectedPage()
 
 ViewRecord SettingsWindowPresenter::describe() const
 {
-    const AppModel& model = m_context.model;
+    const AppDocument& model = m_parts.document;
     const std::optional<QString> loadError = model.isPreview() ? std::nullopt : model.loadError();
     return {
         {"sidebar", describeSidebar()},
@@ -117,7 +115,7 @@ QVariantList SettingsWindowPresenter::describeCommands(ToolbarCommand::Placement
 void SettingsWindowPresenter::select(const QString& page)
 {
     if (const auto chosen = fromRawValue<SettingsPage>(page))
-        m_context.model.navigation().setPage(*chosen);
+        m_parts.navigation.setPage(*chosen);
 }
 
 void SettingsWindowPresenter::step(int distance)
@@ -125,7 +123,7 @@ void SettingsWindowPresenter::step(int distance)
     const auto pages = settingsPages();
     const auto index = m_selected - pages.data() + distance;
     if (index >= 0 && index < std::ssize(pages))
-        m_context.model.navigation().setPage(pages[static_cast<std::size_t>(index)].page);
+        m_parts.navigation.setPage(pages[static_cast<std::size_t>(index)].page);
 }
 
 void SettingsWindowPresenter::perform(const QString& command)
@@ -138,22 +136,22 @@ void SettingsWindowPresenter::perform(const QString& command)
 
 void SettingsWindowPresenter::dismissError()
 {
-    m_context.model.setErrorMessage(std::nullopt);
+    m_parts.document.setErrorMessage(std::nullopt);
 }
 
 void SettingsWindowPresenter::dismissMessage()
 {
-    m_context.model.setMessage(std::nullopt);
+    m_parts.document.setMessage(std::nullopt);
 }
 
 void SettingsWindowPresenter::reloadConfiguration()
 {
-    m_context.model.reloadConfiguration();
+    m_hooks.reloadConfiguration();
 }
 
 void SettingsWindowPresenter::leavePreview()
 {
-    m_context.model.preview().setPreview(false);
+    m_hooks.leavePreview();
 }
 
 } // namespace Pellmora

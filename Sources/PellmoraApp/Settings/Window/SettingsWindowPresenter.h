@@ -2,17 +2,34 @@
 
 #include <PellmoraApp/Settings/PagePresenter.h>
 #include <PellmoraApp/Settings/SettingsPages.h>
+#include <PellmoraFoundation/Hook.h>
 
 #include <map>
+#include <memory>
 
 namespace Pellmora {
+
+class SettingsNavigation;
 
 /// The frame of the settings window: its sidebar, toolbar and banners, and the pages that were visited so far.
 class SettingsWindowPresenter final : public Presenter {
     Q_OBJECT
 
 public:
-    explicit SettingsWindowPresenter(const SettingsContext& context);
+    /// What the frame shows, and where it goes.
+    struct Parts {
+        AppDocument& document;
+        SettingsNavigation& navigation;
+    };
+    /// What it asks of the program.
+    struct Hooks {
+        /// The presenter of a page, with the parts it shows.
+        Hook<std::unique_ptr<PagePresenter>(SettingsPage)> makePage;
+        Hook<void()> reloadConfiguration;
+        Hook<void()> leavePreview;
+    };
+
+    SettingsWindowPresenter(Parts parts, Hooks hooks, std::unique_ptr<Presenter> operationBar);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -32,7 +49,8 @@ private:
     [[nodiscard]] QVariantList describePages() const;
     [[nodiscard]] QVariant describeCover() const;
 
-    SettingsContext m_context;
+    Parts m_parts;
+    Hooks m_hooks;
     const std::unique_ptr<Presenter> m_operationBar;
     const SettingsPageEntry* m_selected = nullptr;
     std::map<const SettingsPageEntry*, std::unique_ptr<PagePresenter>> m_visited;

@@ -12,6 +12,7 @@
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
 #include <PellmoraApp/Shell/SessionWatch.h>
+#include <PellmoraApp/Shell/SettingsPageFactory.h>
 #include <PellmoraApp/Shell/StatusItemParts.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
 #include <PellmoraApp/StatusItem/StatusItemMenu.h>
@@ -55,7 +56,7 @@ protected:
         model->discovery().scan();
         ASSERT_TRUE(comesToShow({0, 1, 2}));
 
-        settings.emplace(SettingsContext{*model}, model->dependencies().views);
+        settings = makeSettingsWindow(SettingsContext{*model}, model->dependencies().views);
         settings->window().present();
         view.emplace(settings->window());
         // The tests aim at tiles, which must be drawn where they will stay.
@@ -131,7 +132,7 @@ protected:
     std::optional<StatusItemController> icon;
     std::optional<PaletteController> palette;
     std::optional<SessionWatch> session;
-    std::optional<SettingsWindowController> settings;
+    std::unique_ptr<SettingsWindowController> settings;
     std::optional<ViewDriver> view;
 };
 
