@@ -1,16 +1,14 @@
 #pragma once
 
 #include <PellmoraCore/Configuration/LayoutMode.h>
+#include <PellmoraFoundation/Hook.h>
 
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace Pellmora {
-
-class AppModel;
 
 /// The state of the setup assistant. Its steps lead forward only, and the last one saves that it is done.
 class OnboardingModel final : public QObject {
@@ -24,22 +22,21 @@ public:
 
     /// Every fact that the assistant reads, and every action that it starts.
     struct Environment {
-        std::function<bool()> isAccessibilityTrusted;
-        std::function<void()> refreshAccessibility;
-        std::function<void()> requestAccessibility;
-        std::function<bool()> isScreenCaptureGranted; ///< Also if it takes a relaunch to be in force.
-        std::function<void()> recheckScreenCapture;
-        std::function<bool()> isEventAccessMissing;
-        std::function<void()> requestEventAccess;
-        std::function<void()> openEventAccessSettings;
-        std::function<LayoutMode()> layoutMode;
-        std::function<Refusal(LayoutMode)> setLayoutMode;
-        std::function<Refusal()> complete;
-        std::function<QStringList()> conflicts; ///< The other menu bar managers that run.
+        Hook<bool()> isAccessibilityTrusted;
+        Hook<void()> refreshAccessibility;
+        Hook<void()> requestAccessibility;
+        Hook<bool()> isScreenCaptureGranted; ///< Also if it takes a relaunch to be in force.
+        Hook<void()> recheckScreenCapture;
+        Hook<bool()> isEventAccessMissing;
+        Hook<void()> requestEventAccess;
+        Hook<void()> openEventAccessSettings;
+        Hook<LayoutMode()> layoutMode;
+        Hook<Refusal(LayoutMode)> setLayoutMode;
+        Hook<Refusal()> complete;
+        Hook<QStringList()> conflicts; ///< The other menu bar managers that run.
     };
 
     OnboardingModel(Environment environment, Step step);
-    OnboardingModel(AppModel& app, Step step);
 
     [[nodiscard]] Step step() const { return m_step; }
     [[nodiscard]] LayoutMode layoutMode() const { return m_layoutMode; }

@@ -1,9 +1,7 @@
 #include <PellmoraApp/Onboarding/OnboardingPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraCore/Localization/L10n.h>
-#include <PellmoraDesktop/Session/DesktopFacilities.h>
 #include <PellmoraFoundation/Clock.h>
 #include <PellmoraPlatform/Discovery/PermissionProbe.h>
 
@@ -15,35 +13,50 @@ using Step = OnboardingModel::Step;
 
 constexpr auto pollInterval = 1s;
 
-/// The states of a `PermissionRequestCard`.
+/// The states of a `PermissionRequestCard`, and what its note and its button say in each.
 struct PermissionStatus {
     bool isGranted = false;
     bool isPendingRelaunch = false;
     bool wasRequested = false;
 
-    [[nodiscard]] QString name() const
+    /// `awaitingNote` tells, once the system has been asked, where the user answers it.
+    [[nodiscard]] ViewRecord describe(const QString& awaitingNote = {}) const
+    {
+        const bool awaits = !isGranted && !isPendingRelaunch && wasRequested;
+        const bool canPursue = !isGranted && !isPendingRelaunch;
+        const QString note = isPendingRelaunch && !isGranted ? u"系统已允许，需要重新打开本应用才会生效。"_s
+                             : awaits                        ? awaitingNote
+                                                             : QString();
+        return {{"note", note.isEmpty() ? QString() : L10n::translate(note)},
+                {"actionTitle", L10n::translate(actionTitle())},
+                {"actionSymbol", isGranted ? u"checkmark.circle.fill"_s : QString()},
+                {"canPursue", canPursue}};
+    }
+
+private:
+    [[nodiscard]] QString actionTitle() const
     {
         if (isGranted)
-            return u"authorized"_s;
+            return u"已授权"_s;
         if (isPendingRelaunch)
-            return u"pendingRelaunch"_s;
-        return wasRequested ? u"awaitingSystem"_s : u"needsRequest"_s;
+            return u"需重新打开应用"_s;
+        return wasRequested ? u"打开系统设置"_s : u"允许访问"_s;
     }
 };
 
-QString screenCaptureState(const MenuBarImageModel& images)
+ViewRecord describeScreenCapture(const MenuBarImageModel& images)
 {
     return PermissionStatus{images.permissionGranted(), images.grantedPendingRelaunch(), images.permissionRequested()}
-        .name();
+        .describe();
 }
 
 } // namespace
 
-OnboardingPresenter::OnboardingPresenter(AppModel& app, Step step)
-    : m_app(app)
-    , m_model(app, step)
+OnboardingPresenter::OnboardingPresenter(OnboardingModel::Environment environment, Parts parts, Step step)
+    : m_parts(parts)
+    , m_model(std::move(environment), step)
 {
-    follow(m_model, app.menuBarImages());
+    follow(m_model, parts.menuBarImages);
     m_polling = m_tasks.start(pollPermissions(step));
 }
 
@@ -56,9 +69,11 @@ ViewRecord OnboardingPresenter::describe() const
             {"stepCount", static_cast<int>(allCases<Step>().size())},
             {"conflictWarning", conflictWarning()},
             {"layoutMode", rawValue(m_model.layoutMode())},
-            {"screenCapture", screenCaptureState(m_app.menuBarImages())},
-            {"accessibility", accessibility.name()},
-            {"eventAccess", PermissionStatus{.wasRequested = m_eventAccessRequested}.name()},
+            {"screenCapture", describeScreenCapture(m_parts.menuBarImages)},
+            {"accessibility",
+             accessibility.describe(u"在系统设置“隐私与安全性 → 辅助功能”中打开 Pellmora，本页会自动检测。"_s)},
+            {"eventAccess", PermissionStatus{.wasRequested = m_eventAccessRequested}.describe(
+                                u"在系统设置中打开 Pellmora，本页会自动检测。"_s)},
             {"needsEventAccess", m_model.isEventAccessMissing()},
             {"errorMessage", m_model.errorMessage().value_or(QString())},
             {"primaryTitle", L10n::translate(primaryTitle())},
@@ -87,7 +102,7 @@ void OnboardingPresenter::selectLayoutMode(const QString& mode)
 
 void OnboardingPresenter::pursueScreenCapture()
 {
-    MenuBarImageModel& images = m_app.menuBarImages();
+    MenuBarImageModel& images = m_parts.menuBarImages;
     if (images.permissionRequested())
         images.openScreenCaptureSettings();
     else
@@ -97,7 +112,7 @@ void OnboardingPresenter::pursueScreenCapture()
 void OnboardingPresenter::pursueAccessibility()
 {
     if (std::exchange(m_accessibilityRequested, true))
-        PermissionProbe(m_app.desktop().permissions).openAccessibilitySettings();
+        PermissionProbe(m_parts.permissions).openAccessibilitySettings();
     else
         m_model.requestAccessibility();
     refresh();
@@ -146,7 +161,7 @@ Task<> OnboardingPresenter::pollPermissions(Step step)
             m_model.recheckConflicts();
         else
             m_model.recheckPermissions();
-        co_await m_app.clock().sleep(pollInterval);
+        co_await m_parts.clock.sleep(pollInterval);
     }
 }
 

@@ -6,12 +6,23 @@
 
 namespace Pellmora {
 
+class Clock;
+class MenuBarImageModel;
+class Permissions;
+
 /// Presents `OnboardingView`. While a step shows facts that nothing announces, it reads them once a second.
 class OnboardingPresenter final : public Presenter {
     Q_OBJECT
 
 public:
-    OnboardingPresenter(AppModel& app, OnboardingModel::Step step);
+    /// Beyond the assistant's own facts, what its permission cards show and how often they are read.
+    struct Parts {
+        MenuBarImageModel& menuBarImages;
+        Permissions& permissions;
+        Clock& clock;
+    };
+
+    OnboardingPresenter(OnboardingModel::Environment environment, Parts parts, OnboardingModel::Step step);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -32,7 +43,7 @@ private:
     [[nodiscard]] QString conflictWarning() const;
     Task<> pollPermissions(OnboardingModel::Step step);
 
-    AppModel& m_app;
+    Parts m_parts;
     OnboardingModel m_model;
     bool m_accessibilityRequested = false;
     bool m_eventAccessRequested = false;

@@ -8,7 +8,8 @@ namespace Pellmora {
 /// The window of the setup assistant. Each one goes through the steps once.
 class OnboardingWindowController {
 public:
-    OnboardingWindowController(AppModel& model, OnboardingModel::Step step, ViewEngine& views);
+    OnboardingWindowController(OnboardingModel::Environment environment, OnboardingPresenter::Parts parts,
+                               OnboardingModel::Step step, ViewEngine& views);
 
     [[nodiscard]] const OnboardingPresenter& presenter() const { return m_presenter; }
     [[nodiscard]] ViewWindow& window() { return m_window; }

@@ -8,6 +8,7 @@
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
+#include <PellmoraApp/Shell/OnboardingEnvironment.h>
 #include <PellmoraPlatform/Presence/DockPresence.h>
 
 #include <QPointer>
@@ -61,7 +62,8 @@ void AppWindows::showOnboardingAt(OnboardingModel::Step step)
 {
     m_model.preview().setPreview(false);
     if (!m_onboarding) {
-        m_onboarding = std::make_unique<OnboardingWindowController>(m_model, step, m_views);
+        m_onboarding = std::make_unique<OnboardingWindowController>(onboardingEnvironment(m_model),
+                                                                    onboardingParts(m_model), step, m_views);
         connect(&m_onboarding->presenter(), &OnboardingPresenter::finished, this, &AppWindows::finishOnboarding);
         whenClosed(m_onboarding->window(), &AppWindows::closeOnboarding);
     }

@@ -9,9 +9,8 @@ OnboardingCard {
     property alias title: body.title
     property alias requirement: body.subtitle
     property alias bullets: body.bullets
-    // "needsRequest", "awaitingSystem", "authorized" or "pendingRelaunch".
-    property string status: "needsRequest"
-    property string note
+    // As the presenter tells it: the note, and the button's title, symbol and whether it pursues the permission.
+    property var permission: ({ note: "", actionTitle: "", actionSymbol: "", canPursue: false })
     // The texts, the note and the button would not fit below the tile. Cards side by side do without it together.
     readonly property real room: (noteLabel.visible ? noteLabel.y : action.y) - 10 - body.y
     readonly property bool cramped: width < 300 || body.tileHeight + body.textHeight > room
@@ -36,7 +35,7 @@ OnboardingCard {
 
         anchors { left: action.left; right: action.right; bottom: action.top; bottomMargin: 10 }
         visible: text !== ""
-        text: card.note
+        text: card.permission.note
         font: Theme.caption
         color: Theme.secondary
         horizontalAlignment: Text.AlignHCenter
@@ -49,14 +48,9 @@ OnboardingCard {
         implicitHeight: 40
         radius: 10
         font: Theme.headline
-        enabled: card.status === "needsRequest" || card.status === "awaitingSystem"
-        symbol: card.status === "authorized" ? "checkmark.circle.fill" : ""
-        title: ({
-            needsRequest: L10n.tr("允许访问"),
-            awaitingSystem: L10n.tr("打开系统设置"),
-            authorized: L10n.tr("已授权"),
-            pendingRelaunch: L10n.tr("需重新打开应用")
-        })[card.status]
+        enabled: card.permission.canPursue
+        symbol: card.permission.actionSymbol
+        title: card.permission.actionTitle
         onClicked: card.pursued()
     }
 }

@@ -34,8 +34,7 @@ ColumnLayout {
             bullets: [L10n.tr("在 Pellmora 栏里显示菜单栏项目"),
                       L10n.tr("在布局页显示项目的真实图像"),
                       L10n.tr("取色以匹配菜单栏背景")]
-            status: step.wizard.state.screenCapture
-            note: status === "pendingRelaunch" ? L10n.tr("系统已允许，需要重新打开本应用才会生效。") : ""
+            permission: step.wizard.state.screenCapture
             onPursued: step.wizard.pursueScreenCapture()
         }
         PermissionRequestCard {
@@ -49,8 +48,7 @@ ColumnLayout {
             bullets: [L10n.tr("移动并重新排列菜单栏项目"),
                       L10n.tr("代为点开项目的菜单"),
                       L10n.tr("自动收起与显示隐藏的项目")]
-            status: step.wizard.state.accessibility
-            note: status === "awaitingSystem" ? L10n.tr("在系统设置“隐私与安全性 → 辅助功能”中打开 Pellmora，本页会自动检测。") : ""
+            permission: step.wizard.state.accessibility
             onPursued: step.wizard.pursueAccessibility()
         }
         PermissionRequestCard {
@@ -63,8 +61,7 @@ ColumnLayout {
             title: L10n.tr("事件发送与监听")
             requirement: L10n.tr("必需：移动菜单栏项目")
             bullets: [L10n.tr("移动时发送鼠标事件"), L10n.tr("你一动手就立刻停下")]
-            status: step.wizard.state.eventAccess
-            note: status === "awaitingSystem" ? L10n.tr("在系统设置中打开 Pellmora，本页会自动检测。") : ""
+            permission: step.wizard.state.eventAccess
             onPursued: step.wizard.pursueEventAccess()
         }
     }
