@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -23,7 +22,7 @@ template <typename Result, typename... Arguments>
 class Hook<Result(Arguments...)> {
 public:
     template <typename Callable>
-        requires(!std::same_as<std::remove_cvref_t<Callable>, Hook>
+        requires(!std::is_same_v<std::remove_cvref_t<Callable>, Hook>
                  && std::is_invocable_r_v<Result, Callable&, Arguments...>)
     Hook(Callable callable) // NOLINT(google-explicit-constructor): hooks are given as lambdas.
         : m_call(std::move(callable))

@@ -9,9 +9,14 @@ namespace Pellmora::KeyedItems {
 
 std::optional<KeyedItem> keyedItem(const AppModel& model, const DiscoveredItem& item)
 {
+    return keyedItem(model.bindings(), item);
+}
+
+std::optional<KeyedItem> keyedItem(const ItemBindings& bindings, const DiscoveredItem& item)
+{
     if (LayoutBoard::isPinned(item) || (LayoutBoard::isOwn(item) && !LayoutBoard::isWidget(item)))
         return std::nullopt;
-    return model.bindings().itemKey(item.id).transform(
+    return bindings.itemKey(item.id).transform(
         [&](const QString& key) { return KeyedItem{item.bundleIdentifier, key}; });
 }
 

@@ -8,12 +8,14 @@
 namespace Pellmora {
 
 class AppModel;
+class ItemBindings;
 
 /// Leads from the running items to the references that groups, presets and triggers store, and back.
 namespace KeyedItems {
 
 /// None for the system's pinned items, for our own items except widgets, and for an item without a key.
 [[nodiscard]] std::optional<KeyedItem> keyedItem(const AppModel& model, const DiscoveredItem& item);
+[[nodiscard]] std::optional<KeyedItem> keyedItem(const ItemBindings& bindings, const DiscoveredItem& item);
 
 /// The items that are running, in the order of the references.
 [[nodiscard]] QList<DiscoveredItem> observedItems(const AppModel& model, std::span<const KeyedItem> references);

@@ -6,12 +6,30 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class CommandDrag;
+class MenuBarReindexer;
+class MenuCover;
+class NativeLayoutDriver;
+class PowerState;
+class SystemLoadMonitor;
 
 /// Carries the advanced preferences into the services that are running, and explains their effect.
 class AdvancedSwitches {
 public:
-    explicit AdvancedSwitches(AppModel& model);
+    /// The configuration, and the services that its advanced preferences switch.
+    struct Parts {
+        AppDocument& document;
+        NativeLayoutDriver& layoutDriver;
+        SystemLoadMonitor& systemLoad;
+        PowerState& power;
+        MenuBarReindexer& reindexer;
+        MenuCover& menuCover;
+        CommandDrag& commandDrag;
+        bool createsBoundariesOnLaunch;
+    };
+
+    explicit AdvancedSwitches(Parts parts);
 
     void applyAdvanced();
 
@@ -25,7 +43,7 @@ public:
     [[nodiscard]] bool noticeDisablePending() const { return m_noticeDisablePending; }
 
 private:
-    AppModel& m_model;
+    Parts m_parts;
     bool m_noticeDisablePending = false;
 };
 

@@ -1,7 +1,7 @@
 #include <PellmoraApp/Configuration/AppReset.h>
 
 #include <PellmoraApp/Hub/AppDependencies.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Shell/LaunchAtLogin.h>
@@ -41,30 +41,29 @@ void removeFolder(const QString& path)
 
 } // namespace
 
-AppReset::AppReset(AppModel& model)
-    : m_model(model)
+AppReset::AppReset(Parts parts)
+    : m_parts(parts)
 {
 }
 
 Task<QStringList> AppReset::removeAllChanges()
 {
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         co_return QStringList{L10n::translate(u"请先退出界面预览，再移除全部改动。"_s)};
 
     QStringList failures;
-    m_model.layout().cancel();
-    if (const auto refusal = m_model.sectionCommands().performSection(SectionCommand::showAll, std::nullopt))
+    m_parts.layout.cancel();
+    if (const auto refusal = m_parts.sectionCommands.performSection(SectionCommand::showAll, std::nullopt))
         failures << L10n::format(u"隐藏的项目没能立即显示（退出时会再恢复一次）：%@"_s, *refusal);
 
-    attempt(failures, u"菜单栏间距没能还原：%@"_s, [this] { m_model.spacing().restoreDefault(); });
+    attempt(failures, u"菜单栏间距没能还原：%@"_s, [this] { m_parts.spacing.restoreDefault(); });
     attempt(failures, u"登录时启动没能关闭：%@"_s, [this] {
-        if (LoginItemControlling& loginItem = m_model.dependencies().loginItem;
-            loginItem.status() != LoginItemStatus::disabled)
+        if (LoginItemControlling& loginItem = m_parts.loginItem; loginItem.status() != LoginItemStatus::disabled)
             loginItem.setEnabled(false);
     });
-    m_model.launchAtLogin().refreshLoginItemStatusInBackground();
+    m_parts.launchAtLogin.refreshLoginItemStatusInBackground();
 
-    WidgetModel& widgets = m_model.widgets().runtime();
+    WidgetModel& widgets = m_parts.widgets.runtime();
     widgets.stopAll();
     if (const auto failure = co_await failureOf(widgets.services().sealKeys.remove()))
         failures << L10n::format(u"小组件的密钥环项没能删除：%@"_s, L10n::error(failure));
@@ -78,11 +77,11 @@ void AppReset::removeOwnedDataOnExit(const QString& crashReportFolder)
     if (!m_removesOwnedDataOnExit)
         return;
 
-    removeFolder(m_model.supportFolder());
+    removeFolder(m_parts.supportFolder);
     removeFolder(crashReportFolder);
 
-    m_model.defaults().removeAll();
-    m_model.defaults().synchronize();
+    m_parts.defaults.removeAll();
+    m_parts.defaults.synchronize();
 }
 
 } // namespace Pellmora

@@ -1,6 +1,6 @@
 #include <PellmoraApp/Configuration/SettingsTransfer.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/StatusItem/CustomIcon.h>
 #include <PellmoraCore/Configuration/SettingsArchive.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -51,16 +51,16 @@ QString importedSentence(int deactivatedTriggers)
 
 } // namespace
 
-SettingsTransfer::SettingsTransfer(AppModel& model)
-    : m_model(model)
+SettingsTransfer::SettingsTransfer(Parts parts)
+    : m_parts(parts)
 {
 }
 
 void SettingsTransfer::exportSettings(const QString& path)
 {
     try {
-        Files::writeAtomically(path, SettingsArchive{m_model.baseline(), m_model.customIcon().read()}.encoded());
-        m_model.setMessage(L10n::translate(u"设置已导出。"_s));
+        Files::writeAtomically(path, SettingsArchive{m_parts.document.baseline(), m_parts.customIcon.read()}.encoded());
+        m_parts.document.setMessage(L10n::translate(u"设置已导出。"_s));
     } catch (const Error& error) {
         fail(L10n::format(u"设置未能导出：%@"_s, L10n::error(error)));
     }
@@ -68,9 +68,9 @@ void SettingsTransfer::exportSettings(const QString& path)
 
 bool SettingsTransfer::importSettings(const QString& path)
 {
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         return fail(L10n::translate(u"请先退出界面预览再导入设置。"_s));
-    if (const auto reason = m_model.preferenceEditingBlockedReason())
+    if (const auto reason = m_parts.document.preferenceEditingBlockedReason())
         return fail(*reason);
 
     try {
@@ -84,7 +84,7 @@ bool SettingsTransfer::importSettings(const QString& path)
 
 bool SettingsTransfer::takeIn(SettingsArchive archive)
 {
-    CustomIcon& icon = m_model.customIcon();
+    CustomIcon& icon = m_parts.customIcon;
     std::optional<QByteArray> previousIcon;
     try {
         previousIcon = icon.read();
@@ -95,20 +95,20 @@ bool SettingsTransfer::takeIn(SettingsArchive archive)
 
     Configuration& imported = archive.configuration;
     imported.schemaVersion = Configuration::currentSchemaVersion;
-    imported.revision = m_model.baseline().revision;
-    const int deactivated =
-        deactivateUnseenScripts(imported.preferences.triggers.triggers, m_model.appliedPreferences().triggers.triggers);
-    if (!m_model.commit(std::move(imported))) {
+    imported.revision = m_parts.document.baseline().revision;
+    const int deactivated = deactivateUnseenScripts(imported.preferences.triggers.triggers,
+                                                    m_parts.document.appliedPreferences().triggers.triggers);
+    if (!m_parts.document.commit(std::move(imported))) {
         icon.restore(previousIcon);
         return false;
     }
-    m_model.setMessage(importedSentence(deactivated));
+    m_parts.document.setMessage(importedSentence(deactivated));
     return true;
 }
 
 bool SettingsTransfer::fail(const QString& sentence)
 {
-    m_model.setErrorMessage(sentence);
+    m_parts.document.setErrorMessage(sentence);
     return false;
 }
 

@@ -4,13 +4,20 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class CustomIcon;
 struct SettingsArchive;
 
 /// Exports all settings to an archive file and imports them from one. The hub's messages tell how it went.
 class SettingsTransfer {
 public:
-    explicit SettingsTransfer(AppModel& model);
+    /// The configuration that it writes and replaces, and the custom icon that goes with it.
+    struct Parts {
+        AppDocument& document;
+        CustomIcon& customIcon;
+    };
+
+    explicit SettingsTransfer(Parts parts);
 
     void exportSettings(const QString& path);
 
@@ -21,7 +28,7 @@ private:
     bool takeIn(SettingsArchive archive);
     bool fail(const QString& sentence);
 
-    AppModel& m_model;
+    Parts m_parts;
 };
 
 } // namespace Pellmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraPlatform/Feedback/CrashReports.h>
 #include <PellmoraPlatform/Feedback/FeedbackOutboxStore.h>
@@ -25,7 +26,7 @@ public:
         FeedbackOutboxStore outbox;
         std::optional<QString> appVersion{};
         std::optional<QString> supportAddress{}; ///< Where the user can write if sending fails.
-        std::function<Diagnostics()> diagnostics;
+        Hook<Diagnostics()> diagnostics;
         QString crashReportFolder = CrashReports::directory();
     };
 

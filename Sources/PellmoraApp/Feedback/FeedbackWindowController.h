@@ -5,12 +5,13 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
 
 /// The feedback window. It keeps the appearance that was preferred when it opened.
 class FeedbackWindowController {
 public:
-    FeedbackWindowController(FeedbackModel& feedback, const AppModel& app, ViewEngine& views);
+    /// It takes its appearance from the preferences in `document`.
+    FeedbackWindowController(FeedbackModel& feedback, const AppDocument& document, ViewEngine& views);
 
     [[nodiscard]] ViewWindow& window() { return m_window; }
 

@@ -1,8 +1,8 @@
 #include <PellmoraApp/Health/LayoutHealthPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraFoundation/Clock.h>
 #include <PellmoraFoundation/Literals.h>
 
 #include <QLocale>
@@ -32,9 +32,10 @@ ViewRecord describeRow(const MenuBarHealthRow& row)
 
 } // namespace
 
-LayoutHealthPresenter::LayoutHealthPresenter(AppModel& model)
-    : m_model(model)
-    , m_health(model.clock())
+LayoutHealthPresenter::LayoutHealthPresenter(Clock& clock, const LayoutMirror& mirror)
+    : m_clock(clock)
+    , m_mirror(mirror)
+    , m_health(clock)
 {
     follow(m_health);
 }
@@ -54,10 +55,10 @@ Task<> LayoutHealthPresenter::keepSampling()
     m_health.reset();
     for (;;) {
         QList<MenuBarHealthModel::Target> targets;
-        for (const DiscoveredItem& item : m_model.mirror().mirrorItems())
+        for (const DiscoveredItem& item : m_mirror.mirrorItems())
             targets.append({item.processID, item.application, item.bundleIdentifier});
         m_health.refresh(targets);
-        co_await m_model.clock().sleep(samplingInterval);
+        co_await m_clock.sleep(samplingInterval);
     }
 }
 

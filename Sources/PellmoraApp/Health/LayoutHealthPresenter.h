@@ -6,7 +6,8 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Clock;
+class LayoutMirror;
 
 /// The list of what the menu bar's applications cost. It measures only while it is looked at.
 class LayoutHealthPresenter final : public Presenter {
@@ -15,7 +16,8 @@ class LayoutHealthPresenter final : public Presenter {
 public:
     static constexpr auto samplingInterval = 3s;
 
-    explicit LayoutHealthPresenter(AppModel& model);
+    /// It samples the applications of the items that `mirror` shows.
+    LayoutHealthPresenter(Clock& clock, const LayoutMirror& mirror);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -24,7 +26,8 @@ public:
 private:
     Task<> keepSampling();
 
-    AppModel& m_model;
+    Clock& m_clock;
+    const LayoutMirror& m_mirror;
     MenuBarHealthModel m_health;
     TaskHandle m_sampling;
     TaskScope m_tasks;

@@ -318,18 +318,57 @@ struct AppParts {
                                            .accessibility = world.menuBar.accessibility,
                                            .windows = world.menuBar.windows,
                                            .clock = clock}};
-    PresetCommands presets{model};
-    PresetLibrary presetLibrary{model};
+    PresetCommands presets{{.document = model,
+                            .admission = admission,
+                            .arrangement = arrangement,
+                            .bindings = bindings,
+                            .layout = layout,
+                            .triggers = triggers},
+                           {.announceChange = [this] { model.announceChange(); }}};
+    PresetLibrary presetLibrary{{.document = model,
+                                 .presets = presets,
+                                 .bindings = bindings,
+                                 .mirror = mirror,
+                                 .groups = groups,
+                                 .discovery = discovery}};
     TriggerShows triggerShows{model};
-    AdvancedSwitches advanced{model};
+    AdvancedSwitches advanced{{.document = model,
+                               .layoutDriver = layoutDriver,
+                               .systemLoad = systemLoad,
+                               .power = power,
+                               .reindexer = reindexer,
+                               .menuCover = menuCover,
+                               .commandDrag = commandDrag,
+                               .createsBoundariesOnLaunch = world.createsBoundariesOnLaunch}};
     CustomIcon customIcon{model, world.supportFolder};
     ItemSpacing spacing{model, world.defaults};
     LaunchAtLogin launchAtLogin{model};
     PowerState power{model, triggers, world.powerSource};
-    SettingsTransfer settingsTransfer{model};
-    AppReset reset{model};
-    FirstRun firstRun{model};
-    InterfacePreview preview{model};
+    SettingsTransfer settingsTransfer{{.document = model, .customIcon = customIcon}};
+    AppReset reset{{.document = model,
+                    .layout = layout,
+                    .sectionCommands = sectionCommands,
+                    .spacing = spacing,
+                    .loginItem = world.loginItem,
+                    .launchAtLogin = launchAtLogin,
+                    .widgets = widgets,
+                    .supportFolder = world.supportFolder,
+                    .defaults = world.defaults}};
+    FirstRun firstRun{{.document = model, .bindings = bindings, .discovery = discovery, .mirror = mirror}};
+    InterfacePreview preview{{.document = model,
+                              .appearanceOverlay = appearanceOverlay,
+                              .editor = editor,
+                              .layout = layout,
+                              .menuBarImages = menuBarImages,
+                              .movement = movement,
+                              .presets = presets,
+                              .sections = sections,
+                              .surfaces = surfaces,
+                              .swapper = swapper,
+                              .triggerShows = triggerShows,
+                              .widgets = widgets},
+                             {.assignPreview = [this](bool isPreview) { model.assignPreview(isPreview); },
+                              .assignScenario = [this](PreviewScenario scenario) { model.setScenario(scenario); }}};
     WidgetCommands widgets{model, *widgetHost};
     Reactions reactions{model};
 

@@ -2,7 +2,7 @@
 
 #include <PellmoraApp/Binding/ItemBindings.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LiveIntent.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -11,21 +11,21 @@
 
 namespace Pellmora {
 
-FirstRun::FirstRun(AppModel& model)
-    : m_model(model)
+FirstRun::FirstRun(Parts parts)
+    : m_parts(parts)
 {
 }
 
 bool FirstRun::completeOnboarding()
 {
-    if (m_model.isPreview() || m_model.editingBlocked())
+    if (m_parts.document.isPreview() || m_parts.document.editingBlocked())
         return false;
-    if (m_model.loadError()) {
-        m_model.setErrorMessage(m_model.loadError());
+    if (m_parts.document.loadError()) {
+        m_parts.document.setErrorMessage(m_parts.document.loadError());
         return false;
     }
 
-    Configuration configuration = m_model.draft();
+    Configuration configuration = m_parts.document.draft();
     configuration.preferences.onboardingCompleted = true;
     Import imported;
     if (configuration.entries.empty()) {
@@ -33,36 +33,35 @@ bool FirstRun::completeOnboarding()
         configuration.entries = imported.entries;
     }
 
-    if (!m_model.commit(std::move(configuration))) {
-        m_model.bindings().unbind(imported.logicalIDs);
+    if (!m_parts.document.commit(std::move(configuration))) {
+        m_parts.bindings.unbind(imported.logicalIDs);
         return false;
     }
-    m_owesImport = m_model.draft().entries.empty() && !m_model.discovery().observationComplete();
+    m_owesImport = m_parts.document.draft().entries.empty() && !m_parts.discovery.observationComplete();
     // Only now, since a commit clears the error message.
     if (imported.failure)
-        m_model.setErrorMessage(imported.failure);
+        m_parts.document.setErrorMessage(imported.failure);
     return true;
 }
 
 void FirstRun::importIfOwed()
 {
-    if (!m_model.isPreview() && !m_model.editingBlocked() && std::exchange(m_owesImport, false))
+    if (!m_parts.document.isPreview() && !m_parts.document.editingBlocked() && std::exchange(m_owesImport, false))
         completeOnboarding();
 }
 
 FirstRun::Import FirstRun::importRunningItems()
 {
-    const DiscoveryModel& discovery = m_model.discovery();
+    const DiscoveryModel& discovery = m_parts.discovery;
     if (!discovery.observationComplete())
         return {};
 
     // The scan lists items by application. Saved in that order, the first arrangement would shuffle the user's bar.
     QList<DiscoveredItem> items = discovery.items();
-    std::ranges::stable_sort(items, {}, [this](const DiscoveredItem& item) {
-        return m_model.mirror().frame(item).value_or(QRectF()).left();
-    });
+    std::ranges::stable_sort(
+        items, {}, [this](const DiscoveredItem& item) { return m_parts.mirror.frame(item).value_or(QRectF()).left(); });
 
-    ItemBindings& bindings = m_model.bindings();
+    ItemBindings& bindings = m_parts.bindings;
     Import imported;
     for (const DiscoveredItem& item : std::as_const(items)) {
         if (item.bundleIdentifier.isEmpty() || LayoutBoard::isPalette(item))

@@ -6,12 +6,23 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class DiscoveryModel;
+class ItemBindings;
+class LayoutMirror;
 
 /// Ends the onboarding. The menu bar as it stands becomes the first saved layout.
 class FirstRun {
 public:
-    explicit FirstRun(AppModel& model);
+    /// The configuration it completes, and where the running items and their places are read.
+    struct Parts {
+        AppDocument& document;
+        ItemBindings& bindings;
+        const DiscoveryModel& discovery;
+        const LayoutMirror& mirror;
+    };
+
+    explicit FirstRun(Parts parts);
 
     /// True when the configuration was saved.
     bool completeOnboarding();
@@ -28,7 +39,7 @@ private:
 
     [[nodiscard]] Import importRunningItems();
 
-    AppModel& m_model;
+    Parts m_parts;
     bool m_owesImport = false;
 };
 

@@ -3,7 +3,7 @@
 #include <PellmoraApp/Arrangement/Arrangement.h>
 #include <PellmoraApp/Binding/ItemBindings.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -11,9 +11,10 @@
 
 namespace Pellmora {
 
-PresetCommands::PresetCommands(AppModel& model)
-    : m_model(model)
-    , m_appliedID(presetAtLaunch(model.appliedPreferences()))
+PresetCommands::PresetCommands(Parts parts, Hooks hooks)
+    : m_parts(parts)
+    , m_hooks(std::move(hooks))
+    , m_appliedID(presetAtLaunch(parts.document.appliedPreferences()))
 {
 }
 
@@ -26,7 +27,7 @@ std::optional<QUuid> PresetCommands::presetAtLaunch(const AppPreferences& prefer
 
 std::optional<QString> PresetCommands::presetsUnavailableReason() const
 {
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         return L10n::translate(u"界面预览不应用预设。"_s);
     if (!isLive())
         return L10n::translate(u"按需布局模式下预设已禁用。在通用设置中切换到实时模式以启用。"_s);
@@ -35,29 +36,31 @@ std::optional<QString> PresetCommands::presetsUnavailableReason() const
 
 bool PresetCommands::isLive() const
 {
-    return m_model.appliedPreferences().layoutMode == LayoutMode::live;
+    return m_parts.document.appliedPreferences().layoutMode == LayoutMode::live;
 }
 
 bool PresetCommands::isStored(std::optional<QUuid> id) const
 {
-    return m_model.appliedPreferences().presets.preset(id) != nullptr;
+    return m_parts.document.appliedPreferences().presets.preset(id) != nullptr;
 }
 
 const Preset* PresetCommands::appliedPreset() const
 {
-    return m_model.isPreview() || !isLive() ? nullptr : m_model.appliedPreferences().presets.preset(m_appliedID);
+    return m_parts.document.isPreview() || !isLive()
+               ? nullptr
+               : m_parts.document.appliedPreferences().presets.preset(m_appliedID);
 }
 
 std::vector<LayoutEntry> PresetCommands::arrangedEntries() const
 {
     const Preset* preset = appliedPreset();
-    return preset ? PresetRules::entries(*preset, m_model.draft().entries) : m_model.draft().entries;
+    return preset ? PresetRules::entries(*preset, m_parts.document.draft().entries) : m_parts.document.draft().entries;
 }
 
 void PresetCommands::applyPreset(std::optional<QUuid> id)
 {
     if (const auto reason = presetsUnavailableReason(); id && reason)
-        return m_model.setErrorMessage(reason);
+        return m_parts.document.setErrorMessage(reason);
     if (id && !isStored(id))
         return;
 
@@ -77,12 +80,12 @@ void PresetCommands::scheduleTriggerPresets()
 
 void PresetCommands::reconcileTriggerPresets()
 {
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         return;
     if (!isLive())
         return m_activation.reset();
 
-    auto firing = m_model.triggers().firingPresets();
+    auto firing = m_parts.triggers.firingPresets();
     std::erase_if(firing, [this](const PresetActivation::Firing& each) { return !isStored(each.preset); });
     if (const auto change = m_activation.reconcile(firing, m_appliedID))
         setAppliedPreset(isStored(change->preset) ? change->preset : std::nullopt, true);
@@ -123,33 +126,33 @@ bool PresetCommands::assignAppliedPreset(std::optional<QUuid> id)
     if (std::exchange(m_appliedID, id) == id)
         return false;
     m_isUnsaved = true;
-    m_model.announceChange();
+    m_hooks.announceChange();
     return true;
 }
 
 void PresetCommands::rearrangeForPreset(bool automatic)
 {
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         return;
     m_rearrangement = automatic ? TaskHandle() : m_tasks.start(rearrangeAtOnce());
     if (automatic)
-        m_model.arrangement().scheduleAutomaticArrange(true);
+        m_parts.arrangement.scheduleAutomaticArrange(true);
 }
 
 Task<> PresetCommands::rearrangeAtOnce()
 {
     ThisTask::throwIfCancelled();
-    if (m_model.layout().busy())
-        co_await m_model.layout().cancelAndWait();
+    if (m_parts.layout.busy())
+        co_await m_parts.layout.cancelAndWait();
     ThisTask::throwIfCancelled();
 
-    const SectionBinding binding = m_model.bindings().sectionBinding();
+    const SectionBinding binding = m_parts.bindings.sectionBinding();
     if (!binding.error && binding.assignments.isEmpty())
         co_return;
-    if (m_model.admission().arrangementUnavailableReason())
-        m_model.arrangement().scheduleAutomaticArrange(true);
+    if (m_parts.admission.arrangementUnavailableReason())
+        m_parts.arrangement.scheduleAutomaticArrange(true);
     else
-        m_model.arrangement().arrangeMenuBar(false);
+        m_parts.arrangement.arrangeMenuBar(false);
 }
 
 std::optional<QUuid> PresetCommands::presetToRemember() const
@@ -160,20 +163,20 @@ std::optional<QUuid> PresetCommands::presetToRemember() const
 
 void PresetCommands::rememberAppliedPreset()
 {
-    if (!m_isUnsaved || m_model.isPreview())
+    if (!m_isUnsaved || m_parts.document.isPreview())
         return;
-    const PresetPreferences& stored = m_model.appliedPreferences().presets;
+    const PresetPreferences& stored = m_parts.document.appliedPreferences().presets;
     const auto remembered = presetToRemember();
     const auto remember = [&](AppPreferences& preferences) { preferences.presets.lastApplied = remembered; };
-    if (!stored.applyOnLaunch || stored.lastApplied == remembered || m_model.editPreferences(remember))
+    if (!stored.applyOnLaunch || stored.lastApplied == remembered || m_parts.document.editPreferences(remember))
         m_isUnsaved = false;
 }
 
 void PresetCommands::setApplyPresetOnLaunch(bool isOn)
 {
-    if (m_model.editingBlocked())
-        return m_model.setErrorMessage(L10n::translate(u"请等待当前菜单栏操作结束后再修改预设设置。"_s));
-    m_model.editPreferences([&](AppPreferences& preferences) {
+    if (m_parts.document.editingBlocked())
+        return m_parts.document.setErrorMessage(L10n::translate(u"请等待当前菜单栏操作结束后再修改预设设置。"_s));
+    m_parts.document.editPreferences([&](AppPreferences& preferences) {
         preferences.presets.applyOnLaunch = isOn;
         preferences.presets.lastApplied = isOn ? presetToRemember() : std::nullopt;
     });

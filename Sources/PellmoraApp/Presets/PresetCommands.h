@@ -2,11 +2,17 @@
 
 #include <PellmoraCore/Configuration/LayoutEntry.h>
 #include <PellmoraCore/Presets/PresetActivation.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 
 namespace Pellmora {
 
-class AppModel;
+class Admission;
+class AppDocument;
+class Arrangement;
+class ItemBindings;
+class LayoutModel;
+class TriggerModel;
 class Preset;
 struct AppPreferences;
 
@@ -15,7 +21,22 @@ struct AppPreferences;
 class PresetCommands {
 public:
     /// Begins with the preset that is remembered for launch.
-    explicit PresetCommands(AppModel& model);
+    /// The configuration, the running layout that follows a preset, and the triggers that ask for one.
+    struct Parts {
+        AppDocument& document;
+        const Admission& admission;
+        Arrangement& arrangement;
+        const ItemBindings& bindings;
+        LayoutModel& layout;
+        const TriggerModel& triggers;
+    };
+
+    struct Hooks {
+        /// Tells the program that the applied preset changed.
+        Hook<void()> announceChange;
+    };
+
+    PresetCommands(Parts parts, Hooks hooks);
 
     [[nodiscard]] static std::optional<QUuid> presetAtLaunch(const AppPreferences& preferences);
 
@@ -51,7 +72,8 @@ private:
     Task<> rearrangeAtOnce();
     void later(std::function<void()> step);
 
-    AppModel& m_model;
+    Parts m_parts;
+    Hooks m_hooks;
     std::optional<QUuid> m_appliedID;
     PresetActivation m_activation;
     bool m_isUnsaved = false;

@@ -3,7 +3,7 @@
 #include <PellmoraApp/Binding/ItemBindings.h>
 #include <PellmoraApp/Binding/KeyedItems.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Palette/ItemGroups.h>
 #include <PellmoraApp/Presets/PresetCommands.h>
@@ -12,8 +12,8 @@
 
 namespace Pellmora {
 
-PresetLibrary::PresetLibrary(AppModel& model)
-    : m_model(model)
+PresetLibrary::PresetLibrary(Parts parts)
+    : m_parts(parts)
 {
 }
 
@@ -38,14 +38,14 @@ QString PresetLibrary::presetSymbol(const Preset& preset)
 
 const std::vector<Preset>& PresetLibrary::stored() const
 {
-    return m_model.configuration().preferences.presets.presets;
+    return m_parts.document.configuration().preferences.presets.presets;
 }
 
 std::optional<PresetLibrary::Menu> PresetLibrary::presetMenu() const
 {
-    if (m_model.presets().presetsUnavailableReason() || stored().empty())
+    if (m_parts.presets.presetsUnavailableReason() || stored().empty())
         return std::nullopt;
-    const Preset* applied = m_model.presets().appliedPreset();
+    const Preset* applied = m_parts.presets.appliedPreset();
     return Menu{stored(), applied ? std::optional(applied->id) : std::nullopt};
 }
 
@@ -62,10 +62,10 @@ bool PresetLibrary::savePreset(const Preset& preset)
 {
     if (preset.isBuiltIn())
         return false;
-    if (m_model.editingBlocked())
+    if (m_parts.document.editingBlocked())
         return refuse(L10n::translate(u"请等待菜单栏整理结束后再保存。"_s));
 
-    return m_model.editPreferences([&](AppPreferences& preferences) {
+    return m_parts.document.editPreferences([&](AppPreferences& preferences) {
         std::vector<Preset>& presets = preferences.presets.presets;
         if (const auto old = std::ranges::find(presets, preset.id, &Preset::id); old != presets.end())
             *old = preset;
@@ -78,55 +78,55 @@ std::optional<QString> PresetLibrary::presetDeletionRefusal(const Preset& preset
 {
     if (preset.isBuiltIn())
         return L10n::translate(u"内置预设不能删除。"_s);
-    if (preset.id == m_model.presets().appliedPresetID())
+    if (preset.id == m_parts.presets.appliedPresetID())
         return L10n::translate(u"请先移除应用的预设再删除它。"_s);
     return std::nullopt;
 }
 
 bool PresetLibrary::deletePreset(QUuid id)
 {
-    const Preset* preset = m_model.configuration().preferences.presets.preset(id);
+    const Preset* preset = m_parts.document.configuration().preferences.presets.preset(id);
     if (!preset)
         return false;
     if (const auto refusal = presetDeletionRefusal(*preset))
         return refuse(*refusal);
-    if (m_model.editingBlocked())
+    if (m_parts.document.editingBlocked())
         return refuse(L10n::translate(u"请等待菜单栏整理结束后再删除。"_s));
 
-    return m_model.editPreferences([&](AppPreferences& preferences) {
+    return m_parts.document.editPreferences([&](AppPreferences& preferences) {
         std::erase_if(preferences.presets.presets, [&](const Preset& each) { return each.id == id; });
     });
 }
 
 bool PresetLibrary::refuse(const QString& sentence)
 {
-    m_model.setErrorMessage(sentence);
+    m_parts.document.setErrorMessage(sentence);
     return false;
 }
 
 std::optional<KeyedItem> PresetLibrary::presetItem(const DiscoveredItem& item) const
 {
     if (!LayoutBoard::isPalette(item))
-        return KeyedItems::keyedItem(m_model, item);
-    return m_model.bindings().itemKey(item.id).transform(
+        return KeyedItems::keyedItem(m_parts.bindings, item);
+    return m_parts.bindings.itemKey(item.id).transform(
         [&](const QString& key) { return KeyedItem{item.bundleIdentifier, key}; });
 }
 
 QList<DiscoveredItem> PresetLibrary::presetCandidates() const
 {
-    const LayoutBoard::Sections sections = m_model.mirror().liveMirror();
+    const LayoutBoard::Sections sections = m_parts.mirror.liveMirror();
     QList<DiscoveredItem> candidates;
     for (const ItemRegion region : LayoutBoard::regionsLeftToRight)
         candidates += sections.value(region);
 
-    const auto grouped = m_model.groups().groupedRuntimeIDs();
+    const auto grouped = m_parts.groups.groupedRuntimeIDs();
     candidates.removeIf([&](const DiscoveredItem& item) { return grouped.contains(item.id) || !presetItem(item); });
     return candidates;
 }
 
 std::optional<DiscoveredItem> PresetLibrary::presetObservation(const KeyedItem& item) const
 {
-    const QList<DiscoveredItem>& running = m_model.discovery().displayItems();
+    const QList<DiscoveredItem>& running = m_parts.discovery.displayItems();
     const auto found = std::ranges::find_if(running, [&](const auto& each) { return presetItem(each) == item; });
     return found != running.end() ? std::optional(*found) : std::nullopt;
 }

@@ -5,7 +5,12 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class DiscoveryModel;
+class ItemBindings;
+class ItemGroups;
+class LayoutMirror;
+class PresetCommands;
 
 /// The stored presets as the pages and the menu need them: what to call them, how to store and delete them, and which
 /// running items they can name.
@@ -16,7 +21,17 @@ public:
         std::optional<QUuid> applied;
     };
 
-    explicit PresetLibrary(AppModel& model);
+    /// The configuration that stores the presets, and the running items that they name.
+    struct Parts {
+        AppDocument& document;
+        const PresetCommands& presets;
+        const ItemBindings& bindings;
+        const LayoutMirror& mirror;
+        const ItemGroups& groups;
+        const DiscoveryModel& discovery;
+    };
+
+    explicit PresetLibrary(Parts parts);
 
     [[nodiscard]] static QString presetName(const Preset& preset);
     [[nodiscard]] static QString presetNote(const Preset& preset);
@@ -43,7 +58,7 @@ public:
 private:
     bool refuse(const QString& sentence);
 
-    AppModel& m_model;
+    Parts m_parts;
 };
 
 } // namespace Pellmora

@@ -1,6 +1,6 @@
 #include <PellmoraApp/Preview/InterfacePreview.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutEditing.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
@@ -15,58 +15,59 @@
 
 namespace Pellmora {
 
-InterfacePreview::InterfacePreview(AppModel& model)
-    : m_model(model)
+InterfacePreview::InterfacePreview(Parts parts, Hooks hooks)
+    : m_parts(parts)
+    , m_hooks(std::move(hooks))
 {
 }
 
 void InterfacePreview::setPreview(bool isOn)
 {
-    m_model.assignPreview(isOn);
+    m_hooks.assignPreview(isOn);
     switchModels(isOn);
     if (isOn)
         cancelOperations();
 
-    MenuBarSurfaces& surfaces = m_model.surfaces();
+    MenuBarSurfaces& surfaces = m_parts.surfaces;
     surfaces.applyGestures();
     surfaces.applyInactiveHiding();
-    m_model.widgets().applyWidgets();
+    m_parts.widgets.applyWidgets();
     if (isOn)
         surfaces.dismissSurfaces();
     else
         resume();
 
-    m_model.editor().setSelectedID(std::nullopt);
-    m_model.setMessage(std::nullopt);
-    m_model.setErrorMessage(std::nullopt);
+    m_parts.editor.setSelectedID(std::nullopt);
+    m_parts.document.setMessage(std::nullopt);
+    m_parts.document.setErrorMessage(std::nullopt);
 }
 
 void InterfacePreview::switchModels(bool isOn)
 {
-    m_model.movement().setPreview(isOn);
-    m_model.sections().setPreview(isOn);
-    m_model.layout().setPreview(isOn);
-    m_model.menuBarImages().preview = isOn;
+    m_parts.movement.setPreview(isOn);
+    m_parts.sections.setPreview(isOn);
+    m_parts.layout.setPreview(isOn);
+    m_parts.menuBarImages.preview = isOn;
 }
 
 void InterfacePreview::cancelOperations()
 {
-    m_model.movement().cancel();
-    if (m_model.sections().busy())
-        m_model.sections().cancel();
-    m_model.layout().cancel();
-    m_model.menuBarImages().invalidate();
+    m_parts.movement.cancel();
+    if (m_parts.sections.busy())
+        m_parts.sections.cancel();
+    m_parts.layout.cancel();
+    m_parts.menuBarImages.invalidate();
 }
 
 void InterfacePreview::resume()
 {
-    m_model.appearanceOverlay().apply(m_model.appliedPreferences().menuBarAppearance);
-    if (m_model.swapper().busy() && m_model.sections().visibility() == SectionVisibility::collapsed)
-        m_model.swapper().restore();
+    m_parts.appearanceOverlay.apply(m_parts.document.appliedPreferences().menuBarAppearance);
+    if (m_parts.swapper.busy() && m_parts.sections.visibility() == SectionVisibility::collapsed)
+        m_parts.swapper.restore();
 
     // The triggers went on firing and stopping meanwhile.
-    m_model.presets().scheduleTriggerPresets();
-    m_model.triggerShows().reconcileTriggerShows(false);
+    m_parts.presets.scheduleTriggerPresets();
+    m_parts.triggerShows.reconcileTriggerShows(false);
 }
 
 } // namespace Pellmora

@@ -1,6 +1,7 @@
 #include <PellmoraApp/Preview/PreviewControlsPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
+#include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
 
@@ -36,15 +37,16 @@ ViewRecord option(PreviewScenario scenario)
 
 } // namespace
 
-PreviewControlsPresenter::PreviewControlsPresenter(AppModel& model)
-    : m_model(model)
+PreviewControlsPresenter::PreviewControlsPresenter(AppDocument& document, InterfacePreview& preview)
+    : m_document(document)
+    , m_preview(preview)
 {
-    follow(model);
+    follow(document);
 }
 
 ViewRecord PreviewControlsPresenter::describe() const
 {
-    const PreviewScenario scenario = m_model.scenario();
+    const PreviewScenario scenario = m_document.scenario();
     return {
         {"scenarios", viewRecords(allCases<PreviewScenario>(), option)},
         {"scenario", rawValue(scenario)},
@@ -56,12 +58,12 @@ ViewRecord PreviewControlsPresenter::describe() const
 
 void PreviewControlsPresenter::setScenario(const QString& scenario)
 {
-    m_model.setScenario(fromRawValue<PreviewScenario>(scenario).value_or(PreviewScenario::ready));
+    m_preview.setScenario(fromRawValue<PreviewScenario>(scenario).value_or(PreviewScenario::ready));
 }
 
 void PreviewControlsPresenter::quitAnyway()
 {
-    m_model.setMessage(L10n::translate(u"退出分支预览已结束；应用继续运行。"_s));
+    m_document.setMessage(L10n::translate(u"退出分支预览已结束；应用继续运行。"_s));
 }
 
 } // namespace Pellmora

@@ -4,14 +4,16 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class InterfacePreview;
 
 /// Switches the interface preview between its sample situations, and acts out the question asked before quitting.
 class PreviewControlsPresenter final : public Presenter {
     Q_OBJECT
 
 public:
-    explicit PreviewControlsPresenter(AppModel& model);
+    /// It shows the document's scenario, and has the preview switch to another.
+    PreviewControlsPresenter(AppDocument& document, InterfacePreview& preview);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -19,7 +21,8 @@ public:
     Q_INVOKABLE void quitAnyway();
 
 private:
-    AppModel& m_model;
+    AppDocument& m_document;
+    InterfacePreview& m_preview;
 };
 
 } // namespace Pellmora

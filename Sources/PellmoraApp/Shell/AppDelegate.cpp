@@ -118,12 +118,14 @@ void AppDelegate::applyLanguage()
 
 void AppDelegate::installMainMenu()
 {
-    MainMenu::Commands commands{.showAbout = [this] { m_windows.showSettings(SettingsPage::about); },
-                                .showFeedback = [this] { m_windows.showFeedback(); },
-                                .showSettings = [this] { m_windows.showSettings(); },
-                                .quit = [this] { m_quit.request(); }};
-    if (m_updater.isAvailable())
-        commands.checkForUpdates = [this] { m_updater.checkForUpdates(); };
+    const MainMenu::Commands commands{.showAbout = [this] { m_windows.showSettings(SettingsPage::about); },
+                                      .checkForUpdates = m_updater.isAvailable() ? std::optional<Hook<void()>>([this] {
+                                          m_updater.checkForUpdates();
+                                      })
+                                                                                 : std::nullopt,
+                                      .showFeedback = [this] { m_windows.showFeedback(); },
+                                      .showSettings = [this] { m_windows.showSettings(); },
+                                      .quit = [this] { m_quit.request(); }};
     m_mainMenu = std::make_unique<MainMenu>(m_model.menuBar().statusBar, commands);
 }
 

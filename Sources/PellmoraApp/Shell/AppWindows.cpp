@@ -1,6 +1,5 @@
 #include <PellmoraApp/Shell/AppWindows.h>
 
-#include <PellmoraApp/Feedback/FeedbackSetup.h>
 #include <PellmoraApp/Feedback/FeedbackWindowController.h>
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Hub/WindowRequests.h>
@@ -8,6 +7,7 @@
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
+#include <PellmoraApp/Shell/FeedbackSetup.h>
 #include <PellmoraApp/Shell/OnboardingEnvironment.h>
 #include <PellmoraPlatform/Presence/DockPresence.h>
 

@@ -11,13 +11,14 @@
 namespace Pellmora {
 namespace {
 
-void addEntry(QMenu& menu, const QString& title, std::function<void()> perform, const QKeySequence& key = {})
+void addEntry(QMenu& menu, const QString& title, Hook<void()> perform, const QKeySequence& key = {})
 {
     QAction* action = menu.addAction(L10n::translate(title));
     action->setShortcut(key);
     action->setShortcutContext(Qt::WidgetShortcut);
     // Queued, so that the menu has closed and the window that had the keyboard has it again.
-    QObject::connect(action, &QAction::triggered, action, std::move(perform), Qt::QueuedConnection);
+    QObject::connect(
+        action, &QAction::triggered, action, [perform = std::move(perform)] { perform(); }, Qt::QueuedConnection);
 }
 
 /// Whatever has the keyboard knows these keys already, so the entry only types its own.
@@ -49,7 +50,7 @@ void MainMenu::fillApplicationMenu(const Commands& commands)
 {
     addEntry(m_application, u"关于 Pellmora"_s, commands.showAbout);
     if (commands.checkForUpdates)
-        addEntry(m_application, u"检查更新…"_s, commands.checkForUpdates);
+        addEntry(m_application, u"检查更新…"_s, *commands.checkForUpdates);
     addEntry(m_application, u"发送反馈…"_s, commands.showFeedback);
     m_application.addSeparator();
     addEntry(m_application, u"设置…"_s, commands.showSettings, Qt::CTRL | Qt::Key_Comma);

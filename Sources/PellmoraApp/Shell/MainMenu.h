@@ -1,8 +1,10 @@
 #pragma once
 
+#include <PellmoraFoundation/Hook.h>
+
 #include <QMenu>
 
-#include <functional>
+#include <optional>
 
 namespace Pellmora {
 
@@ -13,11 +15,11 @@ class StatusBar;
 class MainMenu final : public QObject {
 public:
     struct Commands {
-        std::function<void()> showAbout;
-        std::function<void()> checkForUpdates; ///< Empty when there is no updater.
-        std::function<void()> showFeedback;
-        std::function<void()> showSettings;
-        std::function<void()> quit;
+        Hook<void()> showAbout;
+        std::optional<Hook<void()>> checkForUpdates; ///< None when there is no updater.
+        Hook<void()> showFeedback;
+        Hook<void()> showSettings;
+        Hook<void()> quit;
     };
 
     MainMenu(StatusBar& bar, const Commands& commands);

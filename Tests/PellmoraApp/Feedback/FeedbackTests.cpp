@@ -1,5 +1,5 @@
 #include <PellmoraApp/Feedback/FeedbackPresenter.h>
-#include <PellmoraApp/Feedback/FeedbackSetup.h>
+#include <PellmoraApp/Shell/FeedbackSetup.h>
 #include <PellmoraFoundation/Files.h>
 #include <PellmoraFoundation/Json/Coding.h>
 #include <PellmoraPlatform/Identity/Bundle.h>

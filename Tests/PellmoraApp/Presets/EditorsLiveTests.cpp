@@ -4,6 +4,7 @@
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Hub/LiveServices.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
+#include <PellmoraApp/Shell/SettingsPageFactory.h>
 #include <PellmoraDesktop/Applications/RunningApplications.h>
 #include <PellmoraDesktop/Session/DesktopFacilities.h>
 #include <Support/App/Views/ViewDriver.h>
@@ -35,7 +36,7 @@ protected:
         model.discovery().scan();
         ASSERT_TRUE(bar.comesToShow({1, 2}));
         ASSERT_TRUE(eventually([&] { return !model.editingBlocked(); }));
-        settings.window().present();
+        settings->window().present();
     }
 
     const QmlWarningGuard warnings;
@@ -45,12 +46,13 @@ protected:
     const SampleTray& middle = bar.addSample(1, ItemRegion::visible);
     const SampleTray& visible = bar.addSample(2, ItemRegion::visible);
     AppModel model{services.dependencies()};
-    SettingsWindowController settings{{model}, model.dependencies().views};
+    const std::unique_ptr<SettingsWindowController> settings =
+        makeSettingsWindow(SettingsContext{model}, model.dependencies().views);
 };
 
 TEST_F(LiveEditors, APresetMadeInTheEditorRearrangesTheRealBar)
 {
-    const ViewDriver view(settings.window());
+    const ViewDriver view(settings->window());
     view.click(u"settings.sidebar.presets"_s);
     view.click(u"presets.new"_s);
     view.drag(tileOf(model, hidden), u"presetEditor.zone.visible"_s);
@@ -68,9 +70,9 @@ TEST_F(LiveEditors, ATriggerMadeInTheEditorShowsAnItemWhileItsApplicationRuns)
 {
     ChildProcess application(u"xlogo"_s);
     ASSERT_TRUE(eventually([&] { return model.desktop().applications.findByIdentifier(u"xlogo"_s).has_value(); }));
-    settings.window().present();
+    settings->window().present();
 
-    const ViewDriver view(settings.window());
+    const ViewDriver view(settings->window());
     view.click(u"settings.sidebar.triggers"_s);
     view.click(u"triggers.add"_s);
     view.click(u"trigger.items"_s);

@@ -123,7 +123,7 @@ TEST_F(SettingsWindow, EditsOnlyTheSampleDuringThePreview)
 
 TEST_F(SettingsWindow, PreviewControlsActOutTheRecovery)
 {
-    PreviewControlsPresenter controls(model());
+    PreviewControlsPresenter controls(model(), model().preview());
     const ViewDriver view =
         stage.openPage({u"PreviewControls"_s, {{"controls", QVariant::fromValue(&controls)}}}, {568, 420});
     view.choose(u"preview.scenario"_s, u"recovery"_s);

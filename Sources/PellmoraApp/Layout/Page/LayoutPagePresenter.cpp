@@ -48,8 +48,8 @@ LayoutPagePresenter::LayoutPagePresenter(AppModel& model)
     , m_mirror(std::make_unique<LayoutMirrorPresenter>(model))
     , m_board(std::make_unique<LayoutBoardPresenter>(model))
     , m_history(std::make_unique<LayoutHistoryPresenter>(model))
-    , m_health(std::make_unique<LayoutHealthPresenter>(model))
-    , m_previewControls(std::make_unique<PreviewControlsPresenter>(model))
+    , m_health(std::make_unique<LayoutHealthPresenter>(model.clock(), model.mirror()))
+    , m_previewControls(std::make_unique<PreviewControlsPresenter>(model, model.preview()))
 {
     follow(model.discovery(), model.menuBarImages());
     connect(&model, &AppModel::changed, this, &LayoutPagePresenter::followSight);

@@ -1,4 +1,4 @@
-#include <PellmoraApp/Feedback/FeedbackSetup.h>
+#include <PellmoraApp/Shell/FeedbackSetup.h>
 
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/AppModel.h>
