@@ -4,8 +4,9 @@
 
 namespace Pellmora {
 
-MenuBarHealthModel::MenuBarHealthModel(const Clock& clock)
+MenuBarHealthModel::MenuBarHealthModel(const Clock& clock, Sampler sample)
     : m_clock(clock)
+    , m_sample(std::move(sample))
 {
 }
 
@@ -36,7 +37,7 @@ MenuBarHealthRow MenuBarHealthModel::measure(const Target& target, Instant now)
     row.application = target.application;
     row.isSystem = MenuBarHealthRules::isSystem(target.bundleIdentifier);
 
-    const std::optional<ProcessResourceSample> used = sample(target.processID);
+    const std::optional<ProcessResourceSample> used = m_sample(target.processID);
     if (!used)
         return row;
     row.memoryBytes = used->memoryBytes;

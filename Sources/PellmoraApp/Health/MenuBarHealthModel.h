@@ -2,12 +2,11 @@
 
 #include <PellmoraCore/Health/MenuBarHealthRules.h>
 #include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraPlatform/Health/ProcessResourceSampler.h>
 
 #include <QHash>
 #include <QObject>
-
-#include <functional>
 
 namespace Pellmora {
 
@@ -22,9 +21,10 @@ public:
         QString bundleIdentifier{};
     };
 
-    explicit MenuBarHealthModel(const Clock& clock);
+    /// What a process has used so far, or none once it is gone.
+    using Sampler = Hook<std::optional<ProcessResourceSample>(std::int32_t processID)>;
 
-    std::function<std::optional<ProcessResourceSample>(std::int32_t)> sample = ProcessResourceSampler::sample;
+    explicit MenuBarHealthModel(const Clock& clock, Sampler sample = ProcessResourceSampler::sample);
 
     /// One for each process, the heaviest first. Processor use is the average since the process was first sampled.
     [[nodiscard]] const QList<MenuBarHealthRow>& rows() const { return m_rows; }
@@ -46,6 +46,7 @@ private:
     void publish(QList<MenuBarHealthRow> rows);
 
     const Clock& m_clock;
+    const Sampler m_sample;
     QHash<std::int32_t, Baseline> m_baselines;
     QList<MenuBarHealthRow> m_rows;
 };

@@ -2,10 +2,10 @@
 
 namespace Pellmora {
 
-SystemLoadMonitor::SystemLoadMonitor(Clock& clock)
-    : sample([this] { return m_load.sample(); })
-    , m_clock(clock)
+SystemLoadMonitor::SystemLoadMonitor(Clock& clock, Sampler sample)
+    : m_clock(clock)
     , m_load(clock)
+    , m_sample(sample ? std::move(sample) : [this] { return m_load.sample(); })
 {
 }
 
@@ -22,7 +22,7 @@ void SystemLoadMonitor::setEnabled(bool enabled)
 Task<> SystemLoadMonitor::keepSampling()
 {
     while (!ThisTask::isCancelled()) {
-        const auto load = co_await sample();
+        const auto load = co_await m_sample();
         if (load && !ThisTask::isCancelled()) {
             auto state = m_state;
             state.record(*load, m_clock.now());

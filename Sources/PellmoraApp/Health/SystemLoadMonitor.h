@@ -13,10 +13,11 @@ class SystemLoadMonitor final : public QObject {
     Q_OBJECT
 
 public:
-    explicit SystemLoadMonitor(Clock& clock);
-
     /// One reading of the load, in percent.
-    std::function<Task<std::optional<double>>()> sample;
+    using Sampler = std::function<Task<std::optional<double>>()>;
+
+    /// Without a sampler, it reads the window server's load.
+    explicit SystemLoadMonitor(Clock& clock, Sampler sample = {});
 
     [[nodiscard]] bool paused() const { return m_state.paused; }
 
@@ -32,6 +33,7 @@ private:
 
     Clock& m_clock;
     WindowServerLoad m_load;
+    const Sampler m_sample;
     SystemLoadPause m_state;
     TaskHandle m_sampling;
     TaskScope m_tasks;

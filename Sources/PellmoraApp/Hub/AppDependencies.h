@@ -2,11 +2,13 @@
 
 #include <PellmoraDesktop/MenuBar/MenuBarFacilities.h>
 #include <PellmoraDesktop/Session/DesktopFacilities.h>
+#include <PellmoraFoundation/Tasks/Task.h>
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Pellmora {
 
@@ -42,6 +44,8 @@ struct AppDependencies {
     KeyboardHold* keyboardHold = nullptr;
     /// Without sensors, the triggers know only the facts that they are given.
     std::function<std::unique_ptr<TriggerSensors>()> makeTriggerSensors{};
+    /// Without it, the window server's load is read.
+    std::function<Task<std::optional<double>>()> readSystemLoad{};
     int systemMajorVersion = 26;
 
     /// Each has an inert twin, which stands in where it is null.

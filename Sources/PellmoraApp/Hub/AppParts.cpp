@@ -142,7 +142,7 @@ struct AppParts {
     MenuBarImageModel menuBarImages{world.menuBar, world.desktop, clock};
     MenuBarReindexer reindexer{
         [this] { return MenuBarWindowLocator::itemWindowSignature(windows.menuBarWindows(false)); }, clock};
-    SystemLoadMonitor systemLoad{clock};
+    SystemLoadMonitor systemLoad{clock, world.readSystemLoad};
     ShownItemsSwapper swapper{
         clock,
         {.place = [this](QUuid id, ShownItemsSwap::Anchor anchor,

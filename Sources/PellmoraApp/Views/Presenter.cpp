@@ -41,7 +41,9 @@ QObject* Presenter::state()
         if (const QJSEngine* engine = qjsEngine(this))
             connect(engine, &QJSEngine::uiLanguageChanged, this, &Presenter::languageChanged);
         connect(this, &Presenter::languageChanged, this, &Presenter::refresh);
-        refresh();
+        // A view that reads the state finds it filled in, even while the presenter sleeps.
+        m_stale = true;
+        bringUpToDate();
     }
     return m_state;
 }
@@ -49,6 +51,21 @@ QObject* Presenter::state()
 void Presenter::refresh()
 {
     m_stale = true;
+    if (!m_asleep)
+        bringUpToDate();
+}
+
+void Presenter::setAsleep(bool asleep)
+{
+    m_asleep = asleep;
+    for (Presenter* section : findChildren<Presenter*>(Qt::FindDirectChildrenOnly))
+        section->setAsleep(asleep);
+    if (!asleep && m_stale)
+        bringUpToDate();
+}
+
+void Presenter::bringUpToDate()
+{
     if (!m_state || m_refreshing)
         return;
 

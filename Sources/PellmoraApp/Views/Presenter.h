@@ -38,6 +38,11 @@ public:
     /// Brings the view up to date. A change of language does so by itself. Free until a view has read the state.
     void refresh();
 
+    /// While asleep, a refresh only notes that the state is stale, and waking brings it up to date. The presenters of
+    /// a window that nobody sees sleep, and so do their sections: the presenters among their children.
+    void setAsleep(bool asleep);
+    [[nodiscard]] bool isAsleep() const { return m_asleep; }
+
 Q_SIGNALS:
     void languageChanged();
 
@@ -51,10 +56,12 @@ protected:
 
 private:
     [[nodiscard]] QObject* state();
+    void bringUpToDate();
 
     QQmlPropertyMap* m_state = nullptr;
     bool m_refreshing = false;
     bool m_stale = false;
+    bool m_asleep = false;
 };
 
 } // namespace Pellmora

@@ -10,9 +10,9 @@ namespace {
 TEST(MenuBarHealth, AveragesEachProcessFromItsFirstSample)
 {
     ManualClock clock;
-    MenuBarHealthModel health(clock);
     ProcessResourceSample used{.cpuNanoseconds = 7'000'000'000, .memoryBytes = 4096, .startedAt = 1};
-    health.sample = [&](std::int32_t processID) { return processID == 1 ? std::optional(used) : std::nullopt; };
+    MenuBarHealthModel health(
+        clock, [&](std::int32_t processID) { return processID == 1 ? std::optional(used) : std::nullopt; });
     const auto percentAfter = [&](Duration time) {
         clock.advance(time);
         health.refresh({{2, u"Gone"_s, u"com.apple.gone"_s}, {1, u"First"_s}, {1, u"Second"_s}});

@@ -12,7 +12,6 @@ class SystemLoadMonitorTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        monitor.sample = [this] { return read(); };
         QObject::connect(&monitor, &SystemLoadMonitor::changed, [this] { announced.append(monitor.paused()); });
     }
 
@@ -23,7 +22,7 @@ protected:
     }
 
     ManualClock clock;
-    SystemLoadMonitor monitor{clock};
+    SystemLoadMonitor monitor{clock, [this] { return read(); }};
     std::optional<double> load = 70;
     int samples = 0;
     QList<bool> announced;

@@ -71,8 +71,8 @@ public:
         for (const QString& name : m_newcomers + m_crowd)
             configuration.entries.push_back(AppRig::entry(u"org.example."_s + name, name, ItemRegion::alwaysHidden));
         app.store(configuration);
+        app.readSystemLoad = [this] { return readLoad(); };
         m_icon.emplace(StatusItemParts::icon(app.start()));
-        model().systemLoad().sample = [this] { return readLoad(); };
         pass(10s);
         m_firstPicture = iconPicture();
     }

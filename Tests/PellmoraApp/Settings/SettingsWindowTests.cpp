@@ -1,3 +1,4 @@
+#include <PellmoraApp/Hub/Admission.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/Preview/PreviewControlsPresenter.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
@@ -45,6 +46,22 @@ TEST_F(SettingsWindow, BuildsAPageOnItsFirstVisitAndKeepsIt)
     model().navigation().setPage(SettingsPage::general);
     view.settle();
     EXPECT_EQ(view.property(u"settings.page.general"_s, "contentY"), position);
+}
+
+/// Pages asleep behind a closed window show what changed meanwhile as soon as it is back.
+TEST_F(SettingsWindow, AClosedWindowsPagesCatchUpWhenItComesBack)
+{
+    const ViewDriver view = open(SettingsPage::general);
+    const auto pauseTitle = [&] { return view.property(u"general.pauseToggle"_s, "title").toString(); };
+    EXPECT_EQ(pauseTitle(), "Pause Arranging");
+
+    view.host().close();
+    ASSERT_TRUE(eventually([&] { return !view.host().isShown(); }));
+    model().admission().setPaused(true);
+    EXPECT_EQ(pauseTitle(), "Pause Arranging") << "A page behind a closed window sleeps";
+
+    open(SettingsPage::general);
+    EXPECT_EQ(pauseTitle(), "Resume");
 }
 
 TEST_F(SettingsWindow, WorksByKeyboard)

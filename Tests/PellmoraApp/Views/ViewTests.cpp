@@ -87,6 +87,28 @@ TEST_F(Views, AViewHearsOnlyOfTheFieldsThatChanged)
     EXPECT_EQ(rows.size(), 1);
 }
 
+/// A window that nobody sees costs nothing on a change: its presenter and its sections describe themselves again only
+/// when they wake, and then once.
+TEST_F(Views, ASleepingPresenterAndItsSectionsCatchUpWhenTheyWake)
+{
+    const ViewDriver view = open();
+    auto* section = new LettersPresenter;
+    section->setParent(&presenter);
+    QObject* sectionState = section->property("state").value<QObject*>();
+    const auto rows = [](QObject* state) { return state->property("rows").toList().size(); };
+
+    presenter.setAsleep(true);
+    EXPECT_TRUE(section->isAsleep());
+    presenter.show(u"abcdef"_s);
+    section->show(u"ab"_s);
+    EXPECT_THAT(view.texts(), testing::Contains(u"3 more"_s));
+    EXPECT_EQ(rows(sectionState), 3);
+
+    presenter.setAsleep(false);
+    EXPECT_THAT(view.texts(), testing::Contains(u"6 more"_s));
+    EXPECT_EQ(rows(sectionState), 2);
+}
+
 TEST_F(Views, AWindowFollowsTheDesktopUnlessItHasAnAppearanceOfItsOwn)
 {
     const ViewDriver view = open();

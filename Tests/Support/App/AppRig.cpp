@@ -55,6 +55,7 @@ AppModel& AppRig::launch()
         .inactiveHiding = m_decoy ? static_cast<InactiveMenuBarHiding&>(*m_decoy) : inactiveHiding,
         .powerSource = powerSupply ? &powerSupply->monitor() : nullptr,
         .makeTriggerSensors = makeTriggerSensors,
+        .readSystemLoad = readSystemLoad,
         .systemMajorVersion = systemMajorVersion,
         .widgetSealKeys = widgetSealKeys,
         .createsBoundariesOnLaunch = createsBoundariesOnLaunch,

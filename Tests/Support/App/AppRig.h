@@ -58,6 +58,8 @@ public:
     std::unique_ptr<FakePowerSupply> powerSupply; ///< Without one, nothing tells the model about the power.
     /// By default they watch the fake desktop and a fake location, and find no Wi-Fi.
     decltype(AppDependencies::makeTriggerSensors) makeTriggerSensors;
+    /// Without one, the model reads the window server's load.
+    decltype(AppDependencies::readSystemLoad) readSystemLoad;
     bool createsBoundariesOnLaunch = true;
     int systemMajorVersion = 26;
     /// Without one, widgets are sealed with a key of the model's own.

@@ -26,6 +26,9 @@ SettingsWindowController::SettingsWindowController(Parts parts, SettingsWindowPr
     connect(&m_document, &AppDocument::changed, this, &SettingsWindowController::applyAppearance);
     // By the time that `closed` comes, the window has forgotten where the user put it.
     connect(&m_window, &ViewHost::shownChanged, this, &SettingsWindowController::saveFrame);
+    // Pages that nobody sees describe themselves again only once they are seen.
+    connect(&m_window, &ViewHost::shownChanged, this, [this] { m_presenter.setAsleep(!m_window.isShown()); });
+    m_presenter.setAsleep(!m_window.isShown());
     applyAppearance();
     restoreFrame();
 }

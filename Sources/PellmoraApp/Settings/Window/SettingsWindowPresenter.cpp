@@ -38,6 +38,7 @@ SettingsWindowPresenter::SettingsWindowPresenter(Parts parts, Hooks hooks, std::
     , m_hooks(std::move(hooks))
     , m_operationBar(std::move(operationBar))
 {
+    m_operationBar->setParent(this);
     follow(parts.document);
     connect(&parts.navigation, &SettingsNavigation::changed, this, &SettingsWindowPresenter::visitSelectedPage);
     visitSelectedPage();
@@ -51,6 +52,9 @@ void SettingsWindowPresenter::visitSelectedPage()
 
     if (!m_visited.contains(entry)) {
         std::unique_ptr<PagePresenter> presenter = m_hooks.makePage(entry->page);
+        // As a child, it sleeps and wakes with the window.
+        presenter->setParent(this);
+        presenter->setAsleep(isAsleep());
         connect(presenter.get(), &PagePresenter::chromeChanged, this, &Presenter::refresh);
         m_visited.emplace(entry, std::move(presenter));
     }
