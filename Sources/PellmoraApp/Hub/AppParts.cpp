@@ -342,7 +342,7 @@ struct AppParts {
                                .createsBoundariesOnLaunch = world.createsBoundariesOnLaunch}};
     CustomIcon customIcon{model, world.supportFolder};
     ItemSpacing spacing{model, world.defaults};
-    LaunchAtLogin launchAtLogin{model};
+    LaunchAtLogin launchAtLogin{model, world.loginItem, {.announceChange = [this] { model.announceChange(); }}};
     PowerState power{model, triggers, world.powerSource};
     SettingsTransfer settingsTransfer{{.document = model, .customIcon = customIcon}};
     AppReset reset{{.document = model,

@@ -1,25 +1,25 @@
 #include <PellmoraApp/Shell/LaunchAtLogin.h>
 
-#include <PellmoraApp/Hub/AppDependencies.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraCore/Localization/L10n.h>
 
 namespace Pellmora {
 
-LaunchAtLogin::LaunchAtLogin(AppModel& model)
-    : m_model(model)
-    , m_loginItem(model.dependencies().loginItem)
+LaunchAtLogin::LaunchAtLogin(AppDocument& document, LoginItemControlling& loginItem, Hooks hooks)
+    : m_document(document)
+    , m_hooks(std::move(hooks))
+    , m_loginItem(loginItem)
 {
 }
 
 void LaunchAtLogin::setLaunchAtLogin(bool enabled)
 {
-    if (m_model.isPreview())
+    if (m_document.isPreview())
         return;
     try {
         m_loginItem.setEnabled(enabled);
     } catch (const Error& error) {
-        m_model.setErrorMessage(
+        m_document.setErrorMessage(
             L10n::format(enabled ? u"未能加入登录项：%@"_s : u"未能移出登录项：%@"_s, L10n::error(error)));
     }
     m_reading.cancel();
@@ -41,7 +41,7 @@ Task<> LaunchAtLogin::readStatus()
 void LaunchAtLogin::publish(LoginItemStatus status)
 {
     if (std::exchange(m_status, status) != status)
-        m_model.announceChange();
+        m_hooks.announceChange();
 }
 
 } // namespace Pellmora

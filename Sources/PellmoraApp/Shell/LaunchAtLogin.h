@@ -1,16 +1,22 @@
 #pragma once
 
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraPlatform/Installation/LoginItemControlling.h>
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
 
 /// Whether Pellmora opens at login. The user can change that outside the program too, so it is read again now and then.
 class LaunchAtLogin {
 public:
-    explicit LaunchAtLogin(AppModel& model);
+    struct Hooks {
+        /// Tells the program that the status changed.
+        Hook<void()> announceChange;
+    };
+
+    LaunchAtLogin(AppDocument& document, LoginItemControlling& loginItem, Hooks hooks);
 
     [[nodiscard]] LoginItemStatus loginItemStatus() const { return m_status; }
     void setLaunchAtLogin(bool enabled);
@@ -21,7 +27,8 @@ private:
     Task<> readStatus();
     void publish(LoginItemStatus status);
 
-    AppModel& m_model;
+    AppDocument& m_document;
+    Hooks m_hooks;
     LoginItemControlling& m_loginItem;
     LoginItemStatus m_status = LoginItemStatus::disabled;
     TaskHandle m_reading; ///< Cancelled by whatever makes its answer stale.
