@@ -52,11 +52,12 @@ std::unique_ptr<PagePresenter> appearance(const SettingsContext& context)
 std::unique_ptr<PagePresenter> hotkeys(const SettingsContext& context)
 {
     AppModel& model = context.model;
-    auto recording = std::make_unique<ShortcutRecording>(model, ShortcutRecording::Parts{.hotkeys = model.hotkeys(),
-                                                                                         .navigation = model.navigation(),
-                                                                                         .layout = model.layout(),
-                                                                                         .sections = model.sections(),
-                                                                                         .movement = model.movement()});
+    auto recording =
+        std::make_unique<ShortcutRecording>(model, ShortcutRecording::Parts{.hotkeys = model.hotkeys(),
+                                                                            .navigation = model.navigation(),
+                                                                            .layout = model.layout(),
+                                                                            .sections = model.sections(),
+                                                                            .movement = model.movement()});
     return std::make_unique<HotkeysPresenter>(model, model.hotkeys(), std::move(recording));
 }
 
