@@ -107,7 +107,7 @@ void AboutPresenter::openConfigurationFolder()
 {
     const QString& folder = m_parts.supportFolder;
     if (!m_parts.launcher.open(QUrl::fromLocalFile(folder)))
-        document().setErrorMessage(L10n::format(u"无法在 文件管理器 中打开配置目录：%@"_s, folder));
+        document().setErrorMessage(L10n::format(u"无法在文件管理器中打开配置目录：%@"_s, folder));
 }
 
 void AboutPresenter::reloadConfiguration()
