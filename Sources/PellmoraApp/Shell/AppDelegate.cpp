@@ -136,6 +136,7 @@ void AppDelegate::addStatusItems()
                                  .showPermissions = [this] { m_windows.showPermissions(); },
                                  .showFeedback = [this] { m_windows.showFeedback(); },
                                  .isSettingsVisible = [this] { return m_windows.isSettingsVisible(); },
+                                 .updates = std::nullopt, // Given once the updater has started.
                                  .quit = [this] { m_quit.request(); }};
     m_statusItem = std::make_unique<StatusItemController>(StatusItemParts::icon(m_model), commands);
     m_palette = std::make_unique<PaletteController>(m_model);
@@ -162,8 +163,9 @@ void AppDelegate::startUpdater()
     if (!m_updater.isAvailable())
         return;
     m_windows.offerUpdates(m_updater);
-    m_statusItem->shell().canCheckForUpdates = [this] { return m_updater.canCheckForUpdates(); };
-    m_statusItem->shell().checkForUpdates = [this] { m_updater.checkForUpdates(); };
+    m_statusItem->shell().updates =
+        ShellCommands::Updates{.check = [this] { m_updater.checkForUpdates(); },
+                               .canCheck = [this] { return m_updater.canCheckForUpdates(); }};
 }
 
 void AppDelegate::contactWebService()

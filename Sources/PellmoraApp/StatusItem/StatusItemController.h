@@ -28,7 +28,7 @@ public:
         Clock& clock;
     };
 
-    explicit StatusItemController(Parts parts, ShellCommands shell = {});
+    StatusItemController(Parts parts, ShellCommands shell);
     ~StatusItemController() override;
 
     [[nodiscard]] StatusItem& item() const { return *m_item; }

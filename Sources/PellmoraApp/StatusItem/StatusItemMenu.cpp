@@ -127,11 +127,11 @@ QAction* StatusItemMenu::addTo(QMenu& menu, const Entry& entry, std::function<vo
 void StatusItemMenu::addWindowEntries()
 {
     add({L10n::translate(u"打开设置…"_s), u"gearshape"_s, Qt::CTRL | Qt::Key_Comma}, m_shell.showSettings);
-    if (m_shell.checkForUpdates) {
+    if (const auto& updates = m_shell.updates) {
         add({.title = L10n::translate(u"检查更新…"_s),
              .symbol = u"arrow.down.circle"_s,
-             .enabled = m_shell.canCheckForUpdates()},
-            m_shell.checkForUpdates);
+             .enabled = updates->canCheck()},
+            updates->check);
     }
     add({L10n::translate(u"发送反馈…"_s), u"bubble.left"_s}, m_shell.showFeedback);
 }

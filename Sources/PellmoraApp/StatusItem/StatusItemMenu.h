@@ -3,6 +3,7 @@
 #include <PellmoraApp/Settings/SettingsPage.h>
 #include <PellmoraApp/StatusItem/StatusSummary.h>
 #include <PellmoraCore/Hotkeys/KeyShortcut.h>
+#include <PellmoraFoundation/Hook.h>
 
 #include <QMenu>
 
@@ -12,15 +13,19 @@ namespace Pellmora {
 
 /// What the status item asks of the shell, which owns the windows, the updater and the way out.
 struct ShellCommands {
-    std::function<void()> showSettings = [] {};
-    std::function<void()> showOnboarding = [] {};
-    std::function<void()> showPermissions = [] {};
-    std::function<void()> showFeedback = [] {};
-    std::function<bool()> isSettingsVisible = [] { return false; };
-    /// Empty without a working updater, and then the menu has no entry for it.
-    std::function<void()> checkForUpdates{};
-    std::function<bool()> canCheckForUpdates = [] { return false; };
-    std::function<void()> quit = [] {};
+    struct Updates {
+        Hook<void()> check;
+        Hook<bool()> canCheck;
+    };
+
+    Hook<void()> showSettings;
+    Hook<void()> showOnboarding;
+    Hook<void()> showPermissions;
+    Hook<void()> showFeedback;
+    Hook<bool()> isSettingsVisible;
+    /// Absent without a working updater, and then the menu has no entry for it.
+    std::optional<Updates> updates;
+    Hook<void()> quit;
 };
 
 class Admission;

@@ -5,6 +5,7 @@
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/Shell/StatusItemParts.h>
 #include <PellmoraApp/StatusItem/StatusItemMenu.h>
+#include <Support/App/FakePanels.h>
 #include <Support/App/PresetScene.h>
 #include <Support/App/Views/Gallery.h>
 
@@ -149,8 +150,9 @@ TEST_F(Presets, AreOfferedInTheMenuOfOurIcon)
     while (preferences.presets.presets.size() < 10)
         addPreset(u"||");
     start(u"a|b|cd");
-    const ShellCommands shell;
-    StatusItemMenu menu(StatusItemParts::menu(model()), shell, [] {});
+    FakeShell shell;
+    const ShellCommands commands = shell.commands();
+    StatusItemMenu menu(StatusItemParts::menu(model()), commands, [] {});
     const auto entries = [&] { return menu.fill({}), menu.findChild<QMenu*>()->actions(); };
 
     ASSERT_EQ(entries().size(), 10);

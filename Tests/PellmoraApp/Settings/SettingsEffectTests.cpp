@@ -13,6 +13,7 @@
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
 #include <PellmoraDesktop/Input/KeyCodes.h>
+#include <Support/App/FakePanels.h>
 #include <Support/App/SettingsRig.h>
 #include <Support/App/Views/ControlUse.h>
 #include <Support/Foundation/Await.h>
@@ -72,7 +73,7 @@ public:
             configuration.entries.push_back(AppRig::entry(u"org.example."_s + name, name, ItemRegion::alwaysHidden));
         app.store(configuration);
         app.readSystemLoad = [this] { return readLoad(); };
-        m_icon.emplace(StatusItemParts::icon(app.start()));
+        m_icon.emplace(StatusItemParts::icon(app.start()), m_shell.commands());
         pass(10s);
         m_firstPicture = iconPicture();
     }
@@ -389,6 +390,7 @@ private:
     double m_load = 10; ///< The window server's share of the processor, in percent.
     StatusItem* m_mail = nullptr;
     StatusItem* m_chat = nullptr;
+    FakeShell m_shell;
     std::optional<StatusItemController> m_icon;
     QImage m_firstPicture;
 };

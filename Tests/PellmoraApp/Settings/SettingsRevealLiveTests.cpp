@@ -22,6 +22,7 @@
 #include <PellmoraDesktop/MenuBar/WindowList.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraFoundation/Defaults.h>
+#include <Support/App/FakePanels.h>
 #include <Support/App/Views/ControlUse.h>
 #include <Support/App/Views/ViewDriver.h>
 #include <Support/Foundation/Await.h>
@@ -84,7 +85,7 @@ public:
     {
         services.emplace();
         model.emplace(services->dependencies());
-        icon.emplace(StatusItemParts::icon(*model), ShellCommands{});
+        icon.emplace(StatusItemParts::icon(*model), shell.commands());
         // Nothing is read or hidden until the session is watched, so the first read finds every item.
         if (!eventually([&] { return shown().size() == m_atRest.size() + 2; }, 60s))
             return testing::AssertionFailure() << "The samples never came to the bar";
@@ -311,6 +312,7 @@ public:
 
     std::optional<LiveServices> services;
     std::optional<AppModel> model;
+    FakeShell shell;
     std::optional<StatusItemController> icon;
     std::optional<SessionWatch> session;
     std::unique_ptr<SettingsWindowController> settings;

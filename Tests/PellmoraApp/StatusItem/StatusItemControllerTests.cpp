@@ -38,7 +38,7 @@ protected:
     {
         rig.store(configuration);
         AppModel& model = rig.start();
-        controller.emplace(StatusItemParts::icon(model), ShellCommands{.showSettings = [this] { ++settingsShown; }});
+        controller.emplace(StatusItemParts::icon(model), shell.commands());
         return model;
     }
 
@@ -76,7 +76,7 @@ protected:
     ScopedLanguage language{InterfaceLanguage::chinese};
     AppRig rig;
     Configuration configuration;
-    int settingsShown = 0;
+    FakeShell shell;
     FakePanels panels;
     std::optional<StatusItemController> controller;
 };
@@ -105,7 +105,7 @@ TEST_F(OwnIcon, AClickTogglesOnceAndShiftShowsAllOnlyIfPreferred)
 TEST_F(OwnIcon, ControlWinsOverOptionAndOptionOverShift)
 {
     AppModel& model = start();
-    controller.emplace(StatusItemParts::icon(model, panels.actionsOver(model)));
+    controller.emplace(StatusItemParts::icon(model, panels.actionsOver(model)), shell.commands());
     click(Qt::LeftButton, Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_FALSE(controller->item().isMenuOpen());
     click(Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
@@ -120,7 +120,7 @@ TEST_F(OwnIcon, DuringThePreviewAClickOnlyOpensTheLayoutPage)
     model.preview().setPreview(true);
     const auto before = outcome();
     click();
-    EXPECT_EQ(settingsShown, 1);
+    EXPECT_EQ(shell.settingsShown, 1);
     EXPECT_EQ(model.navigation().page(), SettingsPage::layout);
     EXPECT_EQ(outcome(), before);
 
@@ -215,7 +215,7 @@ TEST_F(OwnIcon, GlobalShortcutsAreHintedAtAndWinOverTheMenusKeys)
     settle();
     EXPECT_FALSE(controller->item().isMenuOpen());
     EXPECT_EQ(model.navigation().page(), SettingsPage::appearance);
-    EXPECT_EQ(settingsShown, 1);
+    EXPECT_EQ(shell.settingsShown, 1);
 }
 
 TEST_F(OwnIcon, Gallery)
@@ -223,8 +223,9 @@ TEST_F(OwnIcon, Gallery)
     configuration.preferences.hotkeys[HotkeyAction::toggleHidden] = {
         40, ShortcutModifiers::control | ShortcutModifiers::option, u"K"_s};
     AppModel& model = start();
-    const ShellCommands shell{.checkForUpdates = [] {}};
-    StatusItemMenu menu(StatusItemParts::menu(model), shell, [] {});
+    shell.canCheckForUpdates = false;
+    const ShellCommands commands = shell.commands(true);
+    StatusItemMenu menu(StatusItemParts::menu(model), commands, [] {});
     Gallery::capture(menu, [&] { menu.fill({}); }, u"status-menu"_s);
 
     model.admission().setActualPaused(true);

@@ -36,4 +36,20 @@ StatusItemActions& FakePanels::actionsOver(AppModel& model)
         });
 }
 
+ShellCommands FakeShell::commands(bool withUpdater)
+{
+    return {
+        .showSettings = [this] { ++settingsShown; },
+        .showOnboarding = [this] { ++windowsShown; },
+        .showPermissions = [this] { ++windowsShown; },
+        .showFeedback = [this] { ++windowsShown; },
+        .isSettingsVisible = [this] { return settingsVisible; },
+        .updates = withUpdater
+                       ? std::optional<ShellCommands::Updates>(
+                             {.check = [this] { ++updateChecks; }, .canCheck = [this] { return canCheckForUpdates; }})
+                       : std::nullopt,
+        .quit = [this] { ++quits; },
+    };
+}
+
 } // namespace Pellmora::Testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
+#include <PellmoraApp/StatusItem/StatusItemMenu.h>
 
 #include <optional>
 
@@ -19,6 +20,19 @@ struct FakePanels {
     int barRequests = 0;
     QList<MenuBarSearchCandidate> offered;
     std::optional<StatusItemActions> actions;
+};
+
+/// Stands in for the shell of our icon: it opens no window, and counts what it was asked for.
+struct FakeShell {
+    /// With an updater, whose check is offered while `canCheckForUpdates`.
+    [[nodiscard]] ShellCommands commands(bool withUpdater = false);
+
+    int settingsShown = 0;
+    int windowsShown = 0; ///< Other than the settings.
+    int updateChecks = 0;
+    bool settingsVisible = false;
+    bool canCheckForUpdates = true;
+    int quits = 0;
 };
 
 } // namespace Testing

@@ -19,6 +19,7 @@
 #include <PellmoraApp/Views/ViewPanel.h>
 #include <PellmoraApp/Views/ViewWindow.h>
 #include <PellmoraCore/Localization/L10n.h>
+#include <Support/App/FakePanels.h>
 #include <Support/App/Views/Gallery.h>
 #include <Support/App/Views/ViewDriver.h>
 #include <Support/Foundation/Await.h>
@@ -47,7 +48,7 @@ protected:
 
         services.emplace();
         model.emplace(services->dependencies());
-        icon.emplace(StatusItemParts::icon(*model), ShellCommands{});
+        icon.emplace(StatusItemParts::icon(*model), shell.commands());
         palette.emplace(*model);
         // Nothing is read or hidden until the session is watched, so the first read finds every item.
         ASSERT_TRUE(eventually([&] { return shown().size() == trays.size(); }, 60s));
@@ -129,6 +130,7 @@ protected:
     QmlWarningGuard warnings;
     std::optional<LiveServices> services;
     std::optional<AppModel> model;
+    FakeShell shell;
     std::optional<StatusItemController> icon;
     std::optional<PaletteController> palette;
     std::optional<SessionWatch> session;
