@@ -27,22 +27,26 @@ HotkeyCommands::HotkeyCommands(Parts parts)
     : m_parts(parts)
     , m_service(parts.service)
 {
-    m_service.onAction = [this](HotkeyAction action) {
-        if (actsOnShortcuts())
-            pressed(action);
-    };
-    m_service.onActionKeyDown = [this](HotkeyAction action) {
-        m_searchWasOpen = m_parts.search.isVisible();
-        // Taken over while the shortcut is still down, so that the keys typed right after it wait for the panel.
-        if (action == HotkeyAction::searchItems && actsOnShortcuts())
-            m_parts.search.holdKeyboard();
-    };
+    m_service.setReceiver(GlobalHotkeyService::Receiver{
+        .pressed =
+            [this](HotkeyAction action) {
+                if (actsOnShortcuts())
+                    pressed(action);
+            },
+        .keyDown =
+            [this](HotkeyAction action) {
+                m_searchWasOpen = m_parts.search.isVisible();
+                // Taken over while the shortcut is still down, so that the keys typed right after it wait for the
+                // panel.
+                if (action == HotkeyAction::searchItems && actsOnShortcuts())
+                    m_parts.search.holdKeyboard();
+            },
+    });
 }
 
 HotkeyCommands::~HotkeyCommands()
 {
-    m_service.onAction = nullptr;
-    m_service.onActionKeyDown = nullptr;
+    m_service.setReceiver(std::nullopt);
 }
 
 void HotkeyCommands::start()

@@ -29,7 +29,7 @@ RevealModel::RevealModel(PointerMonitoring& monitor, Probe probe, Clock& clock, 
     , m_clock(clock)
     , m_hooks(std::move(hooks))
 {
-    m_monitor.onEvent = std::bind_front(&RevealModel::handle, this);
+    m_monitor.setReceiver([this](const MenuBarPointerEvent& event) { handle(event); });
 }
 
 RevealModel::RevealModel(PointerMonitoring& monitor, const Screens& screens, const MenuBarFacilities& menuBar,
@@ -40,7 +40,7 @@ RevealModel::RevealModel(PointerMonitoring& monitor, const Screens& screens, con
 
 RevealModel::~RevealModel()
 {
-    m_monitor.onEvent = {};
+    m_monitor.setReceiver(std::nullopt);
 }
 
 template <typename T>

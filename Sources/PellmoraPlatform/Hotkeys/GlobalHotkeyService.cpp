@@ -177,19 +177,20 @@ void GlobalHotkeyService::remove(const Combinations& combinations)
 void GlobalHotkeyService::installDispatcher()
 {
     m_dispatchGeneration = std::make_shared<std::monostate>();
-    const auto forwardingTo = [this](const std::function<void(HotkeyAction)>& receiver) {
-        return [this, &receiver, generation = std::weak_ptr(m_dispatchGeneration)](ID id) {
+    const auto forwardingTo = [this](Hook<void(HotkeyAction)> Receiver::* call) {
+        return [this, call, generation = std::weak_ptr(m_dispatchGeneration)](ID id) {
             if (!generation.expired())
-                deliver(id, receiver);
+                deliver(id, call);
         };
     };
-    m_backend->setCallbacks({.onPressed = forwardingTo(onAction), .onKeyDown = forwardingTo(onActionKeyDown)});
+    m_backend->setCallbacks(
+        {.onPressed = forwardingTo(&Receiver::pressed), .onKeyDown = forwardingTo(&Receiver::keyDown)});
 }
 
-void GlobalHotkeyService::deliver(ID id, const std::function<void(HotkeyAction)>& receiver) const
+void GlobalHotkeyService::deliver(ID id, Hook<void(HotkeyAction)> Receiver::* call) const
 {
-    if (const auto found = m_actions.find(id); m_deliveryEnabled && receiver && found != m_actions.end())
-        receiver(found->second);
+    if (const auto found = m_actions.find(id); m_deliveryEnabled && m_receiver && found != m_actions.end())
+        ((*m_receiver).*call)(found->second);
 }
 
 } // namespace Pellmora

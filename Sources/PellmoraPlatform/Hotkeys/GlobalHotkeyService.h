@@ -1,6 +1,7 @@
 #pragma once
 
 #include <PellmoraCore/Hotkeys/KeyShortcut.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraPlatform/Hotkeys/GlobalHotkeyBackend.h>
 
 #include <QStringList>
@@ -78,9 +79,15 @@ public:
     /// What the system has refused to release so far.
     [[nodiscard]] QStringList cleanupErrors() const;
 
-    /// A completed press, that is, its release.
-    std::function<void(HotkeyAction)> onAction;
-    std::function<void(HotkeyAction)> onActionKeyDown;
+    /// Who hears of the shortcuts.
+    struct Receiver {
+        /// A completed press, that is, its release.
+        Hook<void(HotkeyAction)> pressed;
+        Hook<void(HotkeyAction)> keyDown;
+    };
+
+    /// Replaces the receiver. Without one, the shortcuts go unheard.
+    void setReceiver(std::optional<Receiver> receiver) { m_receiver = std::move(receiver); }
 
 private:
     using ID = GlobalHotkeyBackend::ID;
@@ -111,7 +118,7 @@ private:
     [[nodiscard]] Combinations unusedCombinations() const;
     void remove(const Combinations& combinations);
     void installDispatcher();
-    void deliver(ID id, const std::function<void(HotkeyAction)>& receiver) const;
+    void deliver(ID id, Hook<void(HotkeyAction)> Receiver::* call) const;
 
     std::unique_ptr<GlobalHotkeyBackend> m_backend;
     bool m_isActive = false;
@@ -129,6 +136,7 @@ private:
 
     /// Held weakly by the installed callbacks: replacing it drops the presses that are still on their way.
     std::shared_ptr<std::monostate> m_dispatchGeneration;
+    std::optional<Receiver> m_receiver;
 };
 
 } // namespace Pellmora

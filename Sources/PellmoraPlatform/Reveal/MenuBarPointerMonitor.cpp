@@ -50,11 +50,11 @@ void MenuBarPointerMonitor::start(bool includingMoves)
 void MenuBarPointerMonitor::report(const InputEvent& event) const
 {
     const auto kind = kindOf(event.type);
-    if (!kind || !onEvent || event.sourceProcessID == QCoreApplication::applicationPid())
+    if (!kind || !isHeard() || event.sourceProcessID == QCoreApplication::applicationPid())
         return;
 
     const bool isScroll = kind == Kind::scroll;
-    onEvent({
+    deliver({
         .kind = *kind,
         .location = event.location,
         .time = m_clock.now(),

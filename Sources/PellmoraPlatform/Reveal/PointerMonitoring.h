@@ -1,11 +1,12 @@
 #pragma once
 
 #include <PellmoraFoundation/EnumeratedError.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Time.h>
 
 #include <QPointF>
 
-#include <functional>
+#include <optional>
 
 namespace Pellmora {
 
@@ -33,9 +34,12 @@ constexpr auto rawValues(PointerMonitorError)
 /// Watches the user's pointer without getting in its way. Our own synthetic events are not reported.
 class PointerMonitoring {
 public:
+    using Receiver = Hook<void(const MenuBarPointerEvent&)>;
+
     virtual ~PointerMonitoring() = default;
 
-    std::function<void(const MenuBarPointerEvent&)> onEvent;
+    /// Replaces whoever hears the events. Without one, they are dropped.
+    void setReceiver(std::optional<Receiver> receiver) { m_receiver = std::move(receiver); }
 
     [[nodiscard]] virtual bool isRunning() const = 0;
 
@@ -43,6 +47,17 @@ public:
     /// and is then stopped.
     virtual void start(bool includingMoves) = 0;
     virtual void stop() = 0;
+
+protected:
+    [[nodiscard]] bool isHeard() const { return m_receiver.has_value(); }
+    void deliver(const MenuBarPointerEvent& event) const
+    {
+        if (m_receiver)
+            (*m_receiver)(event);
+    }
+
+private:
+    std::optional<Receiver> m_receiver;
 };
 
 } // namespace Pellmora

@@ -25,6 +25,8 @@ struct FakeMonitor : PointerMonitoring {
         watchesMoves = includingMoves;
     }
 
+    void send(const MenuBarPointerEvent& event) const { deliver(event); }
+
     std::optional<bool> watchesMoves;
     bool refuses = false;
 };
@@ -64,7 +66,7 @@ struct RevealModelTest : testing::Test {
     {
         clock.advance(1ms);
         event.time = clock.now();
-        monitor.onEvent(event);
+        monitor.send(event);
     }
 
     void click(QPointF point)

@@ -20,7 +20,8 @@ class Hotkeys : public testing::Test {
 protected:
     Hotkeys()
     {
-        service.onAction = [this](HotkeyAction action) { fired.push_back(action); };
+        service.setReceiver(GlobalHotkeyService::Receiver{
+            .pressed = [this](HotkeyAction action) { fired.push_back(action); }, .keyDown = [](HotkeyAction) {}});
         service.activate({{toggleHidden, keyA}});
     }
 

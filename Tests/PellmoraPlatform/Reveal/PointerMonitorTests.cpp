@@ -17,7 +17,7 @@ class PointerMonitorTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        monitor.onEvent = [this](const MenuBarPointerEvent& event) { events.append(event); };
+        monitor.setReceiver([this](const MenuBarPointerEvent& event) { events.append(event); });
     }
 
     ManualClock clock;
