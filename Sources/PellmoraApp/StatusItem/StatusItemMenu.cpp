@@ -54,7 +54,7 @@ QString statusSymbol(StatusIconState state)
 
 } // namespace
 
-StatusItemMenu::StatusItemMenu(Parts parts, const ShellCommands& shell, std::function<void()> toggleSection)
+StatusItemMenu::StatusItemMenu(Parts parts, const ShellCommands& shell, Hook<void()> toggleSection)
     : m_parts(parts)
     , m_shell(shell)
     , m_toggleSection(std::move(toggleSection))

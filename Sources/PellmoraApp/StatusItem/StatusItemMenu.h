@@ -74,7 +74,7 @@ public:
     };
 
     /// `toggleSection` does what a plain click on the icon does.
-    StatusItemMenu(Parts parts, const ShellCommands& shell, std::function<void()> toggleSection);
+    StatusItemMenu(Parts parts, const ShellCommands& shell, Hook<void()> toggleSection);
 
     /// A note takes the place of the status line.
     void fill(const std::optional<QString>& note);
@@ -118,7 +118,7 @@ private:
 
     Parts m_parts;
     const ShellCommands& m_shell;
-    std::function<void()> m_toggleSection;
+    Hook<void()> m_toggleSection;
     QMenu m_presets{this};
 };
 
