@@ -53,6 +53,7 @@
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraApp/Triggers/TriggerShows.h>
 #include <PellmoraApp/Widgets/WidgetCommands.h>
+#include <PellmoraApp/Widgets/WidgetModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Input/InputState.h>
 #include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
@@ -369,7 +370,17 @@ struct AppParts {
                               .widgets = widgets},
                              {.assignPreview = [this](bool isPreview) { model.assignPreview(isPreview); },
                               .assignScenario = [this](PreviewScenario scenario) { model.setScenario(scenario); }}};
-    WidgetCommands widgets{model, *widgetHost};
+    WidgetCommands widgets{{.document = model,
+                            .clock = clock,
+                            .discovery = discovery,
+                            .mirror = mirror,
+                            .windows = world.menuBar.windows,
+                            .screens = world.desktop.screens,
+                            .host = *widgetHost,
+                            .actions = world.widgetActions,
+                            .inputs = world.widgetInputs,
+                            .sealKeys = world.widgetSealKeys},
+                           {.postShelfNotice = WidgetModel::withoutShelf}};
     Reactions reactions{model};
 
     RehideBlockers rehideBlockers()

@@ -82,7 +82,9 @@ std::unique_ptr<PagePresenter> triggers(const SettingsContext& context)
 
 std::unique_ptr<PagePresenter> widgets(const SettingsContext& context)
 {
-    return std::make_unique<WidgetsPresenter>(context.model);
+    AppModel& model = context.model;
+    return std::make_unique<WidgetsPresenter>(
+        model, WidgetsPresenter::Parts{.widgets = model.widgets(), .navigation = model.navigation()});
 }
 
 std::unique_ptr<PagePresenter> advanced(const SettingsContext& context)

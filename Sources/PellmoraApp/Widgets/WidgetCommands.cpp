@@ -1,8 +1,7 @@
 #include <PellmoraApp/Widgets/WidgetCommands.h>
 
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppDependencies.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Widgets/WidgetModel.h>
 #include <PellmoraApp/Widgets/WidgetWorkingCopies.h>
@@ -75,27 +74,32 @@ std::optional<QRectF> leftmostItemWindow(const WindowList& windows, const Screen
 
 } // namespace
 
-/// The widget model, with an inert twin for each service that the hub was not given.
+/// The widget model, with an inert twin for each service that the owner was not given.
 struct WidgetCommands::Runtime {
-    const AppDependencies& world;
-    WidgetStatusHosting& host;
+    const Parts& parts;
+    WidgetModel::Hooks hooks;
     NoWidgetActions noActions{};
     NoWidgetInputs noInputs{};
     EphemeralWidgetSealKey ephemeralKey{};
-    SystemUsage usage{world.clock};
-    WidgetModel model{{world.clock, host, givenOr(world.widgetActions, noActions),
-                       givenOr(world.widgetInputs, noInputs), usage, givenOr(world.widgetSealKeys, ephemeralKey)}};
+    SystemUsage usage{parts.clock};
+    WidgetModel model{{parts.clock, parts.host, givenOr(parts.actions, noActions), givenOr(parts.inputs, noInputs),
+                       usage, givenOr(parts.sealKeys, ephemeralKey)},
+                      std::move(hooks)};
 };
 
-WidgetCommands::WidgetCommands(AppModel& model, WidgetStatusHosting& host)
-    : m_model(model)
-    , m_runtime(new Runtime{model.dependencies(), host})
-    , m_workingCopies(std::make_unique<WidgetWorkingCopies>(model))
+WidgetCommands::WidgetCommands(Parts parts, Hooks hooks)
+    : m_parts(parts)
+    , m_runtime(
+          new Runtime{m_parts,
+                      {.runScript = WidgetModel::runLocally,
+                       .postShelfNotice = std::move(hooks.postShelfNotice),
+                       .placement = [this] { return widgetPlacement(); },
+                       .calendarSelection =
+                           [this] { return m_parts.document.appliedPreferences().shelf.calendar.enabledIdentifiers; },
+                       .mediaProvider = [this] { return m_parts.document.appliedPreferences().shelf.music.provider; }}})
+    , m_workingCopies(std::make_unique<WidgetWorkingCopies>(m_parts.document, m_parts.clock, *this))
 {
     WidgetModel& widgets = runtime();
-    widgets.placement = [this] { return widgetPlacement(); };
-    widgets.calendarSelection = [&model] { return model.appliedPreferences().shelf.calendar.enabledIdentifiers; };
-    widgets.mediaProvider = [&model] { return model.appliedPreferences().shelf.music.provider; };
     QObject::connect(&widgets, &WidgetModel::itemsChanged, &widgets, [this] { itemsChanged(); });
 }
 
@@ -113,23 +117,23 @@ WidgetModel& WidgetCommands::runtime() const
 
 void WidgetCommands::applyWidgets()
 {
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         runtime().suspend();
     else
-        runtime().apply(m_model.appliedPreferences().widgets);
+        runtime().apply(m_parts.document.appliedPreferences().widgets);
 }
 
 std::optional<double> WidgetCommands::widgetPlacement() const
 {
-    return leftmostVisibleItem(m_model.mirror())
-        .or_else([this] { return leftmostItemWindow(m_model.menuBar().windows, m_model.desktop().screens); })
+    return leftmostVisibleItem(m_parts.mirror)
+        .or_else([this] { return leftmostItemWindow(m_parts.windows, m_parts.screens); })
         .transform([](const QRectF& frame) { return frame.center().x(); });
 }
 
 bool WidgetCommands::widgetTitleTaken(const QString& title, std::optional<QUuid> except) const
 {
     const auto key = [](const QString& text) { return Text::trimmed(text).toLower(); };
-    return std::ranges::any_of(m_model.configuration().preferences.widgets.widgets, [&](const Widget& widget) {
+    return std::ranges::any_of(m_parts.document.configuration().preferences.widgets.widgets, [&](const Widget& widget) {
         return widget.id != except && key(widget.title) == key(title);
     });
 }
@@ -140,11 +144,11 @@ Task<std::optional<QUuid>> WidgetCommands::addWidget(QString title, QString summ
         co_return std::nullopt;
 
     Widget widget{.id = QUuid::createUuid(), .title = Text::trimmed(title), .summary = Text::trimmed(summary)};
-    if (!m_model.isPreview() && co_await runtime().obtainKey())
+    if (!m_parts.document.isPreview() && co_await runtime().obtainKey())
         widget = runtime().trusted(widget);
 
     // The keyring may have kept us waiting for long.
-    const bool added = admitsEditing() && m_model.editPreferences([&](AppPreferences& preferences) {
+    const bool added = admitsEditing() && m_parts.document.editPreferences([&](AppPreferences& preferences) {
         preferences.widgets.widgets.push_back(widget);
     });
     co_return added ? std::optional(widget.id) : std::nullopt;
@@ -162,7 +166,7 @@ bool WidgetCommands::updateWidget(QUuid id, const std::function<void(Widget&)>& 
     if (edited == *widget)
         return true;
 
-    const bool staysTrusted = !m_model.isPreview() && runtime().hasValidSeal(*widget);
+    const bool staysTrusted = !m_parts.document.isPreview() && runtime().hasValidSeal(*widget);
     return replace(*widget, staysTrusted ? runtime().trusted(edited) : edited);
 }
 
@@ -172,15 +176,15 @@ void WidgetCommands::deleteWidget(QUuid id)
     if (!widget)
         return;
 
-    Configuration edited = m_model.configuration();
+    Configuration edited = m_parts.document.configuration();
     std::erase_if(edited.preferences.widgets.widgets, [&](const Widget& other) { return other.id == id; });
     removeEntries(edited, menuItemIDs(*widget));
-    m_model.commit(std::move(edited));
+    m_parts.document.commit(std::move(edited));
 }
 
 void WidgetCommands::trustWidget(QUuid id)
 {
-    if (m_model.isPreview() || !admitsEditing())
+    if (m_parts.document.isPreview() || !admitsEditing())
         return;
     if (const Widget* widget = stored(id))
         m_tasks.start(seal(*widget));
@@ -188,34 +192,34 @@ void WidgetCommands::trustWidget(QUuid id)
 
 bool WidgetCommands::isWidgetTrusted(QUuid id) const
 {
-    return m_model.isPreview() || !runtime().untrusted().contains(id);
+    return m_parts.document.isPreview() || !runtime().untrusted().contains(id);
 }
 
 bool WidgetCommands::admitsEditing()
 {
-    const std::optional<QString> refusal = m_model.preferenceEditingBlockedReason();
+    const std::optional<QString> refusal = m_parts.document.preferenceEditingBlockedReason();
     if (refusal)
-        m_model.setErrorMessage(refusal);
+        m_parts.document.setErrorMessage(refusal);
     return !refusal;
 }
 
 const Widget* WidgetCommands::stored(QUuid id) const
 {
-    return m_model.configuration().preferences.widgets[id];
+    return m_parts.document.configuration().preferences.widgets[id];
 }
 
 bool WidgetCommands::replace(const Widget& widget, const Widget& replacement)
 {
-    Configuration edited = m_model.configuration();
+    Configuration edited = m_parts.document.configuration();
     *std::ranges::find(edited.preferences.widgets.widgets, widget.id, &Widget::id) = replacement;
     removeEntries(edited, menuItemIDs(widget) - menuItemIDs(replacement));
-    return m_model.commit(std::move(edited));
+    return m_parts.document.commit(std::move(edited));
 }
 
 Task<> WidgetCommands::seal(Widget reviewed)
 {
     if (!co_await runtime().obtainKey())
-        co_return m_model.setErrorMessage(runtime().keyProblem());
+        co_return m_parts.document.setErrorMessage(runtime().keyProblem());
 
     // Trust was given to what the user saw, not to whatever has been read from the file meanwhile.
     const Widget* current = stored(reviewed.id);
@@ -225,14 +229,14 @@ Task<> WidgetCommands::seal(Widget reviewed)
 
 void WidgetCommands::itemsChanged()
 {
-    m_model.discovery().republishOwnItems();
+    m_parts.discovery.republishOwnItems();
     m_republishing = m_tasks.start(republishItemsLater());
 }
 
 Task<> WidgetCommands::republishItemsLater()
 {
-    co_await m_model.clock().sleep(republishDelay);
-    m_model.discovery().republishOwnItems();
+    co_await m_parts.clock.sleep(republishDelay);
+    m_parts.discovery.republishOwnItems();
 }
 
 } // namespace Pellmora

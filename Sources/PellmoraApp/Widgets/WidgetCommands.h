@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 
 #include <QUuid>
@@ -10,17 +11,46 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class Clock;
+class DiscoveryModel;
+class LayoutMirror;
+class Screens;
+class WidgetActing;
+class WidgetInputReading;
 class WidgetModel;
-class WidgetWorkingCopies;
+class WidgetSealKeyProviding;
 class WidgetStatusHosting;
+class WidgetWorkingCopies;
+class WindowList;
+struct ShelfNotice;
 struct Widget;
 
 /// The widgets as a part of the program: adds, edits, trusts and deletes them, and keeps the saved ones running.
-/// An edit that is refused leaves its reason in the hub's `errorMessage`.
+/// An edit that is refused leaves its reason in the document's `errorMessage`.
 class WidgetCommands {
 public:
-    WidgetCommands(AppModel& model, WidgetStatusHosting& host);
+    /// What it reads and drives.
+    struct Parts {
+        AppDocument& document;
+        Clock& clock;
+        DiscoveryModel& discovery;
+        LayoutMirror& mirror;
+        WindowList& windows;
+        Screens& screens;
+        WidgetStatusHosting& host;
+        /// Each has an inert twin, which stands in where it is null.
+        WidgetActing* actions = nullptr;
+        WidgetInputReading* inputs = nullptr;
+        WidgetSealKeyProviding* sealKeys = nullptr;
+    };
+    /// What it asks of its owner.
+    struct Hooks {
+        /// Gives the reason when the notice was not shown.
+        Hook<std::optional<QString>(const ShelfNotice&)> postShelfNotice;
+    };
+
+    WidgetCommands(Parts parts, Hooks hooks);
     ~WidgetCommands();
 
     /// The running widgets, with their problems.
@@ -58,7 +88,7 @@ private:
     void itemsChanged();
     Task<> republishItemsLater();
 
-    AppModel& m_model;
+    Parts m_parts;
     std::unique_ptr<Runtime> m_runtime;
     std::unique_ptr<WidgetWorkingCopies> m_workingCopies;
     TaskHandle m_republishing;

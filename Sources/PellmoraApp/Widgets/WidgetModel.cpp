@@ -31,12 +31,9 @@ bool usesType(const std::vector<Widget>& widgets, WidgetNodeType type)
 
 } // namespace
 
-WidgetModel::WidgetModel(const WidgetServices& services)
-    : runScript([](QString script, ScriptSettings::Language language, QStringList arguments) {
-        return ScriptRunner::run(std::move(script), language, std::move(arguments), scriptLimit);
-    })
-    , postShelfNotice([](const ShelfNotice&) { return L10n::translate(u"刘海栏已停用，消息没有显示。"_s); })
-    , m_services(services)
+WidgetModel::WidgetModel(const WidgetServices& services, Hooks hooks)
+    : m_services(services)
+    , m_hooks(std::move(hooks))
 {
     m_services.host.onClick = [this](QUuid nodeID, WidgetClick click) { clicked(nodeID, click); };
     connect(&m_services.inputs, &WidgetInputReading::calendarChanged, this, &WidgetModel::refreshCalendarAccess);
@@ -100,6 +97,27 @@ Widget WidgetModel::trusted(Widget widget) const
 bool WidgetModel::hasValidSeal(const Widget& widget) const
 {
     return m_key && WidgetSeal::isValid(widget, *m_key);
+}
+
+Task<ScriptOutcome> WidgetModel::runScript(QString script, ScriptSettings::Language language,
+                                           QStringList arguments) const
+{
+    return m_hooks.runScript(std::move(script), language, std::move(arguments));
+}
+
+std::optional<QString> WidgetModel::postShelfNotice(const ShelfNotice& notice) const
+{
+    return m_hooks.postShelfNotice(notice);
+}
+
+Task<ScriptOutcome> WidgetModel::runLocally(QString script, ScriptSettings::Language language, QStringList arguments)
+{
+    return ScriptRunner::run(std::move(script), language, std::move(arguments), scriptLimit);
+}
+
+std::optional<QString> WidgetModel::withoutShelf(const ShelfNotice&)
+{
+    return L10n::translate(u"刘海栏已停用，消息没有显示。"_s);
 }
 
 void WidgetModel::refreshCalendarAccess()
@@ -177,7 +195,7 @@ void WidgetModel::runWidgets(const std::vector<Widget>& widgets)
     const QList<WidgetStatusEntry> entries = statusEntries(running);
     const bool entriesChanged = std::exchange(m_shownEntries, entries) != entries;
     if (entriesChanged)
-        m_services.host.apply(entries, placement());
+        m_services.host.apply(entries, m_hooks.placement());
     for (const Widget& widget : running)
         startOrUpdate(widget);
 
@@ -229,8 +247,8 @@ void WidgetModel::dropProblemsExcept(const std::vector<Widget>& running)
 void WidgetModel::watchInputs(const std::vector<Widget>& running)
 {
     m_services.inputs.watchBattery(usesType(running, WidgetNodeType::batteryLevel));
-    m_services.inputs.watchCalendar(usesType(running, WidgetNodeType::nextEvent), calendarSelection());
-    m_services.inputs.watchMedia(usesType(running, WidgetNodeType::nowPlaying), mediaProvider());
+    m_services.inputs.watchCalendar(usesType(running, WidgetNodeType::nextEvent), m_hooks.calendarSelection());
+    m_services.inputs.watchMedia(usesType(running, WidgetNodeType::nowPlaying), m_hooks.mediaProvider());
 }
 
 void WidgetModel::clicked(QUuid nodeID, WidgetClick click)

@@ -6,6 +6,7 @@
 #include <PellmoraCore/Widgets/Widget.h>
 #include <PellmoraCore/Widgets/WidgetPreferences.h>
 #include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraPlatform/Scripts/ScriptOutcome.h>
 #include <PellmoraPlatform/StatusItems/WidgetStatusHosting.h>
@@ -37,7 +38,18 @@ class WidgetModel final : public QObject {
 public:
     static constexpr Duration scriptLimit = 10s;
 
-    explicit WidgetModel(const WidgetServices& services);
+    /// What the widgets ask of their owner.
+    struct Hooks {
+        Hook<Task<ScriptOutcome>(QString script, ScriptSettings::Language, QStringList arguments)> runScript;
+        /// Gives the reason when the notice was not shown.
+        Hook<std::optional<QString>(const ShelfNotice&)> postShelfNotice;
+        /// The screen position at which new items appear.
+        Hook<std::optional<double>()> placement;
+        Hook<QStringList()> calendarSelection;
+        Hook<ShelfMediaProvider()> mediaProvider;
+    };
+
+    WidgetModel(const WidgetServices& services, Hooks hooks);
     ~WidgetModel() override;
 
     [[nodiscard]] const WidgetServices& services() const { return m_services; }
@@ -68,13 +80,17 @@ public:
     void report(QUuid nodeID, const std::optional<QString>& problem);
     [[nodiscard]] static QString describe(const WidgetActionFailure& failure);
 
-    std::function<Task<ScriptOutcome>(QString script, ScriptSettings::Language, QStringList arguments)> runScript;
+    /// A script run on this computer, stopped after `scriptLimit`.
+    [[nodiscard]] static Task<ScriptOutcome> runLocally(QString script, ScriptSettings::Language language,
+                                                        QStringList arguments);
+    /// The answer to a notice while there is no notch bar to show it.
+    [[nodiscard]] static std::optional<QString> withoutShelf(const ShelfNotice& notice);
+
+    /// What a script node runs through.
+    [[nodiscard]] Task<ScriptOutcome> runScript(QString script, ScriptSettings::Language language,
+                                                QStringList arguments) const;
     /// Gives the reason when the notice was not shown.
-    std::function<std::optional<QString>(const ShelfNotice&)> postShelfNotice;
-    /// The screen position at which new items appear.
-    std::function<std::optional<double>()> placement = [] { return std::optional<double>(); };
-    std::function<QStringList()> calendarSelection = [] { return QStringList(); };
-    std::function<ShelfMediaProvider()> mediaProvider = [] { return ShelfMediaProvider::automatic; };
+    [[nodiscard]] std::optional<QString> postShelfNotice(const ShelfNotice& notice) const;
 
 Q_SIGNALS:
     void changed();
@@ -96,6 +112,7 @@ private:
     void clicked(QUuid nodeID, WidgetClick click);
 
     WidgetServices m_services;
+    Hooks m_hooks;
     QHash<QUuid, QString> m_problems;
     QSet<QUuid> m_untrusted;
     std::optional<QString> m_keyFailure; ///< Untranslated.

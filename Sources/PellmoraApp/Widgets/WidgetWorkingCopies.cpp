@@ -1,6 +1,6 @@
 #include <PellmoraApp/Widgets/WidgetWorkingCopies.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraFoundation/Clock.h>
 
@@ -11,8 +11,10 @@ constexpr auto blockedRetryDelay = 200ms;
 
 } // namespace
 
-WidgetWorkingCopies::WidgetWorkingCopies(AppModel& model)
-    : m_model(model)
+WidgetWorkingCopies::WidgetWorkingCopies(AppDocument& document, Clock& clock, WidgetCommands& widgets)
+    : m_document(document)
+    , m_clock(clock)
+    , m_widgets(widgets)
 {
 }
 
@@ -41,14 +43,14 @@ void WidgetWorkingCopies::saveNow()
     });
     if (m_unsaved.empty())
         return;
-    if (m_model.editingBlocked()) {
+    if (m_document.editingBlocked()) {
         m_saveTask = m_tasks.start(saveAfter(blockedRetryDelay));
         return;
     }
 
     // A copy stays until the hub has answered, so that no view falls back to the stored widget in between.
     for (const auto& [id, copy] : std::map(m_unsaved)) {
-        m_model.widgets().updateWidget(id, [&](Widget& widget) { widget = copy; });
+        m_widgets.updateWidget(id, [&](Widget& widget) { widget = copy; });
         m_unsaved.erase(id);
     }
     Q_EMIT changed();
@@ -56,12 +58,12 @@ void WidgetWorkingCopies::saveNow()
 
 const Widget* WidgetWorkingCopies::stored(QUuid id) const
 {
-    return m_model.configuration().preferences.widgets[id];
+    return m_document.configuration().preferences.widgets[id];
 }
 
 Task<> WidgetWorkingCopies::saveAfter(Duration delay)
 {
-    co_await m_model.clock().sleep(delay);
+    co_await m_clock.sleep(delay);
     saveNow();
 }
 

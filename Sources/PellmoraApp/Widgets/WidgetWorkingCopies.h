@@ -10,7 +10,9 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class Clock;
+class WidgetCommands;
 
 /// The editor's changes to widgets until they are saved, a moment after the last one. They belong to the hub rather
 /// than to the editor, so that a save which has to wait for an operation outlives the settings window.
@@ -20,7 +22,7 @@ class WidgetWorkingCopies final : public QObject {
 public:
     static constexpr Duration saveDelay = 400ms;
 
-    explicit WidgetWorkingCopies(AppModel& model);
+    WidgetWorkingCopies(AppDocument& document, Clock& clock, WidgetCommands& widgets);
 
     /// The stored widget with its unsaved changes. Null when it is gone.
     [[nodiscard]] const Widget* working(QUuid id) const;
@@ -36,7 +38,9 @@ private:
     [[nodiscard]] const Widget* stored(QUuid id) const;
     Task<> saveAfter(Duration delay);
 
-    AppModel& m_model;
+    AppDocument& m_document;
+    Clock& m_clock;
+    WidgetCommands& m_widgets;
     std::map<QUuid, Widget> m_unsaved;
     TaskHandle m_saveTask;
     TaskScope m_tasks;

@@ -29,7 +29,7 @@ TEST(LiveWidgets, AClickOpensAMenuWhoseChoiceRunsAScriptIntoAGraph)
     const BarWindowListing windows(desktop.menuBar().windows);
     WidgetStatusItems host(
         {desktop.menuBar().statusBar, windows, desktop.facilities().screens, desktop.defaults, desktop.clock});
-    WidgetModel model({desktop.clock, host, rig.actions, rig.inputs, rig.usage, rig.keys});
+    WidgetModel model({desktop.clock, host, rig.actions, rig.inputs, rig.usage, rig.keys}, rig.hooks());
     ASSERT_TRUE(await(model.obtainKey()));
     model.apply(WidgetPreferences({model.trusted(rig.widget)}));
     const auto frame = [&] { return host.observations(ProductIdentifiers::application).at(0).frame.value(); };

@@ -161,7 +161,7 @@ TEST_F(Runner, AMenuOpensBelowTheItemAndSendsFromTheChosenEntry)
 
 TEST_F(Runner, OnlyTheLatestMessageWaitsForARunningScript)
 {
-    model.runScript = [this](QString source, ScriptSettings::Language, QStringList arguments) {
+    runScript = [this](QString source, ScriptSettings::Language, QStringList arguments) {
         return [](Clock* time, QString output) -> Task<ScriptOutcome> {
             co_await time->sleep(1s);
             co_return {.output = output, .status = 0};
@@ -206,7 +206,7 @@ TEST_F(Runner, AFailedActionStopsTheMessageUntilItWorksAgain)
     EXPECT_TRUE(notes().isEmpty());
 
     actions.failures.clear();
-    model.postShelfNotice = [](const ShelfNotice& posted) {
+    postShelfNotice = [](const ShelfNotice& posted) {
         EXPECT_EQ(posted.text, u"two lines"_s);
         return std::nullopt;
     };

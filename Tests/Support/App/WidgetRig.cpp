@@ -15,6 +15,20 @@ QUuid WidgetRig::display(QUuid source, const char* output)
     return item;
 }
 
+WidgetModel::Hooks WidgetRig::hooks()
+{
+    return {
+        .runScript =
+            [this](QString script, ScriptSettings::Language language, QStringList arguments) {
+                return runScript(std::move(script), language, std::move(arguments));
+            },
+        .postShelfNotice = [this](const ShelfNotice& notice) { return postShelfNotice(notice); },
+        .placement = [] { return std::optional<double>(); },
+        .calendarSelection = [] { return QStringList(); },
+        .mediaProvider = [] { return ShelfMediaProvider::automatic; },
+    };
+}
+
 void WidgetRig::run()
 {
     await(model.obtainKey());

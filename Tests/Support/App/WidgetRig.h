@@ -42,7 +42,11 @@ struct WidgetRig {
     NoWidgetInputs inputs;
     FakeSystemUsage usage;
     FakeSealKeys keys;
-    WidgetModel model{{clock, host, actions, inputs, usage, keys}};
+    /// What the model's owner answers; a test may put something else in.
+    std::function<Task<ScriptOutcome>(QString, ScriptSettings::Language, QStringList)> runScript =
+        WidgetModel::runLocally;
+    std::function<std::optional<QString>(const ShelfNotice&)> postShelfNotice = WidgetModel::withoutShelf;
+    WidgetModel model{{clock, host, actions, inputs, usage, keys}, hooks()};
     Widget widget{.id = QUuid::createUuid()};
 
     /// Adds a node, with its default settings unless a record is given.
@@ -60,6 +64,9 @@ struct WidgetRig {
     /// Seals the widget and applies it.
     void run();
     void click(QUuid item);
+
+    /// Hooks that ask the fields above, with no placement, calendars or chosen player.
+    [[nodiscard]] WidgetModel::Hooks hooks();
 
     [[nodiscard]] QString text(QUuid item) const { return host.record().contents.value(item).text; }
 };

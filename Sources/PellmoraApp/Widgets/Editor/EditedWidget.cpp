@@ -1,24 +1,24 @@
 #include <PellmoraApp/Widgets/Editor/EditedWidget.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
-#include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraApp/Widgets/WidgetWorkingCopies.h>
 
 namespace Pellmora {
 
-EditedWidget::EditedWidget(AppModel& model)
-    : m_model(model)
+EditedWidget::EditedWidget(AppDocument& document, SettingsNavigation& navigation, WidgetWorkingCopies& workingCopies)
+    : m_navigation(navigation)
+    , m_workingCopies(workingCopies)
 {
-    connect(&model, &AppModel::changed, this, &EditedWidget::read);
-    connect(&model.navigation(), &SettingsNavigation::changed, this, &EditedWidget::read);
-    connect(&model.widgets().workingCopies(), &WidgetWorkingCopies::changed, this, &EditedWidget::read);
+    connect(&document, &AppDocument::changed, this, &EditedWidget::read);
+    connect(&navigation, &SettingsNavigation::changed, this, &EditedWidget::read);
+    connect(&workingCopies, &WidgetWorkingCopies::changed, this, &EditedWidget::read);
     read();
 }
 
 void EditedWidget::edit(const std::function<void(Widget&)>& change)
 {
-    m_model.widgets().workingCopies().edit(m_widget.id, change);
+    m_workingCopies.edit(m_widget.id, change);
 }
 
 void EditedWidget::editNode(QUuid nodeID, const std::function<void(WidgetNode&)>& change)
@@ -28,8 +28,8 @@ void EditedWidget::editNode(QUuid nodeID, const std::function<void(WidgetNode&)>
 
 void EditedWidget::read()
 {
-    const std::optional<QUuid> id = m_model.navigation().editingWidget();
-    const Widget* working = id ? m_model.widgets().workingCopies().working(*id) : nullptr;
+    const std::optional<QUuid> id = m_navigation.editingWidget();
+    const Widget* working = id ? m_workingCopies.working(*id) : nullptr;
     if (id && !working) {
         // Later, since the window may be building its pages right now.
         QMetaObject::invokeMethod(this, &EditedWidget::closeIfGone, Qt::QueuedConnection);
@@ -49,7 +49,7 @@ void EditedWidget::read()
 void EditedWidget::closeIfGone()
 {
     if (m_widget.id.isNull())
-        m_model.navigation().setEditingWidget(std::nullopt);
+        m_navigation.setEditingWidget(std::nullopt);
 }
 
 } // namespace Pellmora

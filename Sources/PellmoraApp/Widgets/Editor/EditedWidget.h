@@ -6,7 +6,9 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class SettingsNavigation;
+class WidgetWorkingCopies;
 
 /// The working copy of the widget that the editor is open for, as the editor's presenters read and change it. It
 /// closes the editor when the widget is gone.
@@ -14,7 +16,7 @@ class EditedWidget final : public QObject {
     Q_OBJECT
 
 public:
-    explicit EditedWidget(AppModel& model);
+    EditedWidget(AppDocument& document, SettingsNavigation& navigation, WidgetWorkingCopies& workingCopies);
 
     /// Empty while the editor is closed.
     [[nodiscard]] const Widget& widget() const { return m_widget; }
@@ -30,7 +32,8 @@ private:
     void read();
     void closeIfGone();
 
-    AppModel& m_model;
+    SettingsNavigation& m_navigation;
+    WidgetWorkingCopies& m_workingCopies;
     Widget m_widget;
 };
 

@@ -1,6 +1,6 @@
 #include <PellmoraApp/Widgets/Editor/WidgetEditorPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraApp/Widgets/WidgetModel.h>
@@ -9,23 +9,23 @@
 
 namespace Pellmora {
 
-WidgetEditorPresenter::WidgetEditorPresenter(AppModel& model)
-    : m_model(model)
-    , m_edited(model)
-    , m_canvas(m_edited, model.widgets().runtime())
-    , m_panel(m_edited, model.widgets().runtime())
+WidgetEditorPresenter::WidgetEditorPresenter(Parts parts)
+    : m_parts(parts)
+    , m_edited(parts.document, parts.navigation, parts.widgets.workingCopies())
+    , m_canvas(m_edited, parts.widgets.runtime())
+    , m_panel(m_edited, parts.widgets.runtime())
 {
-    follow(model, model.widgets().runtime(), m_edited);
+    follow(parts.document, parts.widgets.runtime(), m_edited);
     connect(&m_library, &WidgetLibraryPresenter::chosen, &m_canvas, &WidgetCanvasPresenter::add);
     connect(&m_edited, &EditedWidget::replaced, &m_library, &WidgetLibraryPresenter::clearFilter);
     // Going back to the list or to another page.
-    connect(&model.navigation(), &SettingsNavigation::changed, this, &WidgetEditorPresenter::saveNow);
+    connect(&parts.navigation, &SettingsNavigation::changed, this, &WidgetEditorPresenter::saveNow);
 }
 
 ViewRecord WidgetEditorPresenter::describe() const
 {
-    const WidgetCommands& widgets = m_model.widgets();
-    if (const std::optional<QString> problem = widgets.runtime().keyProblem(); problem && !m_model.isPreview())
+    const WidgetCommands& widgets = m_parts.widgets;
+    if (const std::optional<QString> problem = widgets.runtime().keyProblem(); problem && !m_parts.document.isPreview())
         return {{"warning", *problem}, {"warningAction", QString()}};
     if (widgets.isWidgetTrusted(m_edited.widget().id))
         return {{"warning", QString()}, {"warningAction", QString()}};
@@ -40,12 +40,12 @@ ViewRecord WidgetEditorPresenter::describe() const
 void WidgetEditorPresenter::trust()
 {
     saveNow();
-    m_model.widgets().trustWidget(m_edited.widget().id);
+    m_parts.widgets.trustWidget(m_edited.widget().id);
 }
 
 void WidgetEditorPresenter::saveNow()
 {
-    m_model.widgets().workingCopies().saveNow();
+    m_parts.widgets.workingCopies().saveNow();
 }
 
 } // namespace Pellmora

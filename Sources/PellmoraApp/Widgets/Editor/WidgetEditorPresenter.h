@@ -7,6 +7,10 @@
 
 namespace Pellmora {
 
+class AppDocument;
+class SettingsNavigation;
+class WidgetCommands;
+
 /// The editor of one widget's graph: its warning, and the presenters of its canvas, library and settings panel.
 class WidgetEditorPresenter final : public Presenter {
     Q_OBJECT
@@ -15,7 +19,14 @@ class WidgetEditorPresenter final : public Presenter {
     Q_PROPERTY(QObject* panel READ panel CONSTANT)
 
 public:
-    explicit WidgetEditorPresenter(AppModel& model);
+    /// What it shows and edits.
+    struct Parts {
+        AppDocument& document;
+        SettingsNavigation& navigation;
+        WidgetCommands& widgets;
+    };
+
+    explicit WidgetEditorPresenter(Parts parts);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -27,7 +38,7 @@ public:
     Q_INVOKABLE void saveNow();
 
 private:
-    AppModel& m_model;
+    Parts m_parts;
     EditedWidget m_edited;
     WidgetCanvasPresenter m_canvas;
     WidgetLibraryPresenter m_library;

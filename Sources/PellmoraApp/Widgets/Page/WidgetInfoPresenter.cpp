@@ -1,6 +1,6 @@
 #include <PellmoraApp/Widgets/Page/WidgetInfoPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraCore/Widgets/Widget.h>
@@ -8,10 +8,11 @@
 
 namespace Pellmora {
 
-WidgetInfoPresenter::WidgetInfoPresenter(AppModel& model)
-    : m_model(model)
+WidgetInfoPresenter::WidgetInfoPresenter(AppDocument& document, WidgetCommands& widgets)
+    : m_document(document)
+    , m_widgets(widgets)
 {
-    follow(model);
+    follow(document);
 }
 
 ViewRecord WidgetInfoPresenter::describe() const
@@ -21,14 +22,14 @@ ViewRecord WidgetInfoPresenter::describe() const
         {"title", m_title},
         {"summary", m_summary},
         {"isDuplicate", isDuplicate()},
-        {"canSave", isValid() && !m_model.preferenceEditingBlockedReason()},
+        {"canSave", isValid() && !m_document.preferenceEditingBlockedReason()},
         {"failure", m_failure},
     };
 }
 
 void WidgetInfoPresenter::open(QUuid id)
 {
-    const Widget* widget = m_model.configuration().preferences.widgets[id];
+    const Widget* widget = m_document.configuration().preferences.widgets[id];
     if (!widget)
         return;
     m_id = id;
@@ -60,22 +61,22 @@ void WidgetInfoPresenter::save()
 {
     if (!m_id || !isValid())
         return;
-    const bool saved = m_model.widgets().updateWidget(*m_id, [this](Widget& widget) {
+    const bool saved = m_widgets.updateWidget(*m_id, [this](Widget& widget) {
         widget.title = Text::trimmed(m_title);
         widget.summary = Text::trimmed(m_summary);
     });
     if (saved)
         return dismiss();
 
-    m_failure = m_model.preferenceEditingBlockedReason()
-                    .or_else([this] { return m_model.errorMessage(); })
+    m_failure = m_document.preferenceEditingBlockedReason()
+                    .or_else([this] { return m_document.errorMessage(); })
                     .value_or(L10n::translate(u"没能保存，原来的设置保持不变。"_s));
     refresh();
 }
 
 bool WidgetInfoPresenter::isDuplicate() const
 {
-    return !Text::trimmed(m_title).isEmpty() && m_model.widgets().widgetTitleTaken(m_title, m_id);
+    return !Text::trimmed(m_title).isEmpty() && m_widgets.widgetTitleTaken(m_title, m_id);
 }
 
 bool WidgetInfoPresenter::isValid() const

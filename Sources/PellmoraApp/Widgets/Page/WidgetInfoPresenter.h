@@ -6,14 +6,15 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class WidgetCommands;
 
 /// The sheet that edits a widget's title and summary. Nothing is stored until it is saved.
 class WidgetInfoPresenter final : public Presenter {
     Q_OBJECT
 
 public:
-    explicit WidgetInfoPresenter(AppModel& model);
+    WidgetInfoPresenter(AppDocument& document, WidgetCommands& widgets);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -28,7 +29,8 @@ private:
     [[nodiscard]] bool isDuplicate() const;
     [[nodiscard]] bool isValid() const;
 
-    AppModel& m_model;
+    AppDocument& m_document;
+    WidgetCommands& m_widgets;
     /// None while the sheet is closed.
     std::optional<QUuid> m_id;
     QString m_title;

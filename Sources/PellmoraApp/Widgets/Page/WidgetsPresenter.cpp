@@ -1,6 +1,6 @@
 #include <PellmoraApp/Widgets/Page/WidgetsPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <PellmoraApp/Widgets/Editor/WidgetEditorPresenter.h>
 #include <PellmoraApp/Widgets/Page/WidgetInfoPresenter.h>
@@ -11,12 +11,14 @@
 
 namespace Pellmora {
 
-WidgetsPresenter::WidgetsPresenter(AppModel& model)
-    : PagePresenter(model)
-    , m_info(std::make_unique<WidgetInfoPresenter>(model))
-    , m_editor(std::make_unique<WidgetEditorPresenter>(model))
+WidgetsPresenter::WidgetsPresenter(AppDocument& document, Parts parts)
+    : PagePresenter(document)
+    , m_parts(parts)
+    , m_info(std::make_unique<WidgetInfoPresenter>(document, parts.widgets))
+    , m_editor(std::make_unique<WidgetEditorPresenter>(
+          WidgetEditorPresenter::Parts{.document = document, .navigation = parts.navigation, .widgets = parts.widgets}))
 {
-    follow(model.widgets().runtime(), model.navigation());
+    follow(parts.widgets.runtime(), parts.navigation);
 }
 
 WidgetsPresenter::~WidgetsPresenter() = default;
@@ -24,13 +26,13 @@ WidgetsPresenter::~WidgetsPresenter() = default;
 ViewRecord WidgetsPresenter::describe() const
 {
     const QString keyProblem =
-        model().isPreview() ? QString() : model().widgets().runtime().keyProblem().value_or(QString());
+        document().isPreview() ? QString() : m_parts.widgets.runtime().keyProblem().value_or(QString());
     return {
         {"keyProblem", keyProblem},
         {"hasUntrusted", hasUntrustedWidget(keyProblem.isEmpty())},
         {"active", describeCards(true)},
         {"inactive", describeCards(false)},
-        {"showsTutorial", model().navigation().showsWidgetTutorial()},
+        {"showsTutorial", m_parts.navigation.showsWidgetTutorial()},
         {"info", QVariant::fromValue(m_info.get())},
     };
 }
@@ -38,14 +40,14 @@ ViewRecord WidgetsPresenter::describe() const
 QVariantList WidgetsPresenter::describeCards(bool isActive) const
 {
     QVariantList cards;
-    for (const Widget& widget : model().configuration().preferences.widgets.widgets) {
+    for (const Widget& widget : document().configuration().preferences.widgets.widgets) {
         if (widget.isActive != isActive)
             continue;
         cards.append(ViewRecord{
             {"id", Text::uuidString(widget.id)},
             {"title", widget.title.isEmpty() ? L10n::translate(u"未命名小组件"_s) : widget.title},
             {"summary", widget.summary},
-            {"isTrusted", model().widgets().isWidgetTrusted(widget.id)},
+            {"isTrusted", m_parts.widgets.isWidgetTrusted(widget.id)},
             {"toggleTitle", L10n::translate(isActive ? u"停用"_s : u"启用"_s)},
         });
     }
@@ -56,14 +58,14 @@ bool WidgetsPresenter::hasUntrustedWidget(bool hasKey) const
 {
     // Without the key every sealed widget counts as untrusted, which says nothing about who changed it; one without a
     // seal was never saved here.
-    return std::ranges::any_of(model().configuration().preferences.widgets.widgets, [&](const Widget& widget) {
-        return (hasKey || !widget.seal) && !model().widgets().isWidgetTrusted(widget.id);
+    return std::ranges::any_of(document().configuration().preferences.widgets.widgets, [&](const Widget& widget) {
+        return (hasKey || !widget.seal) && !m_parts.widgets.isWidgetTrusted(widget.id);
     });
 }
 
 std::vector<ToolbarCommand> WidgetsPresenter::toolbarCommands()
 {
-    SettingsNavigation& navigation = model().navigation();
+    SettingsNavigation& navigation = m_parts.navigation;
     if (navigation.editingWidget()) {
         return {{.name = u"widgets.back"_s,
                  .symbol = u"chevron.left"_s,
@@ -79,41 +81,41 @@ std::vector<ToolbarCommand> WidgetsPresenter::toolbarCommands()
              .symbol = u"plus"_s,
              .title = u"新建小组件"_s,
              .perform = [this] { newWidget(); },
-             .isEnabled = !model().preferenceEditingBlockedReason()}};
+             .isEnabled = !document().preferenceEditingBlockedReason()}};
 }
 
 std::optional<View> WidgetsPresenter::cover()
 {
-    if (!model().navigation().editingWidget())
+    if (!m_parts.navigation.editingWidget())
         return std::nullopt;
     return View{u"WidgetEditor"_s, {{"editor", QVariant::fromValue(m_editor.get())}}};
 }
 
 void WidgetsPresenter::open(QUuid id)
 {
-    model().navigation().setEditingWidget(id);
+    m_parts.navigation.setEditingWidget(id);
 }
 
 void WidgetsPresenter::toggle(QUuid id)
 {
-    model().widgets().updateWidget(id, [](Widget& widget) { widget.isActive = !widget.isActive; });
+    m_parts.widgets.updateWidget(id, [](Widget& widget) { widget.isActive = !widget.isActive; });
 }
 
 void WidgetsPresenter::deleteWidget(QUuid id)
 {
-    model().widgets().deleteWidget(id);
+    m_parts.widgets.deleteWidget(id);
 }
 
 void WidgetsPresenter::closeTutorial()
 {
-    model().navigation().setShowsWidgetTutorial(false);
+    m_parts.navigation.setShowsWidgetTutorial(false);
 }
 
 QString WidgetsPresenter::freeTitle() const
 {
     const QString base = L10n::translate(u"新小组件"_s);
     QString title = base;
-    for (int number = 1; model().widgets().widgetTitleTaken(title); ++number)
+    for (int number = 1; m_parts.widgets.widgetTitleTaken(title); ++number)
         title = base + u' ' + QString::number(number);
     return title;
 }
@@ -127,7 +129,7 @@ Task<> WidgetsPresenter::addWidgetAfter(TaskHandle earlier)
 {
     // An earlier one may still be waiting for the keyring, with the title that looks free.
     co_await earlier.finished();
-    co_await model().widgets().addWidget(freeTitle(), L10n::translate(u"一个很棒的小组件"_s));
+    co_await m_parts.widgets.addWidget(freeTitle(), L10n::translate(u"一个很棒的小组件"_s));
 }
 
 } // namespace Pellmora

@@ -7,6 +7,8 @@
 
 namespace Pellmora {
 
+class SettingsNavigation;
+class WidgetCommands;
 class WidgetEditorPresenter;
 class WidgetInfoPresenter;
 
@@ -15,7 +17,13 @@ class WidgetsPresenter final : public PagePresenter {
     Q_OBJECT
 
 public:
-    explicit WidgetsPresenter(AppModel& model);
+    /// What the page shows and edits, beside the document.
+    struct Parts {
+        WidgetCommands& widgets;
+        SettingsNavigation& navigation;
+    };
+
+    WidgetsPresenter(AppDocument& document, Parts parts);
     ~WidgetsPresenter() override;
 
     [[nodiscard]] ViewRecord describe() const override;
@@ -34,6 +42,7 @@ private:
     void newWidget();
     Task<> addWidgetAfter(TaskHandle earlier);
 
+    Parts m_parts;
     std::unique_ptr<WidgetInfoPresenter> m_info;
     std::unique_ptr<WidgetEditorPresenter> m_editor;
     TaskHandle m_adding;
