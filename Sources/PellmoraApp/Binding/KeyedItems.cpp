@@ -22,11 +22,17 @@ std::optional<KeyedItem> keyedItem(const ItemBindings& bindings, const Discovere
 
 QList<DiscoveredItem> observedItems(const AppModel& model, std::span<const KeyedItem> references)
 {
-    const QList<DiscoveredItem>& running = model.discovery().displayItems();
+    return observedItems(model.bindings(), model.discovery(), references);
+}
+
+QList<DiscoveredItem> observedItems(const ItemBindings& bindings, const DiscoveryModel& discovery,
+                                    std::span<const KeyedItem> references)
+{
+    const QList<DiscoveredItem>& running = discovery.displayItems();
     QList<DiscoveredItem> observed;
     for (const KeyedItem& reference : references) {
         const auto item =
-            std::ranges::find_if(running, [&](const auto& each) { return keyedItem(model, each) == reference; });
+            std::ranges::find_if(running, [&](const auto& each) { return keyedItem(bindings, each) == reference; });
         if (item != running.end())
             observed.append(*item);
     }

@@ -8,6 +8,7 @@
 namespace Pellmora {
 
 class AppModel;
+class DiscoveryModel;
 class ItemBindings;
 
 /// Leads from the running items to the references that groups, presets and triggers store, and back.
@@ -19,6 +20,8 @@ namespace KeyedItems {
 
 /// The items that are running, in the order of the references.
 [[nodiscard]] QList<DiscoveredItem> observedItems(const AppModel& model, std::span<const KeyedItem> references);
+[[nodiscard]] QList<DiscoveredItem> observedItems(const ItemBindings& bindings, const DiscoveryModel& discovery,
+                                                  std::span<const KeyedItem> references);
 
 } // namespace KeyedItems
 

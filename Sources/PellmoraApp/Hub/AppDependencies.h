@@ -3,6 +3,7 @@
 #include <PellmoraDesktop/MenuBar/MenuBarFacilities.h>
 #include <PellmoraDesktop/Session/DesktopFacilities.h>
 #include <PellmoraFoundation/Tasks/Task.h>
+#include <PellmoraPlatform/Scripts/ScriptOutcome.h>
 
 #include <QString>
 
@@ -46,6 +47,8 @@ struct AppDependencies {
     std::function<std::unique_ptr<TriggerSensors>()> makeTriggerSensors{};
     /// Without it, the window server's load is read.
     std::function<Task<std::optional<double>>()> readSystemLoad{};
+    /// How the triggers run their scripts. Without it, on this computer.
+    std::function<Task<ScriptOutcome>(QString script)> runTriggerScript{};
     int systemMajorVersion = 26;
 
     /// Each has an inert twin, which stands in where it is null.

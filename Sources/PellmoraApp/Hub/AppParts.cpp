@@ -158,7 +158,14 @@ struct AppParts {
     InputReleaseWaiter openWaiter{world.desktop.input, clock};
     LayoutHistoryModel layoutHistory{world.supportFolder + u'/' + LayoutHistoryModel::fileName.toString(), clock};
     ArrangingNotice arrangingNotice{clock, world.desktop.screens, world.views};
-    TriggerModel triggers{clock, world.makeTriggerSensors ? world.makeTriggerSensors() : nullptr};
+    TriggerModel triggers{clock,
+                          world.makeTriggerSensors ? world.makeTriggerSensors() : nullptr,
+                          {.runScript =
+                               [this](QString script) {
+                                   return world.runTriggerScript ? world.runTriggerScript(std::move(script))
+                                                                 : TriggerModel::runLocally(std::move(script));
+                               },
+                           .timeZone = QTimeZone::systemTimeZone}};
     SettingsNavigation navigation{};
     WindowRequests windowRequests{};
 
@@ -332,7 +339,19 @@ struct AppParts {
                                  .mirror = mirror,
                                  .groups = groups,
                                  .discovery = discovery}};
-    TriggerShows triggerShows{model};
+    TriggerShows triggerShows{{.document = model,
+                               .clock = clock,
+                               .triggers = triggers,
+                               .temporaryShows = temporaryShows,
+                               .temporaryPlacement = temporaryPlacement,
+                               .layout = layout,
+                               .mirror = mirror,
+                               .discovery = discovery,
+                               .bindings = bindings,
+                               .arrangement = arrangement,
+                               .admission = admission,
+                               .itemOpener = itemOpener,
+                               .power = power}};
     AdvancedSwitches advanced{{.document = model,
                                .layoutDriver = layoutDriver,
                                .systemLoad = systemLoad,

@@ -77,7 +77,20 @@ std::unique_ptr<PagePresenter> presets(const SettingsContext& context)
 
 std::unique_ptr<PagePresenter> triggers(const SettingsContext& context)
 {
-    return std::make_unique<TriggersPresenter>(context.model);
+    AppModel& model = context.model;
+    const DesktopFacilities& desktop = model.desktop();
+    return std::make_unique<TriggersPresenter>(
+        model, TriggersPresenter::Parts{.navigation = model.navigation(),
+                                        .editor = {.triggers = model.triggers(),
+                                                   .presetLibrary = model.presetLibrary(),
+                                                   .presets = model.presets(),
+                                                   .mirror = model.mirror(),
+                                                   .discovery = model.discovery(),
+                                                   .bindings = model.bindings(),
+                                                   .menuBarImages = model.menuBarImages(),
+                                                   .installed = desktop.installedApplications,
+                                                   .applications = desktop.applications,
+                                                   .launcher = desktop.launcher}});
 }
 
 std::unique_ptr<PagePresenter> widgets(const SettingsContext& context)

@@ -20,10 +20,10 @@ bool replace(T& stored, T fresh)
 
 } // namespace
 
-TriggerModel::TriggerModel(Clock& clock, std::unique_ptr<TriggerSensors> sensors)
-    : runScript([](QString script) { return ScriptRunner::run(std::move(script)); })
-    , m_clock(clock)
+TriggerModel::TriggerModel(Clock& clock, std::unique_ptr<TriggerSensors> sensors, Hooks hooks)
+    : m_clock(clock)
     , m_sensors(std::move(sensors))
+    , m_hooks(std::move(hooks))
     , m_facts{.now = clock.wallTime()}
 {
     if (!m_sensors)
@@ -37,6 +37,16 @@ TriggerModel::TriggerModel(Clock& clock, std::unique_ptr<TriggerSensors> sensors
         if (m_facts.location != location)
             Q_EMIT locationChanged();
     };
+}
+
+Task<ScriptOutcome> TriggerModel::runLocally(QString script)
+{
+    return ScriptRunner::run(std::move(script));
+}
+
+Task<ScriptOutcome> TriggerModel::runScript(QString script) const
+{
+    return m_hooks.runScript(std::move(script));
 }
 
 std::set<TriggerCondition::Kind> TriggerModel::kindsInUse() const
@@ -76,7 +86,7 @@ void TriggerModel::setFocusActive(bool active)
 
 void TriggerModel::evaluate()
 {
-    const QTimeZone zone = timeZone();
+    const QTimeZone zone = m_hooks.timeZone();
     m_facts.now = m_clock.wallTime();
     updateScriptChecks(zone);
     if (replace(m_fired, TriggerRules::fired(m_preferences, m_facts, zone)))

@@ -2,6 +2,7 @@
 
 #include <PellmoraCore/Presets/PresetActivation.h>
 #include <PellmoraCore/Triggers/TriggerPreferences.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraPlatform/Scripts/ScriptOutcome.h>
 #include <PellmoraPlatform/Triggers/TriggerSensors.h>
@@ -18,8 +19,18 @@ class TriggerModel final : public QObject {
     Q_OBJECT
 
 public:
+    /// What it asks of its owner.
+    struct Hooks {
+        Hook<Task<ScriptOutcome>(QString script)> runScript;
+        /// Asked at every evaluation, because the user may travel.
+        Hook<QTimeZone()> timeZone;
+    };
+
     /// A model without sensors, as in the interface preview, knows only the facts that it is given.
-    explicit TriggerModel(Clock& clock, std::unique_ptr<TriggerSensors> sensors = nullptr);
+    TriggerModel(Clock& clock, std::unique_ptr<TriggerSensors> sensors, Hooks hooks);
+
+    /// A script run on this computer, as the live program checks a condition.
+    [[nodiscard]] static Task<ScriptOutcome> runLocally(QString script);
 
     [[nodiscard]] const QSet<QUuid>& fired() const { return m_fired; }
     [[nodiscard]] const QSet<KeyedItem>& wantedItems() const { return m_wantedItems; }
@@ -44,9 +55,7 @@ public:
     void recheckLocation();
 
     /// The editor tests a script through this as well, so that a test behaves like a check.
-    std::function<Task<ScriptOutcome>(QString script)> runScript;
-    /// Asked at every evaluation, because the user may travel.
-    std::function<QTimeZone()> timeZone = QTimeZone::systemTimeZone;
+    [[nodiscard]] Task<ScriptOutcome> runScript(QString script) const;
 
 Q_SIGNALS:
     /// Of `fired` or `locationAuthorization`.
@@ -72,6 +81,7 @@ private:
 
     Clock& m_clock;
     std::unique_ptr<TriggerSensors> m_sensors;
+    Hooks m_hooks;
     TriggerPreferences m_preferences{.enabled = false, .triggers = {}};
     TriggerFacts m_facts;
     QSet<QUuid> m_fired;

@@ -8,7 +8,19 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Admission;
+class AppDocument;
+class Arrangement;
+class Clock;
+class DiscoveryModel;
+class ItemBindings;
+class ItemOpener;
+class LayoutMirror;
+class LayoutModel;
+class PowerState;
+class TemporaryPlacement;
+class TemporaryShows;
+class TriggerModel;
 struct DiscoveredItem;
 
 /// Brings the hidden items that firing triggers want into view, one at a time, and holds them there as temporary shows.
@@ -19,7 +31,24 @@ public:
     static constexpr int maximumFailures = 3;
     static constexpr auto retryInterval = 2s;
 
-    explicit TriggerShows(AppModel& model);
+    /// What it reads and drives.
+    struct Parts {
+        AppDocument& document;
+        Clock& clock;
+        TriggerModel& triggers;
+        TemporaryShows& temporaryShows;
+        TemporaryPlacement& temporaryPlacement;
+        LayoutModel& layout;
+        LayoutMirror& mirror;
+        DiscoveryModel& discovery;
+        ItemBindings& bindings;
+        Arrangement& arrangement;
+        Admission& admission;
+        ItemOpener& itemOpener;
+        PowerState& power;
+    };
+
+    explicit TriggerShows(Parts parts);
 
     void wantedItemsChanged();
     /// Holds the shows that are wanted, releases the others, and sees to the wanted items that are still hidden.
@@ -50,7 +79,7 @@ private:
     /// True when the move has started.
     [[nodiscard]] bool showForTrigger(const QUuid& id);
 
-    AppModel& m_model;
+    Parts m_parts;
     std::optional<QUuid> m_moving;
     QHash<QUuid, int> m_failures;
     TaskHandle m_loop;

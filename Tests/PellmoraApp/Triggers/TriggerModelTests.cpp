@@ -12,12 +12,6 @@ using namespace Testing;
 
 /// The clock starts on a Monday at noon.
 struct Triggers : testing::Test {
-    Triggers()
-    {
-        model.timeZone = QTimeZone::utc;
-        model.runScript = [this](QString) { return answer(); };
-    }
-
     Task<ScriptOutcome> answer()
     {
         ++runs;
@@ -37,8 +31,11 @@ struct Triggers : testing::Test {
     ManualClock clock;
     FakeFacilities desktop{clock};
     FakeLocationManager* location = new FakeLocationManager;
-    TriggerModel model{clock, std::make_unique<TriggerSensors>(clock, desktop.facilities(),
-                                                               std::unique_ptr<LocationManaging>(location))};
+    std::function<QTimeZone()> timeZone = QTimeZone::utc;
+    TriggerModel model{
+        clock,
+        std::make_unique<TriggerSensors>(clock, desktop.facilities(), std::unique_ptr<LocationManaging>(location)),
+        {.runScript = [this](QString) { return answer(); }, .timeZone = [this] { return timeZone(); }}};
     Trigger trigger{
         .id = QUuid::createUuid(), .isActive = true, .items = {{u"app"_s, u"item"_s}}, .presetID = QUuid::createUuid()};
     QString output = u"yes"_s;
@@ -127,7 +124,7 @@ TEST_F(Triggers, AWindowOpensOnTimeAfterASuspend)
 TEST_F(Triggers, ANightWindowIsAnHourShorterOrLongerWhenTheClocksChange)
 {
     const QTimeZone berlin("Europe/Berlin");
-    model.timeZone = [&] { return berlin; };
+    timeZone = [&] { return berlin; };
     for (const auto& [saturday, length] : {std::pair{QDate(2026, 3, 28), 7h}, {QDate(2026, 10, 24), 9h}}) {
         clock.setWallTime(QDateTime(saturday, QTime(21, 59), berlin));
         apply({{TimeCondition{.from = 22 * 60, .to = 6 * 60, .weekdays = std::set<qint64>{7}}}});

@@ -28,6 +28,7 @@ struct TriggersPage : PresetScene {
             location = manager.get();
             return std::make_unique<TriggerSensors>(rig.bar.clock, rig.bar.desktop.facilities(), std::move(manager));
         };
+        rig.runTriggerScript = [this](QString script) { return runScript(std::move(script)); };
     }
 
     ViewDriver open(QSize size = SettingsWindowController::minimumSize)
@@ -75,6 +76,8 @@ struct TriggersPage : PresetScene {
     }
 
     FakeLocationManager* location = nullptr;
+    /// What the triggers' scripts answer; by default they run for real.
+    std::function<Task<ScriptOutcome>(QString)> runScript = TriggerModel::runLocally;
     ViewStage stage;
     std::unique_ptr<SettingsWindowController> settings;
 };
@@ -245,7 +248,7 @@ TEST_F(TriggersPage, ATestRunExplainsWhatTheScriptDid)
         {{.output = u"YES"_s, .errorOutput = u"careful"_s, .status = 1}, u"success"_s},
     };
     for (const auto& [outcome, kind] : cases) {
-        model().triggers().runScript = [&](QString) -> Task<ScriptOutcome> { co_return outcome; };
+        runScript = [&](QString) -> Task<ScriptOutcome> { co_return outcome; };
         view.click(u"trigger.script.run"_s);
         EXPECT_EQ(view.property(u"trigger.script.verdict"_s, "kind"), kind);
     }

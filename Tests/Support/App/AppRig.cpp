@@ -56,6 +56,7 @@ AppModel& AppRig::launch()
         .powerSource = powerSupply ? &powerSupply->monitor() : nullptr,
         .makeTriggerSensors = makeTriggerSensors,
         .readSystemLoad = readSystemLoad,
+        .runTriggerScript = runTriggerScript,
         .systemMajorVersion = systemMajorVersion,
         .widgetSealKeys = widgetSealKeys,
         .createsBoundariesOnLaunch = createsBoundariesOnLaunch,

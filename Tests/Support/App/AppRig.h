@@ -60,6 +60,8 @@ public:
     decltype(AppDependencies::makeTriggerSensors) makeTriggerSensors;
     /// Without one, the model reads the window server's load.
     decltype(AppDependencies::readSystemLoad) readSystemLoad;
+    /// By default the triggers' scripts run for real.
+    decltype(AppDependencies::runTriggerScript) runTriggerScript;
     bool createsBoundariesOnLaunch = true;
     int systemMajorVersion = 26;
     /// Without one, widgets are sealed with a key of the model's own.

@@ -1,6 +1,5 @@
 #include <PellmoraApp/Triggers/Conditions/AppConditionPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Applications/RunningApplications.h>
 #include <PellmoraDesktop/Session/DesktopFacilities.h>
@@ -10,9 +9,9 @@
 
 namespace Pellmora {
 
-AppConditionPresenter::AppConditionPresenter(AppModel& model, Trigger& draft)
-    : ConditionPresenter(model, draft)
-    , m_chooser(model.desktop().installedApplications)
+AppConditionPresenter::AppConditionPresenter(AppDocument& document, Parts parts, Trigger& draft)
+    : ConditionPresenter(document, parts, draft)
+    , m_chooser(parts.installed)
 {
     connect(&m_chooser, &ApplicationChooserPresenter::chosen, this, &AppConditionPresenter::setApplication);
 }
@@ -42,7 +41,7 @@ void AppConditionPresenter::loadRunning()
 {
     m_running.clear();
     QSet<QString> listed; // Several processes may be one application.
-    for (DesktopApplication application : model().desktop().applications.all()) {
+    for (DesktopApplication application : parts().applications.all()) {
         if (application.activationPolicy != ActivationPolicy::regular || listed.contains(application.bundleIdentifier))
             continue;
         listed.insert(application.bundleIdentifier);

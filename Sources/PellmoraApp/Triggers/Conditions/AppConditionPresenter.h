@@ -12,7 +12,7 @@ class AppConditionPresenter final : public ConditionPresenter {
     Q_PROPERTY(Pellmora::Presenter* chooser READ chooser CONSTANT)
 
 public:
-    AppConditionPresenter(AppModel& model, Trigger& draft);
+    AppConditionPresenter(AppDocument& document, Parts parts, Trigger& draft);
 
     [[nodiscard]] ViewRecord describe() const override;
     [[nodiscard]] Presenter* chooser() { return &m_chooser; }

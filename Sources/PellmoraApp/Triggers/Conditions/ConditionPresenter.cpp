@@ -1,6 +1,6 @@
 #include <PellmoraApp/Triggers/Conditions/ConditionPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Applications/InstalledApplications.h>
@@ -27,20 +27,23 @@ ViewRecord banner(const QString& kind, const QString& message, const QString& ac
 
 } // namespace
 
-ConditionPresenter::ConditionPresenter(AppModel& model, Trigger& draft)
-    : PagePresenter(model)
+ConditionPresenter::ConditionPresenter(AppDocument& document, Parts parts, Trigger& draft)
+    : PagePresenter(document)
+    , m_parts(parts)
     , m_draft(draft)
 {
+    // For the permission note.
+    follow(parts.triggers);
 }
 
 TriggerSensors* ConditionPresenter::sensors() const
 {
-    return model().triggers().sensors();
+    return m_parts.triggers.sensors();
 }
 
 ViewRecord ConditionPresenter::permissionNote(const QString& purpose) const
 {
-    const auto authorization = model().triggers().locationAuthorization();
+    const auto authorization = m_parts.triggers.locationAuthorization();
     if (authorization == LocationAuthorization::notDetermined)
         return banner(u"info"_s, L10n::translate(purpose), L10n::translate(u"允许使用位置"_s));
     if (authorization != LocationAuthorization::denied)
@@ -48,7 +51,7 @@ ViewRecord ConditionPresenter::permissionNote(const QString& purpose) const
 
     const QString message =
         L10n::format(u"%@定位权限已关闭，请在桌面的定位设置里允许 Pellmora。"_s, L10n::translate(purpose));
-    const bool hasSettings = locationSettings(model().desktop().installedApplications).has_value();
+    const bool hasSettings = locationSettings(m_parts.installed).has_value();
     return banner(u"warning"_s, message, textIf(hasSettings, u"打开定位服务设置"_s));
 }
 
@@ -60,10 +63,10 @@ void ConditionPresenter::requestLocationAccess()
 
 void ConditionPresenter::resolveLocationAccess()
 {
-    if (model().triggers().locationAuthorization() != LocationAuthorization::denied)
+    if (m_parts.triggers.locationAuthorization() != LocationAuthorization::denied)
         requestLocationAccess();
-    else if (const auto pane = locationSettings(model().desktop().installedApplications))
-        model().desktop().launcher.openApplication(*pane);
+    else if (const auto pane = locationSettings(m_parts.installed))
+        m_parts.launcher.openApplication(*pane);
 }
 
 } // namespace Pellmora

@@ -5,6 +5,10 @@
 
 namespace Pellmora {
 
+class InstalledApplications;
+class Launcher;
+class RunningApplications;
+class TriggerModel;
 class TriggerSensors;
 
 /// The card of one kind of condition in the trigger editor. It reads and writes that condition in the editor's draft.
@@ -13,7 +17,15 @@ class ConditionPresenter : public PagePresenter {
     Q_OBJECT
 
 public:
-    ConditionPresenter(AppModel& model, Trigger& draft);
+    /// What the cards read and drive, besides the draft.
+    struct Parts {
+        TriggerModel& triggers;
+        InstalledApplications& installed;
+        RunningApplications& applications;
+        Launcher& launcher;
+    };
+
+    ConditionPresenter(AppDocument& document, Parts parts, Trigger& draft);
 
     [[nodiscard]] ViewRecord describe() const override { return {}; }
 
@@ -51,12 +63,14 @@ protected:
         set(&Payload::when, fromRawValue<typename Payload::When>(rawWhen).value());
     }
 
+    [[nodiscard]] const Parts& parts() const { return m_parts; }
     /// Null where nothing is sensed.
     [[nodiscard]] TriggerSensors* sensors() const;
     /// What LocationPermissionNote.qml shows. `purpose` is a source text that says why the location is needed.
     [[nodiscard]] ViewRecord permissionNote(const QString& purpose) const;
 
 private:
+    Parts m_parts;
     Trigger& m_draft;
 };
 

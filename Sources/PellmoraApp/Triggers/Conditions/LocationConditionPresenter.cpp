@@ -1,17 +1,16 @@
 #include <PellmoraApp/Triggers/Conditions/LocationConditionPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Triggers/Map/MapDrawing.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraApp/Views/ViewTypes.h>
 
 namespace Pellmora {
 
-LocationConditionPresenter::LocationConditionPresenter(AppModel& model, Trigger& draft)
-    : ConditionPresenter(model, draft)
+LocationConditionPresenter::LocationConditionPresenter(AppDocument& document, Parts parts, Trigger& draft)
+    : ConditionPresenter(document, parts, draft)
 {
     registerViewType<MapDrawing>();
-    connect(&model.triggers(), &TriggerModel::locationChanged, this, &LocationConditionPresenter::userMoved);
+    connect(&parts.triggers, &TriggerModel::locationChanged, this, &LocationConditionPresenter::userMoved);
 }
 
 ViewRecord LocationConditionPresenter::describe() const

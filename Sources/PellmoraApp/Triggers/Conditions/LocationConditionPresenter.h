@@ -11,7 +11,7 @@ class LocationConditionPresenter final : public ConditionPresenter {
     Q_OBJECT
 
 public:
-    LocationConditionPresenter(AppModel& model, Trigger& draft);
+    LocationConditionPresenter(AppDocument& document, Parts parts, Trigger& draft);
 
     [[nodiscard]] ViewRecord describe() const override;
     void begin() override;

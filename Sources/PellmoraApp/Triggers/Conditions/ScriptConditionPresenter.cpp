@@ -1,6 +1,5 @@
 #include <PellmoraApp/Triggers/Conditions/ScriptConditionPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraCore/Triggers/TriggerRules.h>
@@ -78,7 +77,7 @@ void ScriptConditionPresenter::testRun()
 
 Task<> ScriptConditionPresenter::run(QString script, int card)
 {
-    ScriptOutcome outcome = co_await model().triggers().runScript(script);
+    ScriptOutcome outcome = co_await parts().triggers.runScript(script);
     if (card != m_card)
         co_return;
     m_outcome = std::move(outcome);

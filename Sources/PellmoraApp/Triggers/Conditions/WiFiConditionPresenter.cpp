@@ -1,15 +1,14 @@
 #include <PellmoraApp/Triggers/Conditions/WiFiConditionPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 
 namespace Pellmora {
 
-WiFiConditionPresenter::WiFiConditionPresenter(AppModel& model, Trigger& draft)
-    : ConditionPresenter(model, draft)
+WiFiConditionPresenter::WiFiConditionPresenter(AppDocument& document, Parts parts, Trigger& draft)
+    : ConditionPresenter(document, parts, draft)
 {
-    connect(&model.triggers(), &TriggerModel::changed, this, &WiFiConditionPresenter::updateScan);
+    connect(&parts.triggers, &TriggerModel::changed, this, &WiFiConditionPresenter::updateScan);
 }
 
 ViewRecord WiFiConditionPresenter::describe() const
@@ -68,7 +67,7 @@ void WiFiConditionPresenter::setWhen(const QString& when)
 
 void WiFiConditionPresenter::updateScan()
 {
-    const NearbyScan wanted{value<WiFiCondition>().needsNetworkName(), model().triggers().locationAuthorization()};
+    const NearbyScan wanted{value<WiFiCondition>().needsNetworkName(), parts().triggers.locationAuthorization()};
     if (std::exchange(m_scanned, wanted) == wanted || !wanted.needed)
         return;
     m_nearby.reset();

@@ -11,7 +11,7 @@ class WiFiConditionPresenter final : public ConditionPresenter {
     Q_OBJECT
 
 public:
-    WiFiConditionPresenter(AppModel& model, Trigger& draft);
+    WiFiConditionPresenter(AppDocument& document, Parts parts, Trigger& draft);
 
     [[nodiscard]] ViewRecord describe() const override;
     void begin() override;

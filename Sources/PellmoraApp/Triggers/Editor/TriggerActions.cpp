@@ -1,12 +1,12 @@
 #include <PellmoraApp/Triggers/Editor/TriggerActions.h>
 
 #include <PellmoraApp/Binding/KeyedItems.h>
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/ItemGlyph.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraApp/Presets/PresetLibrary.h>
 #include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraCore/Triggers/Trigger.h>
 
 namespace Pellmora {
 
@@ -14,18 +14,18 @@ namespace {
 
 constexpr qsizetype mostGlyphs = 6;
 
-bool anyIsHidden(const AppModel& model, const QList<DiscoveredItem>& items)
+bool anyIsHidden(const LayoutMirror& mirror, const QList<DiscoveredItem>& items)
 {
-    const auto rows = model.mirror().liveRows();
+    const auto rows = mirror.liveRows();
     const QList<QUuid> hidden = rows[ItemRegion::hidden] + rows[ItemRegion::alwaysHidden];
     return std::ranges::any_of(items, [&](const DiscoveredItem& item) { return hidden.contains(item.id); });
 }
 
 } // namespace
 
-ViewRecord TriggerActions::describePreset(const AppModel& model, const Trigger& trigger)
+ViewRecord TriggerActions::describePreset(const Parts& parts, const Trigger& trigger)
 {
-    const std::vector<Preset>& presets = model.presetLibrary().stored();
+    const std::vector<Preset>& presets = parts.presetLibrary.stored();
     QVariantList options{ViewRecord{{u"value"_s, QString()}, {u"title"_s, L10n::translate(u"选择预设"_s)}}};
     if (!presets.empty())
         options.append(ViewRecord{{u"separator"_s, true}});
@@ -38,7 +38,7 @@ ViewRecord TriggerActions::describePreset(const AppModel& model, const Trigger& 
             chosen = id;
     }
 
-    const std::optional<QString> obstacle = model.presets().presetsUnavailableReason();
+    const std::optional<QString> obstacle = parts.presets.presetsUnavailableReason();
     return {
         {u"options"_s, options},
         {u"value"_s, chosen},
@@ -47,17 +47,17 @@ ViewRecord TriggerActions::describePreset(const AppModel& model, const Trigger& 
     };
 }
 
-ViewRecord TriggerActions::describeItems(const AppModel& model, const Trigger& trigger)
+ViewRecord TriggerActions::describeItems(const Parts& parts, const Trigger& trigger)
 {
-    const QList<DiscoveredItem> observed = KeyedItems::observedItems(model, trigger.items);
+    const QList<DiscoveredItem> observed = KeyedItems::observedItems(parts.bindings, parts.discovery, trigger.items);
     const auto count = std::ssize(trigger.items);
     const auto absent = count - observed.size();
-    const auto glyph = [&](const DiscoveredItem& item) { return itemGlyph(item, model.menuBarImages()); };
+    const auto glyph = [&](const DiscoveredItem& item) { return itemGlyph(item, parts.menuBarImages); };
     return {
         {u"count"_s, int(count)},
         {u"glyphs"_s, viewRecords(observed.mid(0, mostGlyphs), glyph)},
         {u"absentNote"_s, absent > 0 ? L10n::format(u"另 %@ 个暂不在菜单栏上"_s, absent) : QString()},
-        {u"areAllShown"_s, !observed.isEmpty() && !anyIsHidden(model, observed)},
+        {u"areAllShown"_s, !observed.isEmpty() && !anyIsHidden(parts.mirror, observed)},
     };
 }
 

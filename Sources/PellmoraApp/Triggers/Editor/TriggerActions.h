@@ -4,14 +4,29 @@
 
 namespace Pellmora {
 
-class AppModel;
+class DiscoveryModel;
+class ItemBindings;
+class LayoutMirror;
+class MenuBarImageModel;
+class PresetCommands;
+class PresetLibrary;
 struct Trigger;
 
 /// What the trigger editor says of the two things that a trigger does while it fires.
 namespace TriggerActions {
 
-[[nodiscard]] ViewRecord describePreset(const AppModel& model, const Trigger& trigger);
-[[nodiscard]] ViewRecord describeItems(const AppModel& model, const Trigger& trigger);
+/// What the two descriptions read.
+struct Parts {
+    const PresetLibrary& presetLibrary;
+    const PresetCommands& presets;
+    const LayoutMirror& mirror;
+    const DiscoveryModel& discovery;
+    const ItemBindings& bindings;
+    const MenuBarImageModel& menuBarImages;
+};
+
+[[nodiscard]] ViewRecord describePreset(const Parts& parts, const Trigger& trigger);
+[[nodiscard]] ViewRecord describeItems(const Parts& parts, const Trigger& trigger);
 
 } // namespace TriggerActions
 

@@ -1,6 +1,7 @@
 #include <PellmoraApp/Triggers/Editor/TriggerEditorPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Settings/EditorFailure.h>
 #include <PellmoraApp/Triggers/Conditions/AppConditionPresenter.h>
@@ -18,29 +19,46 @@ namespace Pellmora {
 
 namespace {
 
-std::unique_ptr<ConditionPresenter> makePresenter(TriggerCondition::Kind kind, AppModel& model, Trigger& draft)
+std::unique_ptr<ConditionPresenter> makePresenter(TriggerCondition::Kind kind, AppDocument& document,
+                                                  const ConditionPresenter::Parts& parts, Trigger& draft)
 {
     using enum TriggerCondition::Kind;
     switch (kind) {
-    case app: return std::make_unique<AppConditionPresenter>(model, draft);
-    case battery: return std::make_unique<BatteryConditionPresenter>(model, draft);
-    case location: return std::make_unique<LocationConditionPresenter>(model, draft);
-    case time: return std::make_unique<TimeConditionPresenter>(model, draft);
-    case script: return std::make_unique<ScriptConditionPresenter>(model, draft);
-    case wifi: return std::make_unique<WiFiConditionPresenter>(model, draft);
-    case focus: return std::make_unique<ConditionPresenter>(model, draft);
+    case app: return std::make_unique<AppConditionPresenter>(document, parts, draft);
+    case battery: return std::make_unique<BatteryConditionPresenter>(document, parts, draft);
+    case location: return std::make_unique<LocationConditionPresenter>(document, parts, draft);
+    case time: return std::make_unique<TimeConditionPresenter>(document, parts, draft);
+    case script: return std::make_unique<ScriptConditionPresenter>(document, parts, draft);
+    case wifi: return std::make_unique<WiFiConditionPresenter>(document, parts, draft);
+    case focus: return std::make_unique<ConditionPresenter>(document, parts, draft);
     }
     std::unreachable();
 }
 
 } // namespace
 
-TriggerEditorPresenter::TriggerEditorPresenter(AppModel& model)
-    : PagePresenter(model)
+TriggerEditorPresenter::TriggerEditorPresenter(AppDocument& document, Parts parts)
+    : PagePresenter(document)
+    , m_actions{.presetLibrary = parts.presetLibrary,
+                .presets = parts.presets,
+                .mirror = parts.mirror,
+                .discovery = parts.discovery,
+                .bindings = parts.bindings,
+                .menuBarImages = parts.menuBarImages}
+    , m_itemPicker(document, {.discovery = parts.discovery,
+                              .menuBarImages = parts.menuBarImages,
+                              .mirror = parts.mirror,
+                              .bindings = parts.bindings,
+                              .installed = parts.installed})
 {
-    follow(model.menuBarImages());
+    // The items that a trigger shows, as the menu bar has them.
+    follow(parts.discovery, parts.menuBarImages);
+    const ConditionPresenter::Parts cards{.triggers = parts.triggers,
+                                          .installed = parts.installed,
+                                          .applications = parts.applications,
+                                          .launcher = parts.launcher};
     for (const Kind kind : allCases<Kind>())
-        m_conditions[kind] = makePresenter(kind, model, m_draft);
+        m_conditions[kind] = makePresenter(kind, document, cards, m_draft);
     connect(&m_itemPicker, &TriggerItemPickerPresenter::done, this, [this](const std::vector<KeyedItem>& items) {
         m_draft.items = items;
         refresh();
@@ -63,8 +81,8 @@ ViewRecord TriggerEditorPresenter::describe() const
         {u"defaultName"_s, defaultName(m_draft)},
         {u"symbol"_s, m_draft.symbol},
         {u"defaultSymbol"_s, QString(Trigger::defaultSymbol)},
-        {u"preset"_s, TriggerActions::describePreset(model(), m_draft)},
-        {u"items"_s, TriggerActions::describeItems(model(), m_draft)},
+        {u"preset"_s, TriggerActions::describePreset(m_actions, m_draft)},
+        {u"items"_s, TriggerActions::describeItems(m_actions, m_draft)},
         {u"cards"_s, viewRecords(m_draft.conditions.value(), describeCondition)},
         {u"missingKinds"_s, describeMissingKinds()},
         {u"failure"_s, m_failure},
@@ -120,7 +138,7 @@ void TriggerEditorPresenter::endConditions()
 
 void TriggerEditorPresenter::save()
 {
-    finish(model().editPreferences(
+    finish(document().editPreferences(
         [this](AppPreferences& edited) { TriggerList::store(edited.triggers.triggers, draftToSave()); }));
 }
 
@@ -136,7 +154,7 @@ Trigger TriggerEditorPresenter::draftToSave() const
 
 void TriggerEditorPresenter::deleteTrigger()
 {
-    finish(model().editPreferences(
+    finish(document().editPreferences(
         [this](AppPreferences& edited) { TriggerList::remove(edited.triggers.triggers, m_draft.id); }));
 }
 
@@ -144,7 +162,7 @@ void TriggerEditorPresenter::finish(bool succeeded)
 {
     if (succeeded)
         return close();
-    m_failure = editorFailure(model());
+    m_failure = editorFailure(document());
     refresh();
 }
 

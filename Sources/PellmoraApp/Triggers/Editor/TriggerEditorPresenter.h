@@ -1,6 +1,7 @@
 #pragma once
 
 #include <PellmoraApp/Triggers/Conditions/ConditionPresenter.h>
+#include <PellmoraApp/Triggers/Editor/TriggerActions.h>
 #include <PellmoraApp/Triggers/Editor/TriggerItemPickerPresenter.h>
 
 #include <map>
@@ -18,7 +19,21 @@ class TriggerEditorPresenter final : public PagePresenter {
     Q_PROPERTY(Pellmora::Presenter* itemPicker READ itemPicker CONSTANT)
 
 public:
-    explicit TriggerEditorPresenter(AppModel& model);
+    /// What the sheet, its cards and its item picker show and drive.
+    struct Parts {
+        TriggerModel& triggers;
+        PresetLibrary& presetLibrary;
+        PresetCommands& presets;
+        LayoutMirror& mirror;
+        DiscoveryModel& discovery;
+        ItemBindings& bindings;
+        MenuBarImageModel& menuBarImages;
+        InstalledApplications& installed;
+        RunningApplications& applications;
+        Launcher& launcher;
+    };
+
+    TriggerEditorPresenter(AppDocument& document, Parts parts);
     ~TriggerEditorPresenter() override;
 
     [[nodiscard]] ViewRecord describe() const override;
@@ -46,13 +61,14 @@ private:
     void endConditions();
     void finish(bool succeeded);
 
+    TriggerActions::Parts m_actions;
     Trigger m_draft;
     bool m_isOpen = false;
     bool m_isNew = false;
     bool m_isNameEdited = false;
     QString m_failure;
     std::map<Kind, std::unique_ptr<ConditionPresenter>> m_conditions;
-    TriggerItemPickerPresenter m_itemPicker{model()};
+    TriggerItemPickerPresenter m_itemPicker;
 };
 
 } // namespace Pellmora

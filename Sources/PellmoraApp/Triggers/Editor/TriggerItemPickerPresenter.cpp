@@ -2,20 +2,20 @@
 
 #include <PellmoraApp/Binding/KeyedItems.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Images/ItemGlyph.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Applications/InstalledApplications.h>
-#include <PellmoraDesktop/Session/DesktopFacilities.h>
 
 namespace Pellmora {
 
-TriggerItemPickerPresenter::TriggerItemPickerPresenter(AppModel& model)
-    : PagePresenter(model)
+TriggerItemPickerPresenter::TriggerItemPickerPresenter(AppDocument& document, Parts parts)
+    : PagePresenter(document)
+    , m_parts(parts)
 {
-    follow(model.discovery(), model.menuBarImages());
+    follow(parts.discovery, parts.menuBarImages);
 }
 
 ViewRecord TriggerItemPickerPresenter::describe() const
@@ -35,7 +35,7 @@ QVariantList TriggerItemPickerPresenter::sections() const
             sections.append(ViewRecord{{u"id"_s, heading}, {u"title"_s, L10n::translate(heading)}, {u"rows"_s, rows}});
     };
 
-    const LayoutBoard::Sections mirror = model().mirror().liveMirror();
+    const LayoutBoard::Sections mirror = m_parts.mirror.liveMirror();
     add(u"隐藏的项目"_s, candidateRows(mirror[ItemRegion::alwaysHidden] + mirror[ItemRegion::hidden]));
     add(u"显示区的项目"_s,
         candidateRows(mirror[ItemRegion::visible], L10n::translate(u"已在显示区，触发时不用挪动"_s)));
@@ -47,9 +47,9 @@ QVariantList TriggerItemPickerPresenter::candidateRows(const QList<DiscoveredIte
 {
     QVariantList rows;
     for (const DiscoveredItem& item : items) {
-        if (const std::optional<KeyedItem> key = KeyedItems::keyedItem(model(), item)) {
+        if (const std::optional<KeyedItem> key = KeyedItems::keyedItem(m_parts.bindings, item)) {
             ViewRecord candidate = row(*key, L10n::itemName(item.title), note.isEmpty() ? item.application : note);
-            candidate[u"glyph"_s] = itemGlyph(item, model().menuBarImages());
+            candidate[u"glyph"_s] = itemGlyph(item, m_parts.menuBarImages);
             rows.append(candidate);
         }
     }
@@ -59,11 +59,11 @@ QVariantList TriggerItemPickerPresenter::candidateRows(const QList<DiscoveredIte
 QVariantList TriggerItemPickerPresenter::missingRows() const
 {
     std::vector<KeyedItem> missing = m_selected;
-    for (const DiscoveredItem& item : model().discovery().displayItems())
-        std::erase(missing, KeyedItems::keyedItem(model(), item));
+    for (const DiscoveredItem& item : m_parts.discovery.displayItems())
+        std::erase(missing, KeyedItems::keyedItem(m_parts.bindings, item));
 
     return viewRecords(missing, [this](const KeyedItem& item) {
-        return row(item, item.itemKey, model().desktop().installedApplications.name(item.bundleIdentifier));
+        return row(item, item.itemKey, m_parts.installed.name(item.bundleIdentifier));
     });
 }
 
@@ -110,7 +110,7 @@ void TriggerItemPickerPresenter::setTicked(const QString& bundleIdentifier, cons
 
 void TriggerItemPickerPresenter::readMenuBar()
 {
-    model().discovery().refreshIfStale(Duration::zero());
+    m_parts.discovery.refreshIfStale(Duration::zero());
 }
 
 } // namespace Pellmora

@@ -5,6 +5,11 @@
 
 namespace Pellmora {
 
+class DiscoveryModel;
+class InstalledApplications;
+class ItemBindings;
+class LayoutMirror;
+class MenuBarImageModel;
 struct DiscoveredItem;
 
 /// The sheet in which menu bar items are ticked. It saves nothing, and hands the list to whoever opened it.
@@ -12,7 +17,16 @@ class TriggerItemPickerPresenter final : public PagePresenter {
     Q_OBJECT
 
 public:
-    explicit TriggerItemPickerPresenter(AppModel& model);
+    /// What it shows and reads.
+    struct Parts {
+        DiscoveryModel& discovery;
+        MenuBarImageModel& menuBarImages;
+        LayoutMirror& mirror;
+        ItemBindings& bindings;
+        InstalledApplications& installed;
+    };
+
+    TriggerItemPickerPresenter(AppDocument& document, Parts parts);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -33,6 +47,7 @@ private:
     [[nodiscard]] QVariantList missingRows() const;
     [[nodiscard]] ViewRecord row(const KeyedItem& item, const QString& title, const QString& detail) const;
 
+    Parts m_parts;
     bool m_isOpen = false;
     std::vector<KeyedItem> m_selected;
 };

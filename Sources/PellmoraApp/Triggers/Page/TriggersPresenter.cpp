@@ -1,6 +1,6 @@
 #include <PellmoraApp/Triggers/Page/TriggersPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <PellmoraApp/Triggers/TriggerList.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
@@ -9,10 +9,14 @@
 
 namespace Pellmora {
 
-TriggersPresenter::TriggersPresenter(AppModel& model)
-    : PagePresenter(model)
+TriggersPresenter::TriggersPresenter(AppDocument& document, Parts parts)
+    : PagePresenter(document)
+    , m_navigation(parts.navigation)
+    , m_triggers(parts.editor.triggers)
+    , m_editor(document, parts.editor)
 {
-    connect(&model, &AppModel::changed, this, &TriggersPresenter::dropStaleSelection);
+    follow(m_triggers);
+    connect(&document, &AppDocument::changed, this, &TriggersPresenter::dropStaleSelection);
 }
 
 ViewRecord TriggersPresenter::describe() const
@@ -34,7 +38,7 @@ ViewRecord TriggersPresenter::describeRow(const Trigger& trigger) const
         {u"symbol"_s, trigger.symbol},
         {u"defaultSymbol"_s, QString(Trigger::defaultSymbol)},
         {u"isActive"_s, trigger.isActive},
-        {u"fired"_s, model().triggers().fired().contains(trigger.id)},
+        {u"fired"_s, m_triggers.fired().contains(trigger.id)},
         {u"selected"_s, m_selection == trigger.id},
     };
 }
@@ -47,7 +51,7 @@ void TriggersPresenter::select(const QString& id)
 
 void TriggersPresenter::setActive(const QString& id, bool isActive)
 {
-    model().editPreferences([&](AppPreferences& edited) {
+    document().editPreferences([&](AppPreferences& edited) {
         if (Trigger* trigger = TriggerList::find(edited.triggers.triggers, QUuid(id)))
             trigger->isActive = isActive;
     });
@@ -69,12 +73,12 @@ void TriggersPresenter::add()
 void TriggersPresenter::deleteSelected()
 {
     if (const std::optional<QUuid> id = m_selection)
-        model().editPreferences([&](AppPreferences& edited) { TriggerList::remove(edited.triggers.triggers, *id); });
+        document().editPreferences([&](AppPreferences& edited) { TriggerList::remove(edited.triggers.triggers, *id); });
 }
 
 void TriggersPresenter::showAdvancedSettings()
 {
-    model().navigation().setPage(SettingsPage::advanced);
+    m_navigation.setPage(SettingsPage::advanced);
 }
 
 void TriggersPresenter::dropStaleSelection()

@@ -4,13 +4,21 @@
 
 namespace Pellmora {
 
+class SettingsNavigation;
+
 /// The settings page that lists the triggers, switches them, shows which of them fire and opens their editor.
 class TriggersPresenter final : public PagePresenter {
     Q_OBJECT
     Q_PROPERTY(Pellmora::Presenter* editor READ editor CONSTANT)
 
 public:
-    explicit TriggersPresenter(AppModel& model);
+    /// What the page shows and drives, beside the document.
+    struct Parts {
+        SettingsNavigation& navigation;
+        TriggerEditorPresenter::Parts editor;
+    };
+
+    TriggersPresenter(AppDocument& document, Parts parts);
 
     [[nodiscard]] ViewRecord describe() const override;
     [[nodiscard]] Presenter* editor() { return &m_editor; }
@@ -26,8 +34,10 @@ private:
     [[nodiscard]] ViewRecord describeRow(const Trigger& trigger) const;
     void dropStaleSelection();
 
+    SettingsNavigation& m_navigation;
+    TriggerModel& m_triggers;
     std::optional<QUuid> m_selection;
-    TriggerEditorPresenter m_editor{model()};
+    TriggerEditorPresenter m_editor;
 };
 
 } // namespace Pellmora
