@@ -31,7 +31,7 @@ void deliverThroughAHundredNodes(benchmark::State& state)
     rig.run();
 
     for (auto _ : state)
-        rig.host.onClick(button, WidgetClick::left);
+        rig.model.click(button, WidgetClick::left);
     state.counters["deliveries"] = {static_cast<double>(rig.widget.links.size()),
                                     benchmark::Counter::kIsIterationInvariantRate};
 }

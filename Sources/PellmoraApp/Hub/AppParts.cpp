@@ -72,12 +72,13 @@ namespace {
 
 /// An inert model's hosts put nothing on the bar.
 template <typename Host, typename Live, typename Inert>
-std::unique_ptr<Host> makeHost(const AppDependencies& world, const WindowListing& windows)
+std::unique_ptr<Host> makeHost(const AppDependencies& world, const WindowListing& windows, typename Host::Hooks hooks)
 {
     if (!world.createsBoundariesOnLaunch)
         return std::make_unique<Inert>();
     return std::make_unique<Live>(
-        StatusItemServices{world.menuBar.statusBar, windows, world.desktop.screens, world.defaults, world.clock});
+        StatusItemServices{world.menuBar.statusBar, windows, world.desktop.screens, world.defaults, world.clock},
+        std::move(hooks));
 }
 
 } // namespace
@@ -98,9 +99,15 @@ struct AppParts {
     MenuBarAppearanceOverlay appearanceOverlay{world.menuBar.overlay, world.desktop.screens, world.desktop.theme,
                                                clock};
     std::unique_ptr<PaletteStatusHosting> paletteHost =
-        makeHost<PaletteStatusHosting, PaletteStatusItems, NoPaletteStatusItems>(world, windows);
+        makeHost<PaletteStatusHosting, PaletteStatusItems, NoPaletteStatusItems>(
+            world, windows,
+            {.onClick = [this](QUuid id, PaletteClick click) { palette.click(id, click); },
+             .onHover = [this](QUuid id) { groupBar.toggleGroupBar(id, true); },
+             .hoverDelay = [this] { return fromSeconds(model.appliedPreferences().reveal.hoverDelay); }});
     std::unique_ptr<WidgetStatusHosting> widgetHost =
-        makeHost<WidgetStatusHosting, WidgetStatusItems, NoWidgetStatusItems>(world, windows);
+        makeHost<WidgetStatusHosting, WidgetStatusItems, NoWidgetStatusItems>(
+            world, windows,
+            {.onClick = [this](QUuid nodeID, WidgetClick click) { widgets.runtime().click(nodeID, click); }});
 
     // Sub-models, and the drivers that depend on discovery.
 
@@ -179,8 +186,28 @@ struct AppParts {
     ItemRelocation relocation{model};
     LayoutWriteBack writeBack{model};
     LayoutEditing editor{model};
-    Palette palette{model};
-    ItemGroups groups{model};
+    Palette palette{{.document = model,
+                     .clock = clock,
+                     .host = *paletteHost,
+                     .discovery = discovery,
+                     .reindexer = reindexer,
+                     .menuBarImages = menuBarImages,
+                     .layout = layout,
+                     .mirror = mirror,
+                     .bindings = bindings,
+                     .relocation = relocation,
+                     .admission = admission,
+                     .secondaryBar = secondaryBar,
+                     .groupBar = groupBar}};
+    ItemGroups groups{{.document = model,
+                       .discovery = discovery,
+                       .mirror = mirror,
+                       .bindings = bindings,
+                       .palette = palette,
+                       .relocation = relocation,
+                       .admission = admission,
+                       .layout = layout,
+                       .sections = sections}};
     SectionCommands sectionCommands{{.document = model,
                                      .sections = sections,
                                      .layout = layout,
@@ -227,7 +254,13 @@ struct AppParts {
                                .cursor = world.desktop.cursor,
                                .windows = world.menuBar.windows,
                                .clock = clock}};
-    GroupBar groupBar{model};
+    GroupBar groupBar{{.document = model,
+                       .clock = clock,
+                       .palette = palette,
+                       .groups = groups,
+                       .secondaryBar = secondaryBar,
+                       .screens = world.desktop.screens,
+                       .cursor = world.desktop.cursor}};
     MenuBarSearchPanel search{world.views,
                               world.desktop.screens,
                               world.desktop.events,

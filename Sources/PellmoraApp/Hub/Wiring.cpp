@@ -116,7 +116,6 @@ void connectOwnItems(AppModel& model)
         const std::optional<DiscoveredItem> icon = model.mirror().ownItem();
         return icon && icon->id == id ? icon->frame : std::nullopt;
     };
-    model.paletteHost().hoverDelay = [&] { return fromSeconds(model.appliedPreferences().reveal.hoverDelay); };
 }
 
 void connectPalette(AppModel& model)

@@ -5,7 +5,7 @@
 #include <PellmoraApp/Binding/KeyedItems.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Palette/Palette.h>
@@ -29,8 +29,9 @@ PaletteGroup* findGroup(Configuration& configuration, QUuid groupID)
 
 } // namespace
 
-ItemGroups::ItemGroups(AppModel& model)
-    : m_model(model)
+ItemGroups::ItemGroups(Parts parts)
+    : m_parts(parts)
+    , m_document(parts.document)
 {
 }
 
@@ -39,12 +40,12 @@ ItemGroups::ItemGroups(AppModel& model)
 QSet<QUuid> ItemGroups::groupedRuntimeIDs() const
 {
     QSet<KeyedItem> grouped;
-    for (const auto& [entry, group] : paletteGroups(m_model.draft().entries))
+    for (const auto& [entry, group] : paletteGroups(m_document.draft().entries))
         grouped.unite({group.members.begin(), group.members.end()});
 
     QSet<QUuid> ids;
-    for (const DiscoveredItem& item : m_model.discovery().displayItems()) {
-        if (const auto keyed = KeyedItems::keyedItem(m_model, item); keyed && grouped.contains(*keyed))
+    for (const DiscoveredItem& item : m_parts.discovery.displayItems()) {
+        if (const auto keyed = KeyedItems::keyedItem(m_parts.bindings, item); keyed && grouped.contains(*keyed))
             ids.insert(item.id);
     }
     return ids;
@@ -52,47 +53,47 @@ QSet<QUuid> ItemGroups::groupedRuntimeIDs() const
 
 QList<DiscoveredItem> ItemGroups::groupCandidates() const
 {
-    const LayoutBoard::Sections sections = m_model.mirror().liveMirror();
+    const LayoutBoard::Sections sections = m_parts.mirror.liveMirror();
     QList<DiscoveredItem> candidates;
     for (const ItemRegion region : LayoutBoard::regionsLeftToRight)
         candidates += sections.value(region);
 
     const QSet<QUuid> grouped = groupedRuntimeIDs();
     candidates.removeIf(
-        [&](const auto& item) { return grouped.contains(item.id) || !KeyedItems::keyedItem(m_model, item); });
+        [&](const auto& item) { return grouped.contains(item.id) || !KeyedItems::keyedItem(m_parts.bindings, item); });
     return candidates;
 }
 
 bool ItemGroups::isGroupMember(QUuid runtimeID) const
 {
     const auto keyed = reference(runtimeID);
-    return keyed && groupContaining(m_model.baseline().entries, *keyed);
+    return keyed && groupContaining(m_document.baseline().entries, *keyed);
 }
 
 QList<DiscoveredItem> ItemGroups::members(QUuid groupID) const
 {
-    const std::optional<PaletteItem> item = m_model.palette().paletteItem(groupID);
+    const std::optional<PaletteItem> item = m_parts.palette.paletteItem(groupID);
     if (!item || !item->group())
         return {};
-    return KeyedItems::observedItems(m_model, item->group()->members);
+    return KeyedItems::observedItems(m_parts.bindings, m_parts.discovery, item->group()->members);
 }
 
 std::optional<KeyedItem> ItemGroups::reference(QUuid runtimeID) const
 {
-    const auto item = m_model.mirror().displayItem(runtimeID);
-    return item ? KeyedItems::keyedItem(m_model, *item) : std::nullopt;
+    const auto item = m_parts.mirror.displayItem(runtimeID);
+    return item ? KeyedItems::keyedItem(m_parts.bindings, *item) : std::nullopt;
 }
 
 std::optional<KeyedItem> ItemGroups::editableReference(QUuid runtimeID) const
 {
-    return m_model.isPreview() || m_model.editingBlocked() ? std::nullopt : reference(runtimeID);
+    return m_document.isPreview() || m_document.editingBlocked() ? std::nullopt : reference(runtimeID);
 }
 
 std::optional<ItemGroups::Place> ItemGroups::savedPlace(QUuid runtimeID) const
 {
-    const QUuid logicalID = m_model.bindings().displayBindings().key(runtimeID);
+    const QUuid logicalID = m_parts.bindings.displayBindings().key(runtimeID);
     std::optional<Place> place;
-    for (const LayoutEntry& entry : m_model.draft().entries) {
+    for (const LayoutEntry& entry : m_document.draft().entries) {
         if (entry.identity.logicalID == logicalID)
             place = Place{logicalID, entry.region};
         else if (place && entry.region == place->region)
@@ -103,25 +104,25 @@ std::optional<ItemGroups::Place> ItemGroups::savedPlace(QUuid runtimeID) const
 
 bool ItemGroups::isAlwaysHidden(QUuid runtimeID) const
 {
-    return m_model.mirror().liveRows().value(ItemRegion::alwaysHidden).contains(runtimeID);
+    return m_parts.mirror.liveRows().value(ItemRegion::alwaysHidden).contains(runtimeID);
 }
 
 // Membership
 
 bool ItemGroups::addToGroup(QUuid groupID, QUuid runtimeID)
 {
-    Configuration edited = m_model.draft();
+    Configuration edited = m_document.draft();
     PaletteGroup* group = findGroup(edited, groupID);
     const auto member = editableReference(runtimeID);
     if (!group || !member || groupContaining(edited.entries, *member))
         return false;
 
     const bool needsMove = !isAlwaysHidden(runtimeID);
-    auto refusal = m_model.relocation().silentTargetRefusal(runtimeID);
+    auto refusal = m_parts.relocation.silentTargetRefusal(runtimeID);
     if (!refusal && needsMove)
-        refusal = m_model.admission().lastingRelocationRefusal();
+        refusal = m_parts.admission.lastingRelocationRefusal();
     if (refusal) {
-        m_model.setErrorMessage(refusal);
+        m_document.setErrorMessage(refusal);
         return false;
     }
 
@@ -137,14 +138,14 @@ bool ItemGroups::addToGroup(QUuid groupID, QUuid runtimeID)
 
 bool ItemGroups::removeFromGroup(QUuid groupID, QUuid runtimeID)
 {
-    Configuration edited = m_model.draft();
+    Configuration edited = m_document.draft();
     PaletteGroup* group = findGroup(edited, groupID);
     const auto member = editableReference(runtimeID);
     if (!group || !member || !group->contains(*member))
         return false;
 
     group->remove(*member);
-    return m_model.commit(std::move(edited));
+    return m_document.commit(std::move(edited));
 }
 
 /// Commits with one entry put in another place.
@@ -155,7 +156,7 @@ bool ItemGroups::commit(Configuration configuration, const std::optional<Place>&
         layout.move(place->logicalID, place->region, place->before);
         configuration.entries = std::move(layout.entries);
     }
-    return m_model.commit(std::move(configuration));
+    return m_document.commit(std::move(configuration));
 }
 
 // The queue of moves
@@ -182,11 +183,11 @@ Task<bool> ItemGroups::hideMember(QUuid runtimeID)
 {
     for (int attempt = 0; attempt < maximumMoveAttempts; ++attempt) {
         co_await waitForOperations();
-        co_await m_model.palette().waitForReindex();
+        co_await m_parts.palette.waitForReindex();
         if (!isGroupMember(runtimeID))
             co_return true;
-        if (m_model.relocation().relocate(runtimeID, DropAnchors::AlwaysBoundary{}, RelocationSide::left)) {
-            const std::optional<LayoutResult> result = co_await m_model.layout().finished();
+        if (m_parts.relocation.relocate(runtimeID, DropAnchors::AlwaysBoundary{}, RelocationSide::left)) {
+            const std::optional<LayoutResult> result = co_await m_parts.layout.finished();
             co_return result && result->outcome == LayoutOutcome::completed();
         }
     }
@@ -195,20 +196,20 @@ Task<bool> ItemGroups::hideMember(QUuid runtimeID)
 
 Task<> ItemGroups::waitForOperations() const
 {
-    co_await m_model.layout().finished();
-    co_await m_model.sections().waitUntilIdle();
+    co_await m_parts.layout.finished();
+    co_await m_parts.sections.waitUntilIdle();
 }
 
 void ItemGroups::undoGroupAdd(const Move& move)
 {
-    Configuration edited = m_model.draft();
+    Configuration edited = m_document.draft();
     const std::optional<QUuid> groupID = groupContaining(edited.entries, move.member);
-    if (m_model.isPreview() || !groupID)
+    if (m_document.isPreview() || !groupID)
         return;
 
     findGroup(edited, *groupID)->remove(move.member);
     if (commit(std::move(edited), move.formerPlace))
-        m_model.setErrorMessage(L10n::translate(u"没能把项目移到“始终隐藏”，它没有加入项目组。可以再试一次。"_s));
+        m_document.setErrorMessage(L10n::translate(u"没能把项目移到“始终隐藏”，它没有加入项目组。可以再试一次。"_s));
 }
 
 } // namespace Pellmora

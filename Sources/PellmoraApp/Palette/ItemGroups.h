@@ -11,7 +11,15 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Admission;
+class AppDocument;
+class DiscoveryModel;
+class ItemBindings;
+class ItemRelocation;
+class LayoutMirror;
+class LayoutModel;
+class Palette;
+class SectionModel;
 struct Configuration;
 
 /// Which items belong to the user's groups. A new member is saved in the always-hidden section at once; the real item
@@ -20,7 +28,20 @@ struct Configuration;
 /// Groups are named by their logical ids, and items by their run-time ids.
 class ItemGroups {
 public:
-    explicit ItemGroups(AppModel& model);
+    /// What it reads and drives.
+    struct Parts {
+        AppDocument& document;
+        DiscoveryModel& discovery;
+        LayoutMirror& mirror;
+        ItemBindings& bindings;
+        Palette& palette;
+        ItemRelocation& relocation;
+        Admission& admission;
+        LayoutModel& layout;
+        SectionModel& sections;
+    };
+
+    explicit ItemGroups(Parts parts);
 
     [[nodiscard]] QSet<QUuid> groupedRuntimeIDs() const;
     /// The running items that may join a group, from left to right.
@@ -62,7 +83,8 @@ private:
     Task<> waitForOperations() const;
     void undoGroupAdd(const Move& move);
 
-    AppModel& m_model;
+    Parts m_parts;
+    AppDocument& m_document;
     std::deque<Move> m_moves;
     TaskHandle m_worker;
     TaskScope m_tasks;

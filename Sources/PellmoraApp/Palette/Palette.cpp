@@ -5,10 +5,11 @@
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Discovery/MenuBarReindexer.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
+#include <PellmoraApp/Palette/GroupBar.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraCore/Layout/Editing/LayoutDraft.h>
@@ -42,28 +43,44 @@ QList<PaletteStatusEntry> paletteEntries(const std::vector<LayoutEntry>& entries
 
 } // namespace
 
-Palette::Palette(AppModel& model)
-    : m_model(model)
+Palette::Palette(Parts parts)
+    : m_parts(parts)
+    , m_document(parts.document)
 {
+}
+
+void Palette::click(QUuid id, PaletteClick click)
+{
+    const std::optional<PaletteItem> item = paletteItem(id);
+    if (!item)
+        return;
+
+    if (click == PaletteClick::primary) {
+        if (item->spacer() && m_document.appliedPreferences().spacerSettingsNeedModifier)
+            return;
+        if (item->group() && !item->group()->members.empty())
+            return m_parts.groupBar.toggleGroupBar(id, false);
+    }
+    editPalette({.logicalID = id, .anchor = anchorFrame(id), .fromMenuBar = true});
 }
 
 std::optional<PaletteItem> Palette::paletteItem(QUuid id) const
 {
-    const std::vector<LayoutEntry>& entries = m_model.draft().entries;
+    const std::vector<LayoutEntry>& entries = m_document.draft().entries;
     const auto entry = std::ranges::find(entries, id, logicalID);
     return entry == entries.end() ? std::nullopt : entry->palette;
 }
 
 std::vector<PaletteGroupEntry> Palette::paletteGroups() const
 {
-    if (m_model.isPreview())
+    if (m_document.isPreview())
         return {};
-    return Pellmora::paletteGroups(m_model.draft().entries);
+    return Pellmora::paletteGroups(m_document.draft().entries);
 }
 
 std::optional<QRectF> Palette::anchorFrame(QUuid id) const
 {
-    const StatusItem* item = m_model.paletteHost().anchorView(id);
+    const StatusItem* item = m_parts.host.anchorView(id);
     return item ? item->frame() : std::nullopt;
 }
 
@@ -71,7 +88,7 @@ std::optional<QRectF> Palette::anchorFrame(QUuid id) const
 
 void Palette::showSaved()
 {
-    showPalette(m_model.baseline().entries);
+    showPalette(m_document.baseline().entries);
 }
 
 void Palette::showPalette(const std::vector<LayoutEntry>& entries)
@@ -79,8 +96,8 @@ void Palette::showPalette(const std::vector<LayoutEntry>& entries)
     const QList<PaletteStatusEntry> wanted = paletteEntries(entries);
     if (std::exchange(m_shown, wanted) == wanted)
         return;
-    m_model.paletteHost().apply(wanted, std::exchange(m_placement, std::nullopt));
-    m_model.discovery().republishOwnItems();
+    m_parts.host.apply(wanted, std::exchange(m_placement, std::nullopt));
+    m_parts.discovery.republishOwnItems();
 }
 
 // Adding
@@ -88,19 +105,19 @@ void Palette::showPalette(const std::vector<LayoutEntry>& entries)
 bool Palette::addPaletteItem(PaletteItem::Kind kind, ItemRegion region, const DropAnchor& anchor, RelocationSide side)
 {
     if (const auto refusal = additionRefusal(anchor)) {
-        m_model.setErrorMessage(refusal);
+        m_document.setErrorMessage(refusal);
         return false;
     }
 
     const QUuid id = QUuid::createUuid();
-    Configuration edited = m_model.draft();
+    Configuration edited = m_document.draft();
     LayoutDraft layout{std::move(edited.entries)};
     layout.entries.push_back(PaletteItem::entry(PaletteItem::make(kind), ProductIdentifiers::application, region, id));
     layout.move(id, region, entryBefore(anchor, side, region));
     edited.entries = std::move(layout.entries);
 
     m_placement = placementX(anchor, side);
-    const bool added = m_model.commit(std::move(edited));
+    const bool added = m_document.commit(std::move(edited));
     m_placement.reset();
     if (added)
         m_tasks.start(placeNewPaletteItem(id, anchor, side));
@@ -109,25 +126,25 @@ bool Palette::addPaletteItem(PaletteItem::Kind kind, ItemRegion region, const Dr
 
 std::optional<QString> Palette::additionRefusal(const DropAnchor& anchor) const
 {
-    if (auto refusal = m_model.admission().relocationUnavailableReason())
+    if (auto refusal = m_parts.admission.relocationUnavailableReason())
         return refusal;
-    if (m_model.editingBlocked() || !m_model.discovery().observationComplete())
+    if (m_document.editingBlocked() || !m_parts.discovery.observationComplete())
         return L10n::translate(u"请等待菜单栏读取结束。"_s);
-    return m_model.relocation().silentAnchorRefusal(anchor);
+    return m_parts.relocation.silentAnchorRefusal(anchor);
 }
 
 /// None stands for the end of the section.
 std::optional<QUuid> Palette::entryBefore(const DropAnchor& anchor, RelocationSide side, ItemRegion region) const
 {
     QList<QUuid> section;
-    for (const LayoutEntry& entry : m_model.draft().entries) {
+    for (const LayoutEntry& entry : m_document.draft().entries) {
         if (entry.region == region)
             section.append(logicalID(entry));
     }
 
     qsizetype index = side == RelocationSide::right ? 0 : section.size();
     if (const auto* item = std::get_if<DropAnchors::Item>(&anchor)) {
-        const qsizetype neighbour = section.indexOf(m_model.bindings().displayBindings().key(item->id));
+        const qsizetype neighbour = section.indexOf(m_parts.bindings.displayBindings().key(item->id));
         index = neighbour < 0 ? section.size() : neighbour + (side == RelocationSide::right ? 1 : 0);
     }
     return index < section.size() ? std::optional(section[index]) : std::nullopt;
@@ -136,8 +153,8 @@ std::optional<QUuid> Palette::entryBefore(const DropAnchor& anchor, RelocationSi
 std::optional<double> Palette::placementX(const DropAnchor& anchor, RelocationSide side) const
 {
     const auto* beside = std::get_if<DropAnchors::Item>(&anchor);
-    const auto item = beside ? m_model.mirror().displayItem(beside->id) : std::nullopt;
-    const auto frame = item ? m_model.mirror().frame(*item) : std::nullopt;
+    const auto item = beside ? m_parts.mirror.displayItem(beside->id) : std::nullopt;
+    const auto frame = item ? m_parts.mirror.frame(*item) : std::nullopt;
     if (!frame)
         return std::nullopt;
     return side == RelocationSide::right ? frame->right() + gapRightOfAnchor : frame->center().x();
@@ -145,11 +162,11 @@ std::optional<double> Palette::placementX(const DropAnchor& anchor, RelocationSi
 
 Task<> Palette::placeNewPaletteItem(QUuid id, DropAnchor anchor, RelocationSide side)
 {
-    co_await m_model.paletteHost().waitForWindows({id});
+    co_await m_parts.host.waitForWindows({id});
     for (int attempt = 1;; ++attempt) {
         const std::optional<QUuid> runtimeID = lookUpRuntimeID(id);
-        if (runtimeID && m_model.relocation().relocate(*runtimeID, anchor, side)) {
-            co_await m_model.layout().finished();
+        if (runtimeID && m_parts.relocation.relocate(*runtimeID, anchor, side)) {
+            co_await m_parts.layout.finished();
             break;
         }
         const bool waitingMayHelp = !runtimeID || isReading();
@@ -162,29 +179,29 @@ Task<> Palette::placeNewPaletteItem(QUuid id, DropAnchor anchor, RelocationSide 
 
 std::optional<QUuid> Palette::lookUpRuntimeID(QUuid id)
 {
-    m_model.discovery().republishOwnItems();
-    m_model.menuBarImages().refreshLivePositions();
-    const QList<DiscoveredItem>& items = m_model.discovery().displayItems();
+    m_parts.discovery.republishOwnItems();
+    m_parts.menuBarImages.refreshLivePositions();
+    const QList<DiscoveredItem>& items = m_parts.discovery.displayItems();
     const auto item = std::ranges::find(items, std::optional(id), LayoutBoard::paletteID);
     return item == items.end() ? std::nullopt : std::optional(item->id);
 }
 
 bool Palette::isReading() const
 {
-    return m_model.reindexer().reading() || m_model.discovery().busy();
+    return m_parts.reindexer.reading() || m_parts.discovery.busy();
 }
 
 Task<> Palette::waitForReindex() const
 {
     for (int poll = 0; poll < longestReindexWait && isReading(); ++poll)
-        co_await m_model.clock().sleep(pollInterval);
+        co_await m_parts.clock.sleep(pollInterval);
 }
 
 // Editing
 
 bool Palette::acceptsEdits() const
 {
-    return !m_model.isPreview() && !m_model.editingBlocked();
+    return !m_document.isPreview() && !m_document.editingBlocked();
 }
 
 void Palette::updatePalette(QUuid id, const std::function<void(PaletteItem&)>& change)
@@ -192,31 +209,31 @@ void Palette::updatePalette(QUuid id, const std::function<void(PaletteItem&)>& c
     if (!acceptsEdits() || !paletteItem(id))
         return;
 
-    Configuration edited = m_model.draft();
+    Configuration edited = m_document.draft();
     change(*std::ranges::find(edited.entries, id, logicalID)->palette);
-    if (edited == m_model.draft())
+    if (edited == m_document.draft())
         return;
 
-    m_model.setDraft(std::move(edited));
-    showPalette(m_model.draft().entries);
+    m_document.setDraft(std::move(edited));
+    showPalette(m_document.draft().entries);
     m_save = m_tasks.start(saveAfterPause());
 }
 
 Task<> Palette::saveAfterPause()
 {
-    co_await m_model.clock().sleep(saveDelay);
-    while (m_model.editingBlocked())
-        co_await m_model.clock().sleep(pollInterval);
-    m_model.persist();
+    co_await m_parts.clock.sleep(saveDelay);
+    while (m_document.editingBlocked())
+        co_await m_parts.clock.sleep(pollInterval);
+    m_document.persist();
 }
 
 void Palette::savePaletteChanges()
 {
-    if (!m_save.isRunning() || m_model.editingBlocked())
+    if (!m_save.isRunning() || m_document.editingBlocked())
         return;
     m_save = {};
-    if (m_model.draft() != m_model.baseline())
-        m_model.persist();
+    if (m_document.draft() != m_document.baseline())
+        m_document.persist();
 }
 
 void Palette::discardChanges()
@@ -231,11 +248,13 @@ void Palette::removePaletteItem(QUuid id)
         return;
 
     m_save = {};
-    if (m_model.secondaryBar().shownGroup() == id)
-        m_model.secondaryBar().dismissSecondaryBar();
-    Configuration edited = m_model.draft();
+    if (m_parts.secondaryBar.shownGroup() == id)
+        m_parts.secondaryBar.dismissSecondaryBar();
+    Configuration edited = m_document.draft();
     std::erase_if(edited.entries, [&](const LayoutEntry& entry) { return logicalID(entry) == id; });
-    m_model.commit(std::move(edited));
+    m_document.commit(std::move(edited));
 }
 
 } // namespace Pellmora
+
+#include "moc_Palette.cpp"

@@ -6,9 +6,22 @@
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraPlatform/StatusItems/PaletteStatusHosting.h>
 
+#include <QObject>
+
 namespace Pellmora {
 
-class AppModel;
+class Admission;
+class AppDocument;
+class Clock;
+class DiscoveryModel;
+class GroupBar;
+class ItemBindings;
+class ItemRelocation;
+class LayoutMirror;
+class LayoutModel;
+class MenuBarImageModel;
+class MenuBarReindexer;
+class SecondaryBar;
 
 struct PaletteEditRequest {
     QUuid logicalID;
@@ -20,15 +33,36 @@ struct PaletteEditRequest {
 
 /// The user's spacers and groups. Each is an entry of the saved layout and a status item, and this keeps the two in
 /// step. They are named by their logical ids.
-class Palette {
+class Palette final : public QObject {
+    Q_OBJECT
+
 public:
     /// Edits that follow each other more closely than this are saved together.
     static constexpr auto saveDelay = 400ms;
 
-    explicit Palette(AppModel& model);
+    /// What it reads and drives.
+    struct Parts {
+        AppDocument& document;
+        Clock& clock;
+        PaletteStatusHosting& host;
+        DiscoveryModel& discovery;
+        MenuBarReindexer& reindexer;
+        MenuBarImageModel& menuBarImages;
+        LayoutModel& layout;
+        LayoutMirror& mirror;
+        ItemBindings& bindings;
+        ItemRelocation& relocation;
+        Admission& admission;
+        SecondaryBar& secondaryBar;
+        GroupBar& groupBar;
+    };
 
-    /// Installed by the owner of the editor.
-    std::function<void(const PaletteEditRequest&)> editPalette = [](const auto&) {};
+    explicit Palette(Parts parts);
+
+    /// Asks whoever owns the editor to open it. Without an editor, nothing opens.
+    void editPalette(const PaletteEditRequest& request) { Q_EMIT editRequested(request); }
+    /// Answers a click on the item's status item: it opens the item's editor, or the bar of a group's members.
+    void click(QUuid id, PaletteClick click);
 
     [[nodiscard]] std::optional<PaletteItem> paletteItem(QUuid id) const;
     /// None during the preview.
@@ -54,6 +88,9 @@ public:
     /// Waits while the menu bar is being read, though not for ever.
     Task<> waitForReindex() const;
 
+Q_SIGNALS:
+    void editRequested(const Pellmora::PaletteEditRequest& request);
+
 private:
     void showPalette(const std::vector<LayoutEntry>& entries);
     [[nodiscard]] bool acceptsEdits() const;
@@ -66,7 +103,8 @@ private:
     Task<> placeNewPaletteItem(QUuid id, DropAnchor anchor, RelocationSide side);
     Task<> saveAfterPause();
 
-    AppModel& m_model;
+    Parts m_parts;
+    AppDocument& m_document;
     std::optional<QList<PaletteStatusEntry>> m_shown;
     std::optional<double> m_placement; ///< Where the status item that is being added should appear.
     TaskHandle m_save;

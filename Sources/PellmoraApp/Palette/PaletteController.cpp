@@ -1,27 +1,22 @@
 #include <PellmoraApp/Palette/PaletteController.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Palette/Editor/PalettePopover.h>
-#include <PellmoraApp/Palette/GroupBar.h>
 #include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 
 namespace Pellmora {
 
-PaletteController::PaletteController(AppModel& model)
-    : m_model(model)
+PaletteController::PaletteController(Parts parts)
+    : m_parts(parts)
+    , m_requests(QObject::connect(&parts.palette, &Palette::editRequested, &parts.palette,
+                                  [this](const PaletteEditRequest& request) { edit(request); }))
 {
-    model.paletteHost().onClick = std::bind_front(&PaletteController::clicked, this);
-    model.paletteHost().onHover = [&model](QUuid id) { model.groupBar().toggleGroupBar(id, true); };
-    model.palette().editPalette = std::bind_front(&PaletteController::edit, this);
 }
 
 PaletteController::~PaletteController()
 {
-    m_model.paletteHost().onClick = {};
-    m_model.paletteHost().onHover = {};
-    m_model.palette().editPalette = [](const auto&) {};
+    QObject::disconnect(m_requests);
 }
 
 ViewPanel* PaletteController::popover() const
@@ -29,32 +24,16 @@ ViewPanel* PaletteController::popover() const
     return m_popover ? &m_popover->panel() : nullptr;
 }
 
-void PaletteController::clicked(QUuid id, PaletteClick click)
-{
-    Palette& palette = m_model.palette();
-    const std::optional<PaletteItem> item = palette.paletteItem(id);
-    if (!item)
-        return;
-
-    if (click == PaletteClick::primary) {
-        if (item->spacer() && m_model.appliedPreferences().spacerSettingsNeedModifier)
-            return;
-        if (item->group() && !item->group()->members.empty())
-            return m_model.groupBar().toggleGroupBar(id, false);
-    }
-    palette.editPalette({.logicalID = id, .anchor = palette.anchorFrame(id), .fromMenuBar = true});
-}
-
 void PaletteController::edit(const PaletteEditRequest& request)
 {
     const std::optional<QRect> anchor = PalettePopover::placement(request.anchor);
-    if (!anchor || !m_model.palette().paletteItem(request.logicalID))
+    if (!anchor || !m_parts.palette.paletteItem(request.logicalID))
         return;
 
     closePopover();
-    m_model.statusActions().dismissSecondaryBar();
-    m_model.menuBarImages().refresh();
-    m_popover = std::make_unique<PalettePopover>(m_model, request.logicalID, *anchor);
+    m_parts.statusActions.dismissSecondaryBar();
+    m_parts.menuBarImages.refresh();
+    m_popover = std::make_unique<PalettePopover>(m_parts.popover, request.logicalID, *anchor);
 
     // Queued, since the view itself asks to be closed. With the popover as its context, the call can't hit a later one.
     QObject::connect(
@@ -67,7 +46,7 @@ void PaletteController::closePopover()
         return;
     m_popover->panel().close();
     m_popover.reset();
-    m_model.palette().savePaletteChanges();
+    m_parts.palette.savePaletteChanges();
 }
 
 } // namespace Pellmora

@@ -1,21 +1,30 @@
 #pragma once
 
-#include <PellmoraPlatform/StatusItems/PaletteStatusHosting.h>
+#include <PellmoraApp/Palette/Editor/PalettePopover.h>
 
 #include <memory>
 
 namespace Pellmora {
 
-class AppModel;
-class PalettePopover;
+class MenuBarImageModel;
+class Palette;
+class StatusItemActions;
 class ViewPanel;
 struct PaletteEditRequest;
 
-/// Decides what a click on a spacer or a group in the menu bar opens: its editor, or the bar of the group's members.
-/// It owns the editor's popover, of which there is one at most.
+/// Opens the editor of a spacer or a group where the palette asks for it, and owns the editor's popover, of which
+/// there is one at most.
 class PaletteController {
 public:
-    explicit PaletteController(AppModel& model);
+    /// What it reads and drives.
+    struct Parts {
+        Palette& palette;
+        StatusItemActions& statusActions;
+        MenuBarImageModel& menuBarImages;
+        PalettePopover::Parts popover;
+    };
+
+    explicit PaletteController(Parts parts);
     PaletteController(PaletteController&&) = delete;
     ~PaletteController();
 
@@ -23,12 +32,12 @@ public:
     [[nodiscard]] ViewPanel* popover() const;
 
 private:
-    void clicked(QUuid id, PaletteClick click);
     void edit(const PaletteEditRequest& request);
     void closePopover();
 
-    AppModel& m_model;
+    Parts m_parts;
     std::unique_ptr<PalettePopover> m_popover;
+    QMetaObject::Connection m_requests;
 };
 
 } // namespace Pellmora

@@ -15,6 +15,7 @@
 #include <PellmoraApp/Shell/LaunchAtLogin.h>
 #include <PellmoraApp/Shell/MainMenu.h>
 #include <PellmoraApp/Shell/MoveOffer.h>
+#include <PellmoraApp/Shell/PaletteEditing.h>
 #include <PellmoraApp/Shell/SessionWatch.h>
 #include <PellmoraApp/Shell/StatusItemParts.h>
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
@@ -139,7 +140,7 @@ void AppDelegate::addStatusItems()
                                  .updates = std::nullopt, // Given once the updater has started.
                                  .quit = [this] { m_quit.request(); }};
     m_statusItem = std::make_unique<StatusItemController>(StatusItemParts::icon(m_model), commands);
-    m_palette = std::make_unique<PaletteController>(m_model);
+    m_palette = makePaletteController(m_model);
 }
 
 void AppDelegate::startMenuBarFeatures()

@@ -35,14 +35,10 @@ WidgetModel::WidgetModel(const WidgetServices& services, Hooks hooks)
     : m_services(services)
     , m_hooks(std::move(hooks))
 {
-    m_services.host.onClick = [this](QUuid nodeID, WidgetClick click) { clicked(nodeID, click); };
     connect(&m_services.inputs, &WidgetInputReading::calendarChanged, this, &WidgetModel::refreshCalendarAccess);
 }
 
-WidgetModel::~WidgetModel()
-{
-    m_services.host.onClick = nullptr;
-}
+WidgetModel::~WidgetModel() = default;
 
 template <typename T>
 void WidgetModel::publish(T& field, std::type_identity_t<T> value)
@@ -251,7 +247,7 @@ void WidgetModel::watchInputs(const std::vector<Widget>& running)
     m_services.inputs.watchMedia(usesType(running, WidgetNodeType::nowPlaying), m_hooks.mediaProvider());
 }
 
-void WidgetModel::clicked(QUuid nodeID, WidgetClick click)
+void WidgetModel::click(QUuid nodeID, WidgetClick click)
 {
     const auto owner = std::ranges::find_if(std::as_const(m_runners),
                                             [&](const WidgetRunner* runner) { return runner->widget().node(nodeID); });

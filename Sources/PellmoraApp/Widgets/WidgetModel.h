@@ -76,6 +76,8 @@ public:
     [[nodiscard]] bool hasValidSeal(const Widget& widget) const;
 
     void refreshCalendarAccess();
+    /// Answers a click on the item of a menu-item node.
+    void click(QUuid nodeID, WidgetClick click);
     /// Sets or clears a node's problem.
     void report(QUuid nodeID, const std::optional<QString>& problem);
     [[nodiscard]] static QString describe(const WidgetActionFailure& failure);
@@ -109,7 +111,6 @@ private:
     void forgetDeletedItems(const std::vector<Widget>& widgets);
     void dropProblemsExcept(const std::vector<Widget>& running);
     void watchInputs(const std::vector<Widget>& running);
-    void clicked(QUuid nodeID, WidgetClick click);
 
     WidgetServices m_services;
     Hooks m_hooks;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <PellmoraCore/Palette/PaletteItem.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/Task.h>
 #include <PellmoraFoundation/Time.h>
 #include <PellmoraPlatform/StatusItems/OwnStatusItems.h>
-
-#include <functional>
 
 namespace Pellmora {
 
@@ -24,10 +23,13 @@ class PaletteStatusHosting : public OwnStatusItemReporting {
 public:
     static constexpr Duration defaultHoverDelay = 200ms;
 
-    std::function<void(QUuid logicalID, PaletteClick)> onClick;
-    /// The pointer has rested for `hoverDelay` on a group that shows its members on hover.
-    std::function<void(QUuid logicalID)> onHover;
-    std::function<Duration()> hoverDelay = [] { return defaultHoverDelay; };
+    /// What a host that puts items on the bar reports, and asks.
+    struct Hooks {
+        Hook<void(QUuid logicalID, PaletteClick)> onClick;
+        /// The pointer has rested for `hoverDelay` on a group that shows its members on hover.
+        Hook<void(QUuid logicalID)> onHover;
+        Hook<Duration()> hoverDelay;
+    };
 
     /// Makes the status items exactly those of `entries`. New ones appear near the screen position `placingAt`.
     virtual void apply(const QList<PaletteStatusEntry>& entries, std::optional<double> placingAt) = 0;

@@ -42,8 +42,9 @@ bool countsOnRelease(PaletteItem::Kind kind, const StatusItemClick& click)
 
 } // namespace
 
-PaletteStatusItems::PaletteStatusItems(const StatusItemServices& services)
+PaletteStatusItems::PaletteStatusItems(const StatusItemServices& services, Hooks hooks)
     : m_services(services)
+    , m_hooks(std::move(hooks))
     , m_items(services, u"PellmoraPalette-"_s)
 {
 }
@@ -131,8 +132,7 @@ void PaletteStatusItems::reportClick(QUuid logicalID, const StatusItemClick& cli
     // A hover that fired after the click would undo what the click did.
     m_hoverAlarm.reset();
     const bool secondary = click.button == Qt::RightButton || click.modifiers.testFlag(Qt::AltModifier);
-    if (onClick)
-        onClick(logicalID, secondary ? PaletteClick::secondary : PaletteClick::primary);
+    m_hooks.onClick(logicalID, secondary ? PaletteClick::secondary : PaletteClick::primary);
 }
 
 void PaletteStatusItems::followHover(QUuid logicalID, bool hovered)
@@ -143,9 +143,9 @@ void PaletteStatusItems::followHover(QUuid logicalID, bool hovered)
         return;
 
     m_hovered = logicalID;
-    m_hoverAlarm = m_services.clock.schedule(m_services.clock.now() + hoverDelay(), [this, logicalID] {
-        if (onHover && showsOnHover(logicalID))
-            onHover(logicalID);
+    m_hoverAlarm = m_services.clock.schedule(m_services.clock.now() + m_hooks.hoverDelay(), [this, logicalID] {
+        if (showsOnHover(logicalID))
+            m_hooks.onHover(logicalID);
     });
 }
 

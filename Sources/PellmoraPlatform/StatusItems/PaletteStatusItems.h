@@ -12,7 +12,7 @@ struct StatusItemClick;
 /// Puts spacers and item groups on the real menu bar.
 class PaletteStatusItems final : public PaletteStatusHosting {
 public:
-    explicit PaletteStatusItems(const StatusItemServices& services);
+    PaletteStatusItems(const StatusItemServices& services, Hooks hooks);
 
     void apply(const QList<PaletteStatusEntry>& entries, std::optional<double> placingAt) override;
     Task<bool> waitForWindows(QList<QUuid> logicalIDs) override;
@@ -28,6 +28,7 @@ private:
     void followHover(QUuid logicalID, bool hovered);
 
     StatusItemServices m_services;
+    Hooks m_hooks;
     OwnStatusItems m_items;
     QHash<QUuid, PaletteItem> m_shown;
     QUuid m_hovered;

@@ -2,12 +2,11 @@
 
 #include <PellmoraCore/Widgets/NodeSettings.h>
 #include <PellmoraDesktop/MenuBar/StatusItem.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraPlatform/StatusItems/OwnStatusItems.h>
 
 #include <QHash>
 #include <QPointer>
-
-#include <functional>
 
 namespace Pellmora {
 
@@ -24,7 +23,10 @@ enum class WidgetClick { left, right };
 /// Shows the menu-item nodes of widgets as status items. A call about a node that has none does nothing.
 class WidgetStatusHosting : public OwnStatusItemReporting {
 public:
-    std::function<void(QUuid nodeID, WidgetClick)> onClick;
+    /// What a host that puts items on the bar reports.
+    struct Hooks {
+        Hook<void(QUuid nodeID, WidgetClick)> onClick;
+    };
 
     /// Makes the status items exactly those of `entries`. A new one that has never had a place on the bar appears near
     /// the screen position `placingAt`.

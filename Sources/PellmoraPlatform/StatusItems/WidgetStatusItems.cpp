@@ -14,8 +14,9 @@ constexpr QStringView blankTitle = u" ";
 
 } // namespace
 
-WidgetStatusItems::WidgetStatusItems(const StatusItemServices& services)
+WidgetStatusItems::WidgetStatusItems(const StatusItemServices& services, Hooks hooks)
     : m_items(services, u"PellmoraWidget-"_s)
+    , m_hooks(std::move(hooks))
 {
 }
 
@@ -41,8 +42,8 @@ StatusItem& WidgetStatusItems::add(QUuid nodeID, std::optional<double> placingAt
     auto& item = m_items.add(nodeID, WidgetItemKey::key(nodeID));
     item.setTitle(blankTitle.toString());
     QObject::connect(&item, &StatusItem::pressed, [this, nodeID](const StatusItemClick& click) {
-        if (onClick && click.button != Qt::MiddleButton)
-            onClick(nodeID, click.button == Qt::RightButton ? WidgetClick::right : WidgetClick::left);
+        if (click.button != Qt::MiddleButton)
+            m_hooks.onClick(nodeID, click.button == Qt::RightButton ? WidgetClick::right : WidgetClick::left);
     });
     return item;
 }

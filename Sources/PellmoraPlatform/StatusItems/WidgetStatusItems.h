@@ -7,7 +7,7 @@ namespace Pellmora {
 /// Puts widgets on the real menu bar.
 class WidgetStatusItems final : public WidgetStatusHosting {
 public:
-    explicit WidgetStatusItems(const StatusItemServices& services);
+    WidgetStatusItems(const StatusItemServices& services, Hooks hooks);
 
     void apply(const QList<WidgetStatusEntry>& entries, std::optional<double> placingAt) override;
     void forget(const QList<QUuid>& nodeIDs) override;
@@ -22,6 +22,7 @@ private:
     StatusItem& add(QUuid nodeID, std::optional<double> placingAt);
 
     OwnStatusItems m_items;
+    Hooks m_hooks;
 };
 
 } // namespace Pellmora

@@ -1,3 +1,4 @@
+#include <PellmoraApp/Palette/GroupBar.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Views/ViewPanel.h>
 #include <Support/App/Views/Gallery.h>
@@ -12,8 +13,8 @@ using namespace Testing;
 class GroupsBar : public PaletteRig {
 protected:
     [[nodiscard]] SecondaryBar& bar() const { return model().secondaryBar(); }
-    void click() const { model().paletteHost().onClick(group, PaletteClick::primary); }
-    void hover() const { model().paletteHost().onHover(group); }
+    void click() const { palette().click(group, PaletteClick::primary); }
+    void hover() const { model().groupBar().toggleGroupBar(group, true); }
 
     void add(const QString& name)
     {

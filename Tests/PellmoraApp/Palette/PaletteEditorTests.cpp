@@ -12,8 +12,7 @@ class PaletteEditor : public PaletteRig {
 protected:
     PaletteEditor()
     {
-        controller.reset();
-        controller.emplace(model());
+        controller = makePaletteController(model());
         rig.bar.desktop.theme.setReducesMotion(true);
     }
 

@@ -5,6 +5,7 @@
 #include <PellmoraApp/Palette/ItemGroups.h>
 #include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Palette/PaletteController.h>
+#include <PellmoraApp/Shell/PaletteEditing.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <Support/App/AppRig.h>
 #include <Support/Core/ScopedLanguage.h>
@@ -38,8 +39,9 @@ protected:
         addOwn(PaletteItem::Kind::group, group);
         rig.store(configuration);
 
-        controller.emplace(rig.start());
-        palette().editPalette = [this](const PaletteEditRequest& request) { edits.append(request); };
+        rig.start();
+        QObject::connect(&palette(), &Palette::editRequested, &palette(),
+                         [this](const PaletteEditRequest& request) { edits.append(request); });
     }
 
     [[nodiscard]] AppModel& model() const { return rig.model(); }
@@ -105,8 +107,10 @@ protected:
     const QUuid group = QUuid::createUuid();
     ScopedLanguage language{InterfaceLanguage::chinese};
     AppRig rig;
+    /// What was asked of the editor's owner.
     QList<PaletteEditRequest> edits;
-    std::optional<PaletteController> controller;
+    /// Only where a test opens editors.
+    std::unique_ptr<PaletteController> controller;
 };
 
 } // namespace Pellmora::Testing

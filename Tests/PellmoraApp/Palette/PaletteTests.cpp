@@ -137,7 +137,7 @@ TEST(PaletteAtLaunch, ASpacerDoesNotUseUpTheFirstArrangement)
 TEST_F(PaletteItems, ClicksInTheMenuBarOpenTheEditor)
 {
     const auto opensEditor = [&](QUuid id, PaletteClick click) {
-        model().paletteHost().onClick(id, click);
+        palette().click(id, click);
         return std::exchange(edits, {}) == QList<PaletteEditRequest>{{id, statusItem(id).frame(), true}};
     };
     ASSERT_TRUE(model().setPreference(u"spacerSettingsNeedModifier", false));

@@ -27,9 +27,12 @@ TEST(LiveWidgets, AClickOpensAMenuWhoseChoiceRunsAScriptIntoAGraph)
 
     LiveDesktop desktop;
     const BarWindowListing windows(desktop.menuBar().windows);
+    WidgetModel* clicked = nullptr;
     WidgetStatusItems host(
-        {desktop.menuBar().statusBar, windows, desktop.facilities().screens, desktop.defaults, desktop.clock});
+        {desktop.menuBar().statusBar, windows, desktop.facilities().screens, desktop.defaults, desktop.clock},
+        {.onClick = [&](QUuid nodeID, WidgetClick click) { clicked->click(nodeID, click); }});
     WidgetModel model({desktop.clock, host, rig.actions, rig.inputs, rig.usage, rig.keys}, rig.hooks());
+    clicked = &model;
     ASSERT_TRUE(await(model.obtainKey()));
     model.apply(WidgetPreferences({model.trusted(rig.widget)}));
     const auto frame = [&] { return host.observations(ProductIdentifiers::application).at(0).frame.value(); };

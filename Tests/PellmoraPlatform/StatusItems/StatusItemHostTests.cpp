@@ -43,7 +43,13 @@ class PaletteHostTest : public StatusItemHostTest {
 protected:
     [[nodiscard]] QRectF frameOf(QUuid id) const { return host.anchorView(id)->frame().value(); }
 
-    PaletteStatusItems host{services(windows)};
+    QList<PaletteClick> clicks;
+    QList<QUuid> hovers;
+    Duration hoverDelay = PaletteStatusHosting::defaultHoverDelay;
+    PaletteStatusItems host{services(windows),
+                            {.onClick = [this](QUuid, PaletteClick click) { clicks.append(click); },
+                             .onHover = [this](QUuid id) { hovers.append(id); },
+                             .hoverDelay = [this] { return hoverDelay; }}};
 };
 
 TEST_F(PaletteHostTest, ItemsFollowTheEntriesAndKeepTheirIdentity)
@@ -79,8 +85,6 @@ TEST_F(PaletteHostTest, ANewItemAppearsWhereItWasDropped)
 
 TEST_F(PaletteHostTest, EachClickIsReportedOnceAsPrimaryOrSecondary)
 {
-    QList<PaletteClick> clicks;
-    host.onClick = [&](QUuid, PaletteClick click) { clicks.append(click); };
     host.apply({{first, {PaletteSpacer{}}}, {second, {PaletteGroup{}}}}, {});
 
     for (const QUuid id : {first, second}) {
@@ -95,9 +99,7 @@ TEST_F(PaletteHostTest, EachClickIsReportedOnceAsPrimaryOrSecondary)
 
 TEST_F(PaletteHostTest, OnlyARestOnAGroupThatAsksForItIsAHover)
 {
-    QList<QUuid> hovers;
-    host.onHover = [&](QUuid id) { hovers.append(id); };
-    host.hoverDelay = [] { return 500ms; };
+    hoverDelay = 500ms;
     host.apply({{first, {PaletteGroup{.showsOnHover = true}}}, {second, {PaletteGroup{}}}}, {});
 
     pointer.move(frameOf(first).center());
@@ -121,7 +123,8 @@ protected:
         return *rig.menuBar().find(window)->item;
     }
 
-    WidgetStatusItems host{services(windows)};
+    QList<WidgetClick> clicks;
+    WidgetStatusItems host{services(windows), {.onClick = [this](QUuid, WidgetClick click) { clicks.append(click); }}};
 };
 
 TEST_F(WidgetHostTest, TheLayoutChoosesWhatShows)
@@ -148,8 +151,6 @@ TEST_F(WidgetHostTest, TheLayoutChoosesWhatShows)
 
 TEST_F(WidgetHostTest, OnlyAVisibleItemIsObservedClickedOrOpened)
 {
-    QList<WidgetClick> clicks;
-    host.onClick = [&](QUuid, WidgetClick click) { clicks.append(click); };
     const auto observed = host.observations(u"own"_s).value(0);
     EXPECT_EQ(observed.accessibilityIdentifier, WidgetItemKey::key(first));
     click(observed.frame.value(), Qt::RightButton);

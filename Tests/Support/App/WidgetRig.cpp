@@ -38,7 +38,7 @@ void WidgetRig::run()
 
 void WidgetRig::click(QUuid item)
 {
-    host.onClick(item, WidgetClick::left);
+    model.click(item, WidgetClick::left);
     settle();
 }
 

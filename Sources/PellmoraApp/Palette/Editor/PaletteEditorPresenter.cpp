@@ -1,7 +1,7 @@
 #include <PellmoraApp/Palette/Editor/PaletteEditorPresenter.h>
 
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/Strips/StripBackdrop.h>
 #include <PellmoraApp/Palette/ItemGroups.h>
@@ -11,14 +11,14 @@
 
 namespace Pellmora {
 
-PaletteEditorPresenter::PaletteEditorPresenter(AppModel& model, QUuid id)
-    : m_model(model)
+PaletteEditorPresenter::PaletteEditorPresenter(Parts parts, QUuid id)
+    : m_parts(parts)
     , m_id(id)
 {
     connectStrips();
-    connect(&model, &AppModel::changed, this, &PaletteEditorPresenter::update);
-    connect(&model.discovery(), &DiscoveryModel::changed, this, &PaletteEditorPresenter::update);
-    connect(&model.menuBarImages(), &MenuBarImageModel::changed, this, &PaletteEditorPresenter::update);
+    connect(&parts.document, &AppDocument::changed, this, &PaletteEditorPresenter::update);
+    connect(&parts.discovery, &DiscoveryModel::changed, this, &PaletteEditorPresenter::update);
+    connect(&parts.menuBarImages, &MenuBarImageModel::changed, this, &PaletteEditorPresenter::update);
     connect(this, &Presenter::languageChanged, this, &PaletteEditorPresenter::update);
     update();
 }
@@ -26,8 +26,8 @@ PaletteEditorPresenter::PaletteEditorPresenter(AppModel& model, QUuid id)
 /// A click sends an item to the other strip. Where in a strip it is dropped makes no difference.
 void PaletteEditorPresenter::connectStrips()
 {
-    const auto add = std::bind_front(&ItemGroups::addToGroup, &m_model.groups(), m_id);
-    const auto remove = std::bind_front(&ItemGroups::removeFromGroup, &m_model.groups(), m_id);
+    const auto add = std::bind_front(&ItemGroups::addToGroup, &m_parts.groups, m_id);
+    const auto remove = std::bind_front(&ItemGroups::removeFromGroup, &m_parts.groups, m_id);
     const auto install = [](MirrorCollection& strip, auto enter, auto leave) {
         strip.onTap = [leave](QUuid item, const QRectF&) { leave(item); };
         strip.onDrop = [enter](const MirrorDrop& drop, const MirrorCollection::Place&) {
@@ -41,9 +41,9 @@ void PaletteEditorPresenter::connectStrips()
 
 void PaletteEditorPresenter::update()
 {
-    const std::optional<PaletteItem> item = m_model.palette().paletteItem(m_id);
+    const std::optional<PaletteItem> item = m_parts.palette.paletteItem(m_id);
     if (item && item->group()) {
-        const ItemGroups& groups = m_model.groups();
+        const ItemGroups& groups = m_parts.groups;
         m_members->show(content(groups.members(m_id), u"点按移出项目组"_s, u"从下面点选或拖进来"_s));
         m_candidates->show(content(groups.groupCandidates(), u"点按加入项目组"_s, u"没有可加入的项目"_s));
     }
@@ -57,30 +57,30 @@ MirrorCollection::Content PaletteEditorPresenter::content(const QList<Discovered
 {
     MirrorTiles tiles;
     for (const DiscoveredItem& item : items) {
-        tiles.append(MirrorTile::of(item, m_model.menuBarImages()));
+        tiles.append(MirrorTile::of(item, m_parts.menuBarImages));
         tiles.last().tapHint = L10n::translate(hint);
     }
-    return {.tiles = tiles, .movable = !m_model.editingBlocked(), .emptyText = L10n::translate(emptyText)};
+    return {.tiles = tiles, .movable = !m_parts.document.editingBlocked(), .emptyText = L10n::translate(emptyText)};
 }
 
 ViewRecord PaletteEditorPresenter::describe() const
 {
-    const std::optional<PaletteItem> item = m_model.palette().paletteItem(m_id);
+    const std::optional<PaletteItem> item = m_parts.palette.paletteItem(m_id);
     const PaletteSpacer spacer = item && item->spacer() ? *item->spacer() : PaletteSpacer{};
     const PaletteGroup group = item && item->group() ? *item->group() : PaletteGroup{};
     return {
         {"isSpacer", item && item->spacer()},
         {"isGroup", item && item->group()},
-        {"editable", !m_model.editingBlocked()},
+        {"editable", !m_parts.document.editingBlocked()},
         {"width", static_cast<qint64>(spacer.width)},
         {"minimumWidth", PaletteSpacer::minimumWidth},
         {"maximumWidth", PaletteSpacer::maximumWidth},
         {"label", spacer.label},
-        {"needsModifier", m_model.configuration().preferences.spacerSettingsNeedModifier},
+        {"needsModifier", m_parts.document.configuration().preferences.spacerSettingsNeedModifier},
         {"title", static_cast<const QString&>(group.title)},
         {"symbol", group.symbol},
         {"showsOnHover", group.showsOnHover},
-        {"colors", StripBackdrop::describe(m_model.menuBarImages().backdrop())},
+        {"colors", StripBackdrop::describe(m_parts.menuBarImages.backdrop())},
         {"members", QVariant::fromValue(m_members.get())},
         {"candidates", QVariant::fromValue(m_candidates.get())},
     };
@@ -89,7 +89,7 @@ ViewRecord PaletteEditorPresenter::describe() const
 template <typename Payload>
 void PaletteEditorPresenter::edit(const std::function<void(Payload&)>& change)
 {
-    m_model.palette().updatePalette(m_id, [&](PaletteItem& item) {
+    m_parts.palette.updatePalette(m_id, [&](PaletteItem& item) {
         if (auto* payload = std::get_if<Payload>(&item.payload))
             change(*payload);
     });
@@ -107,8 +107,9 @@ void PaletteEditorPresenter::setLabel(const QString& label)
 
 void PaletteEditorPresenter::setNeedsModifier(bool needs)
 {
-    if (!m_model.isPreview())
-        m_model.editPreferences([&](AppPreferences& preferences) { preferences.spacerSettingsNeedModifier = needs; });
+    if (!m_parts.document.isPreview())
+        m_parts.document.editPreferences(
+            [&](AppPreferences& preferences) { preferences.spacerSettingsNeedModifier = needs; });
 }
 
 void PaletteEditorPresenter::setTitle(const QString& title)
@@ -128,7 +129,7 @@ void PaletteEditorPresenter::setShowsOnHover(bool shows)
 
 void PaletteEditorPresenter::remove()
 {
-    m_model.palette().removePaletteItem(m_id);
+    m_parts.palette.removePaletteItem(m_id);
 }
 
 } // namespace Pellmora

@@ -4,7 +4,11 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class DiscoveryModel;
+class ItemGroups;
+class MenuBarImageModel;
+class Palette;
 
 /// The editor of a spacer or a group. It keeps no copy: every change goes to the palette at once, and there is no
 /// cancelling.
@@ -12,7 +16,16 @@ class PaletteEditorPresenter final : public Presenter {
     Q_OBJECT
 
 public:
-    PaletteEditorPresenter(AppModel& model, QUuid id);
+    /// What it shows and edits.
+    struct Parts {
+        AppDocument& document;
+        Palette& palette;
+        ItemGroups& groups;
+        DiscoveryModel& discovery;
+        MenuBarImageModel& menuBarImages;
+    };
+
+    PaletteEditorPresenter(Parts parts, QUuid id);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -38,7 +51,7 @@ private:
     template <typename Payload>
     void edit(const std::function<void(Payload&)>& change);
 
-    AppModel& m_model;
+    Parts m_parts;
     const QUuid m_id;
     const std::unique_ptr<MirrorCollection> m_members = std::make_unique<MirrorCollection>();
     const std::unique_ptr<MirrorCollection> m_candidates = std::make_unique<MirrorCollection>();

@@ -1,7 +1,5 @@
 #include <PellmoraApp/Palette/Editor/PalettePopover.h>
 
-#include <PellmoraApp/Hub/AppDependencies.h>
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Layout/Mirror/LiveMenuBar.h>
 #include <PellmoraDesktop/Input/EventHub.h>
 #include <PellmoraFoundation/Literals.h>
@@ -48,11 +46,11 @@ int PalettePopover::availableHeight(const QRect& anchor, const QRect& usableArea
     return std::max(usableArea.bottom() - anchor.bottom(), anchor.top() - usableArea.top()) - screenClearance;
 }
 
-PalettePopover::PalettePopover(AppModel& model, QUuid id, const QRect& anchor)
-    : m_editor(model, id)
-    , m_panel(model.dependencies().views, editorView(m_editor, anchor), {.takesKeyboard = true})
-    , m_clicks(model.desktop().events.addTap({InputEventType::leftMouseDown, InputEventType::rightMouseDown},
-                                             std::bind_front(&PalettePopover::closeIfOutside, this)))
+PalettePopover::PalettePopover(const Parts& parts, QUuid id, const QRect& anchor)
+    : m_editor(parts.editor, id)
+    , m_panel(parts.views, editorView(m_editor, anchor), {.takesKeyboard = true})
+    , m_clicks(parts.events.addTap({InputEventType::leftMouseDown, InputEventType::rightMouseDown},
+                                   std::bind_front(&PalettePopover::closeIfOutside, this)))
 {
     connect(&m_editor, &PaletteEditorPresenter::itemGone, &m_panel, &ViewHost::close);
     m_panel.presentBeside(anchor);

@@ -5,7 +5,9 @@
 
 namespace Pellmora {
 
+class EventHub;
 class EventTap;
+class ViewEngine;
 struct InputEvent;
 
 /// The panel in which one spacer or group is edited. It hangs from an anchor on the screen, and closes on a click
@@ -18,7 +20,14 @@ public:
     /// How tall the popover may be, on the side of `anchor` that has more room.
     [[nodiscard]] static int availableHeight(const QRect& anchor, const QRect& usableArea);
 
-    PalettePopover(AppModel& model, QUuid id, const QRect& anchor);
+    /// What it is built from.
+    struct Parts {
+        PaletteEditorPresenter::Parts editor;
+        ViewEngine& views;
+        EventHub& events;
+    };
+
+    PalettePopover(const Parts& parts, QUuid id, const QRect& anchor);
     ~PalettePopover() override;
 
     [[nodiscard]] ViewPanel& panel() { return m_panel; }

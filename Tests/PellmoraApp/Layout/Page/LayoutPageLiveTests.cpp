@@ -11,6 +11,7 @@
 #include <PellmoraApp/Palette/PaletteController.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
+#include <PellmoraApp/Shell/PaletteEditing.h>
 #include <PellmoraApp/Shell/SessionWatch.h>
 #include <PellmoraApp/Shell/SettingsPageFactory.h>
 #include <PellmoraApp/Shell/StatusItemParts.h>
@@ -49,7 +50,7 @@ protected:
         services.emplace();
         model.emplace(services->dependencies());
         icon.emplace(StatusItemParts::icon(*model), shell.commands());
-        palette.emplace(*model);
+        palette = makePaletteController(*model);
         // Nothing is read or hidden until the session is watched, so the first read finds every item.
         ASSERT_TRUE(eventually([&] { return shown().size() == trays.size(); }, 60s));
         session.emplace(*model);
@@ -132,7 +133,7 @@ protected:
     std::optional<AppModel> model;
     FakeShell shell;
     std::optional<StatusItemController> icon;
-    std::optional<PaletteController> palette;
+    std::unique_ptr<PaletteController> palette;
     std::optional<SessionWatch> session;
     std::unique_ptr<SettingsWindowController> settings;
     std::optional<ViewDriver> view;
