@@ -22,6 +22,7 @@ class KeyboardHold;
 class LoginItemControlling;
 class PowerSourceMonitor;
 class TriggerSensors;
+struct TriggerSensorHooks;
 class ViewEngine;
 class WidgetActing;
 class WidgetInputReading;
@@ -44,7 +45,7 @@ struct AppDependencies {
     /// Without it, what is typed while a panel is on its way goes to whichever window has the keyboard.
     KeyboardHold* keyboardHold = nullptr;
     /// Without sensors, the triggers know only the facts that they are given.
-    std::function<std::unique_ptr<TriggerSensors>()> makeTriggerSensors{};
+    std::function<std::unique_ptr<TriggerSensors>(TriggerSensorHooks)> makeTriggerSensors{};
     /// Without it, the window server's load is read.
     std::function<Task<std::optional<double>>()> readSystemLoad{};
     /// How the triggers run their scripts. Without it, on this computer.

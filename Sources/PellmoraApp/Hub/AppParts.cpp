@@ -166,7 +166,7 @@ struct AppParts {
     LayoutHistoryModel layoutHistory{world.supportFolder + u'/' + LayoutHistoryModel::fileName.toString(), clock};
     ArrangingNotice arrangingNotice{clock, world.desktop.screens, world.views};
     TriggerModel triggers{clock,
-                          world.makeTriggerSensors ? world.makeTriggerSensors() : nullptr,
+                          world.makeTriggerSensors,
                           {.runScript =
                                [this](QString script) {
                                    return world.runTriggerScript ? world.runTriggerScript(std::move(script))

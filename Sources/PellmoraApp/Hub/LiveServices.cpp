@@ -71,7 +71,10 @@ AppDependencies LiveServices::dependencies() const
         .powerSource = &m_members->powerSource,
         .keyboardHold = &m_members->keyboardHold,
         .makeTriggerSensors =
-            [this] { return std::make_unique<TriggerSensors>(m_members->clock, m_members->desktop.facilities()); },
+            [this](TriggerSensors::Hooks hooks) {
+                return std::make_unique<TriggerSensors>(m_members->clock, m_members->desktop.facilities(),
+                                                        std::move(hooks));
+            },
         .widgetActions = &m_members->widgetActions,
         .widgetInputs = &m_members->widgetInputs,
         .widgetSealKeys = &m_members->widgetSealKeys,

@@ -20,23 +20,23 @@ bool replace(T& stored, T fresh)
 
 } // namespace
 
-TriggerModel::TriggerModel(Clock& clock, std::unique_ptr<TriggerSensors> sensors, Hooks hooks)
+TriggerModel::TriggerModel(Clock& clock, const MakeSensors& makeSensors, Hooks hooks)
     : m_clock(clock)
-    , m_sensors(std::move(sensors))
     , m_hooks(std::move(hooks))
     , m_facts{.now = clock.wallTime()}
 {
-    if (!m_sensors)
+    if (!makeSensors)
         return;
-    publishLocationAuthorization();
-    m_sensors->report = [this](const TriggerSensors::Change& change) {
+    m_sensors = makeSensors({.report = [this](const TriggerSensors::Change& change) {
         const auto location = m_facts.location;
         change(m_facts);
         publishLocationAuthorization();
         evaluate();
         if (m_facts.location != location)
             Q_EMIT locationChanged();
-    };
+    }});
+    if (m_sensors)
+        publishLocationAuthorization();
 }
 
 Task<ScriptOutcome> TriggerModel::runLocally(QString script)

@@ -26,8 +26,11 @@ public:
         Hook<QTimeZone()> timeZone;
     };
 
+    /// Builds the sensors that report to the model.
+    using MakeSensors = std::function<std::unique_ptr<TriggerSensors>(TriggerSensors::Hooks)>;
+
     /// A model without sensors, as in the interface preview, knows only the facts that it is given.
-    TriggerModel(Clock& clock, std::unique_ptr<TriggerSensors> sensors, Hooks hooks);
+    TriggerModel(Clock& clock, const MakeSensors& makeSensors, Hooks hooks);
 
     /// A script run on this computer, as the live program checks a condition.
     [[nodiscard]] static Task<ScriptOutcome> runLocally(QString script);

@@ -8,14 +8,15 @@ namespace Pellmora {
 
 using Kind = TriggerCondition::Kind;
 
-TriggerSensors::TriggerSensors(Clock& clock, const DesktopFacilities& desktop,
+TriggerSensors::TriggerSensors(Clock& clock, const DesktopFacilities& desktop, Hooks hooks,
                                std::unique_ptr<LocationManaging> locationManager)
-    : m_applications(desktop.applications)
+    : m_hooks(std::move(hooks))
+    , m_applications(desktop.applications)
     , m_session(desktop.session)
-    , m_wifi(clock, QDBusConnection::systemBus())
+    , m_wifi(clock, QDBusConnection::systemBus(),
+             {.onChange = [this] { report([this](TriggerFacts& facts) { facts.wifi = m_wifi.reading(); }); }})
     , m_location(locationManager ? LocationService(std::move(locationManager)) : LocationService())
 {
-    m_wifi.onChange = [this] { report([this](TriggerFacts& facts) { facts.wifi = m_wifi.reading(); }); };
     m_location.onChange = [this] {
         report([this](TriggerFacts& facts) { facts.location = m_location.location(); });
         m_wifi.refresh();

@@ -3,6 +3,7 @@
 #include <PellmoraCore/Triggers/TriggerCondition.h>
 #include <PellmoraCore/Triggers/TriggerFacts.h>
 #include <PellmoraDesktop/Session/DesktopFacilities.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraPlatform/Location/LocationService.h>
 #include <PellmoraPlatform/Triggers/WiFiMonitor.h>
 
@@ -13,14 +14,21 @@
 
 namespace Pellmora {
 
+/// What the sensors report to.
+struct TriggerSensorHooks {
+    /// Receives every observation. A change that modifies nothing says that the time has jumped.
+    Hook<void(const std::function<void(TriggerFacts&)>& change)> report;
+};
+
 /// Turns the state of the computer into changes of the trigger facts. Each source runs only while a condition in use
 /// needs it. Battery, focus and script facts come from elsewhere.
 class TriggerSensors {
 public:
     using Change = std::function<void(TriggerFacts&)>;
+    using Hooks = TriggerSensorHooks;
 
     /// Without a location manager, the system's is used.
-    TriggerSensors(Clock& clock, const DesktopFacilities& desktop,
+    TriggerSensors(Clock& clock, const DesktopFacilities& desktop, Hooks hooks,
                    std::unique_ptr<LocationManaging> locationManager = nullptr);
     TriggerSensors(TriggerSensors&&) = delete;
 
@@ -34,16 +42,15 @@ public:
     [[nodiscard]] bool editorLocating() const { return m_editorLocating; }
     void setEditorLocating(bool locating);
 
-    /// Receives every observation. A change that modifies nothing says that the time has jumped.
-    std::function<void(const Change&)> report = [](const Change&) {};
-
 private:
+    void report(const Change& change) const { m_hooks.report(change); }
     void observeWiFi(bool on);
     void observeApplications(bool on);
     void observeTime(bool on);
     void updateLocating();
     void readApplications();
 
+    Hooks m_hooks;
     RunningApplications& m_applications;
     UserSession& m_session;
     WiFiMonitor m_wifi;

@@ -95,9 +95,10 @@ Task<> scan(BusService service, QString devicePath, Clock* clock)
 
 } // namespace
 
-WiFiMonitor::WiFiMonitor(Clock& clock, const QDBusConnection& systemBus)
+WiFiMonitor::WiFiMonitor(Clock& clock, const QDBusConnection& systemBus, Hooks hooks)
     : m_clock(clock)
     , m_service{systemBus, manager}
+    , m_hooks(std::move(hooks))
 {
 }
 
@@ -152,7 +153,7 @@ Task<> WiFiMonitor::takeReading()
     const auto fresh = co_await readLink(m_service);
     m_eventMonitoringError = fresh ? std::nullopt : std::optional(L10n::translate(u"NetworkManager 没有在运行"_s));
     if (std::exchange(m_reading, fresh) != fresh)
-        onChange();
+        m_hooks.onChange();
 }
 
 } // namespace Pellmora

@@ -3,6 +3,7 @@
 #include <PellmoraCore/Triggers/TriggerFacts.h>
 #include <PellmoraDesktop/Bus/BusService.h>
 #include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Hook.h>
 
 namespace Pellmora {
 
@@ -11,7 +12,12 @@ class BusServiceObserver;
 /// Follows, through NetworkManager, whether a Wi-Fi interface is connected and to which network.
 class WiFiMonitor {
 public:
-    WiFiMonitor(Clock& clock, const QDBusConnection& systemBus);
+    struct Hooks {
+        /// The reading has changed.
+        Hook<void()> onChange;
+    };
+
+    WiFiMonitor(Clock& clock, const QDBusConnection& systemBus, Hooks hooks);
     ~WiFiMonitor();
 
     /// Absent before the first answer, after `stop`, and while NetworkManager is not running.
@@ -30,13 +36,12 @@ public:
     /// Scans, and gives each name once, in natural order.
     [[nodiscard]] Task<QStringList> nearbyNetworkNames() const;
 
-    std::function<void()> onChange = [] {};
-
 private:
     Task<> takeReading();
 
     Clock& m_clock;
     BusService m_service;
+    Hooks m_hooks;
     std::optional<TriggerFacts::WiFi> m_reading;
     std::optional<QString> m_eventMonitoringError;
     std::unique_ptr<BusServiceObserver> m_observer;

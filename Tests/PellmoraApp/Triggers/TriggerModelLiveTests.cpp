@@ -12,7 +12,11 @@ using namespace Testing;
 TEST(LiveTriggers, ARealApplicationAndARealScriptAskForAPresetUntilTheApplicationQuits)
 {
     LiveDesktop desktop;
-    TriggerModel model(desktop.clock, std::make_unique<TriggerSensors>(desktop.clock, desktop.facilities()),
+    TriggerModel model(desktop.clock,
+                       [&](TriggerSensors::Hooks hooks) {
+                           return std::make_unique<TriggerSensors>(desktop.clock, desktop.facilities(),
+                                                                   std::move(hooks));
+                       },
                        {.runScript = TriggerModel::runLocally, .timeZone = QTimeZone::systemTimeZone});
     const std::vector<TriggerCondition> conditions{{AppCondition{u"xlogo"_s}}, {ScriptCondition{u"echo TRUE"_s}}};
     model.apply({.triggers = {{.id = QUuid::createUuid(),

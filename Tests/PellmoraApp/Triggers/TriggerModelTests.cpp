@@ -32,10 +32,12 @@ struct Triggers : testing::Test {
     FakeFacilities desktop{clock};
     FakeLocationManager* location = new FakeLocationManager;
     std::function<QTimeZone()> timeZone = QTimeZone::utc;
-    TriggerModel model{
-        clock,
-        std::make_unique<TriggerSensors>(clock, desktop.facilities(), std::unique_ptr<LocationManaging>(location)),
-        {.runScript = [this](QString) { return answer(); }, .timeZone = [this] { return timeZone(); }}};
+    TriggerModel model{clock,
+                       [this](TriggerSensors::Hooks hooks) {
+                           return std::make_unique<TriggerSensors>(clock, desktop.facilities(), std::move(hooks),
+                                                                   std::unique_ptr<LocationManaging>(location));
+                       },
+                       {.runScript = [this](QString) { return answer(); }, .timeZone = [this] { return timeZone(); }}};
     Trigger trigger{
         .id = QUuid::createUuid(), .isActive = true, .items = {{u"app"_s, u"item"_s}}, .presetID = QUuid::createUuid()};
     QString output = u"yes"_s;

@@ -23,10 +23,11 @@ struct TriggersPage : PresetScene {
 
     TriggersPage()
     {
-        rig.makeTriggerSensors = [this] {
+        rig.makeTriggerSensors = [this](TriggerSensors::Hooks hooks) {
             auto manager = std::make_unique<FakeLocationManager>();
             location = manager.get();
-            return std::make_unique<TriggerSensors>(rig.bar.clock, rig.bar.desktop.facilities(), std::move(manager));
+            return std::make_unique<TriggerSensors>(rig.bar.clock, rig.bar.desktop.facilities(), std::move(hooks),
+                                                    std::move(manager));
         };
         rig.runTriggerScript = [this](QString script) { return runScript(std::move(script)); };
     }

@@ -23,14 +23,13 @@ struct WiFi : testing::Test {
     }
 
     SystemClock clock;
-    WiFiMonitor monitor{clock, QDBusConnection::systemBus()};
+    std::optional<TriggerFacts::WiFi> told;
+    WiFiMonitor monitor{clock, QDBusConnection::systemBus(), {.onChange = [this] { told = monitor.reading(); }}};
     int networks = 0;
 };
 
 TEST_F(WiFi, FollowsNetworkManagerAsItComesChangesAndGoes)
 {
-    std::optional<TriggerFacts::WiFi> told;
-    monitor.onChange = [&] { told = monitor.reading(); };
     monitor.start();
     EXPECT_TRUE(eventually([&] { return monitor.eventMonitoringError().has_value(); }));
     EXPECT_EQ(monitor.reading(), std::nullopt);

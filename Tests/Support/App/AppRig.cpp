@@ -25,8 +25,8 @@ AppRig::AppRig()
 
 AppRig::AppRig(std::unique_ptr<FakeHotkeyBackend> backend)
     : hotkeyBackend(*backend)
-    , makeTriggerSensors([this] {
-        return std::make_unique<TriggerSensors>(bar.clock, bar.desktop.facilities(),
+    , makeTriggerSensors([this](TriggerSensors::Hooks hooks) {
+        return std::make_unique<TriggerSensors>(bar.clock, bar.desktop.facilities(), std::move(hooks),
                                                 std::make_unique<FakeLocationManager>());
     })
     , m_hotkeyService(std::move(backend))
