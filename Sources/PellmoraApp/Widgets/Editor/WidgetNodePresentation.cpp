@@ -1,5 +1,6 @@
 #include <PellmoraApp/Widgets/Editor/WidgetNodePresentation.h>
 
+#include <PellmoraApp/Widgets/Editor/WidgetNodeEditorFacts.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
 
@@ -17,53 +18,8 @@ struct Face {
 
 Face face(WidgetNodeType type)
 {
-    constexpr QStringView actionNote = u"收到触发时做这个动作，做完从输出口接着传。";
-
-    using enum WidgetNodeType;
-    switch (type) {
-    case menuItem:
-        return {u"菜单栏项目", u"menubar.rectangle", u"blue", u"在菜单栏显示图标和文字，点按时发出左键或右键。"};
-    case graph: return {u"图表", u"chart.line.uptrend.xyaxis", u"blue", u"把收到的数字画成图，送进菜单栏项目。"};
-    case menu:
-        return {u"菜单", u"list.bullet.rectangle", u"blue", u"收到“显示菜单”时弹出菜单，选中哪一项就从哪个口发出。"};
-    case script: return {u"运行脚本", u"terminal", u"orange", u"收到触发时运行你的脚本，输出送到下游。"};
-    case appearanceToggle: return {u"深浅色切换", u"circle.lefthalf.filled", u"purple", actionNote};
-    case darkMode: return {u"深色模式", u"moon.fill", u"purple", actionNote};
-    case lightMode: return {u"浅色模式", u"sun.max.fill", u"yellow", actionNote};
-    case desktopIconsToggle: return {u"切换桌面图标", u"square.grid.3x3", u"green", actionNote};
-    case hideDesktopIcons: return {u"隐藏桌面图标", u"eye.slash", u"green", actionNote};
-    case showDesktopIcons: return {u"显示桌面图标", u"eye", u"green", actionNote};
-    case lockScreen: return {u"锁定屏幕", u"lock.display", u"red", actionNote};
-    case openTrash: return {u"打开废纸篓", u"trash", u"gray", actionNote};
-    case toggleMute: return {u"静音切换", u"speaker.wave.2", u"blue", actionNote};
-    case beep: return {u"提示音", u"speaker.wave.3", u"blue", actionNote};
-    case emptyTrash: return {u"清空废纸篓", u"trash", u"gray", actionNote};
-    case openFile: return {u"打开文件", u"doc", u"blue", u"打开所选的文件或应用。"};
-    case openURL: return {u"打开网址", u"link", u"blue", u"用默认浏览器打开网址。"};
-    case hotKey: return {u"按下快捷键", u"command", u"orange", u"按下录好的快捷键。"};
-    case music: return {u"Apple Music", u"music.note", u"pink", u"播放器开着时播放 / 暂停或切到下一首。"};
-    case shelfNotice:
-        return {u"发送到刘海", u"rectangle.topthird.inset.filled", u"blue",
-                u"收到触发时在刘海弹出一条消息，可接上游的文字输出。"};
-    case switcher: return {u"切换", u"switch.2", u"cyan", u"在两路之间切换，决定数据走哪一路。"};
-    case onOff: return {u"开关", u"power", u"cyan", u"开着时放行数据，关着时拦下。"};
-    case delay: return {u"延时", u"clock", u"orange", u"等一会儿，再把收到的东西传下去。"};
-    case timer: return {u"计时器", u"timer", u"orange", u"按间隔发出触发。"};
-    case random: return {u"随机数", u"number", u"purple", u"输出一个随机数。"};
-    case variable:
-        return {u"变量", u"equal.square", u"blue", u"存一个值，文字或数字都行；脚本、网址里用 {名字} 引用。"};
-    case cpuUsage: return {u"CPU 占用", u"cpu", u"red", u"当前 CPU 占用（%）。"};
-    case memoryUsage: return {u"内存占用", u"memorychip", u"green", u"当前内存占用（%）。"};
-    case networkData:
-        return {u"网络流量", u"network", u"blue", u"距上次触发的下载、上传速率（Mbit/s），第一次只记下起点。"};
-    case batteryLevel: return {u"电池电量", u"battery.75percent", u"green", u"内置电池的电量：数字和“84%”这样的文字。"};
-    case nextEvent:
-        return {u"下一个日程", u"calendar", u"red",
-                u"下一个日程：“站会 15 分钟后”这样的文字、标题和还差几分钟。不算全天日程。"};
-    case nowPlaying:
-        return {u"正在播放", u"music.note.list", u"pink", u"正在播放的歌：“歌名 · 歌手”这样的文字、歌名和歌手。"};
-    }
-    std::unreachable();
+    const WidgetNodeEditorFacts::Facts& facts = WidgetNodeEditorFacts::of(type);
+    return {facts.title, facts.symbol, facts.tint, facts.note};
 }
 
 Face face(const WidgetNodeKind& kind)

@@ -6,35 +6,67 @@
 #include <PellmoraApp/Widgets/Nodes/ReadingNodes.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraCore/Widgets/Rules/WidgetTemplate.h>
+#include <PellmoraFoundation/CaseTable.h>
 
 namespace Pellmora {
 
+namespace {
+
+/// How a node of each type runs: the class that does its work. One row per type, in the order of the type.
+struct RunningFacts {
+    WidgetNodeType type;
+    LiveNode* (*make)(const WidgetNode& node, WidgetRunner& runner);
+};
+
+template <typename Node>
+LiveNode* made(const WidgetNode& node, WidgetRunner& runner)
+{
+    return new Node(node, runner);
+}
+
+using enum WidgetNodeType;
+
+constexpr auto runningFacts = std::to_array<RunningFacts>({
+    {menuItem, made<MenuItemNode>},
+    {graph, made<GraphNode>},
+    {menu, made<MenuNode>},
+    {script, made<ScriptNode>},
+    {appearanceToggle, made<ActionNode>},
+    {darkMode, made<ActionNode>},
+    {lightMode, made<ActionNode>},
+    {desktopIconsToggle, made<ActionNode>},
+    {hideDesktopIcons, made<ActionNode>},
+    {showDesktopIcons, made<ActionNode>},
+    {lockScreen, made<ActionNode>},
+    {openTrash, made<ActionNode>},
+    {toggleMute, made<ActionNode>},
+    {beep, made<ActionNode>},
+    {emptyTrash, made<ActionNode>},
+    {openFile, made<OpenNode>},
+    {openURL, made<OpenNode>},
+    {hotKey, made<HotKeyNode>},
+    {music, made<ActionNode>},
+    {shelfNotice, made<ShelfNoticeNode>},
+    {switcher, made<SwitchNode>},
+    {onOff, made<OnOffNode>},
+    {delay, made<DelayNode>},
+    {timer, made<TimerNode>},
+    {random, made<RandomNode>},
+    {variable, made<VariableNode>},
+    {cpuUsage, made<CPUNode>},
+    {memoryUsage, made<MemoryNode>},
+    {networkData, made<NetworkNode>},
+    {batteryLevel, made<BatteryNode>},
+    {nextEvent, made<NextEventNode>},
+    {nowPlaying, made<NowPlayingNode>},
+});
+static_assert(CaseTable::coversEachCase(runningFacts, &RunningFacts::type));
+
+} // namespace
+
 LiveNode* LiveNode::make(const WidgetNode& node, WidgetRunner& runner)
 {
-    using enum WidgetNodeType;
-    switch (node.kind.type()) {
-    case menuItem: return new MenuItemNode(node, runner);
-    case graph: return new GraphNode(node, runner);
-    case menu: return new MenuNode(node, runner);
-    case script: return new ScriptNode(node, runner);
-    case openFile:
-    case openURL: return new OpenNode(node, runner);
-    case hotKey: return new HotKeyNode(node, runner);
-    case shelfNotice: return new ShelfNoticeNode(node, runner);
-    case switcher: return new SwitchNode(node, runner);
-    case onOff: return new OnOffNode(node, runner);
-    case delay: return new DelayNode(node, runner);
-    case timer: return new TimerNode(node, runner);
-    case random: return new RandomNode(node, runner);
-    case variable: return new VariableNode(node, runner);
-    case cpuUsage: return new CPUNode(node, runner);
-    case memoryUsage: return new MemoryNode(node, runner);
-    case networkData: return new NetworkNode(node, runner);
-    case batteryLevel: return new BatteryNode(node, runner);
-    case nextEvent: return new NextEventNode(node, runner);
-    case nowPlaying: return new NowPlayingNode(node, runner);
-    default: return new ActionNode(node, runner);
-    }
+    return CaseTable::row(runningFacts, node.kind.type()).make(node, runner);
 }
 
 LiveNode::LiveNode(const WidgetNode& node, WidgetRunner& runner)

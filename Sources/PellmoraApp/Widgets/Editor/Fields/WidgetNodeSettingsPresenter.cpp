@@ -4,6 +4,7 @@
 #include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraApp/Views/ViewTypes.h>
 #include <PellmoraApp/Widgets/Editor/EditedWidget.h>
+#include <PellmoraApp/Widgets/Editor/WidgetNodeEditorFacts.h>
 #include <PellmoraApp/Widgets/Editor/WidgetNodePresentation.h>
 #include <PellmoraApp/Widgets/WidgetModel.h>
 #include <PellmoraCore/Hotkeys/ShortcutText.h>
@@ -23,25 +24,7 @@ constexpr WidgetColor firstCustomColor{0.2, 0.5, 1};
 /// The view that shows the settings of a type. None for a type that has nothing to set.
 QString fieldsView(WidgetNodeType type)
 {
-    using enum WidgetNodeType;
-    switch (type) {
-    case menuItem: return u"MenuItemFields"_s;
-    case graph: return u"GraphFields"_s;
-    case menu: return u"MenuFields"_s;
-    case script: return u"ScriptFields"_s;
-    case openFile:
-    case openURL: return u"TargetFields"_s;
-    case hotKey: return u"HotKeyFields"_s;
-    case music: return u"MusicFields"_s;
-    case shelfNotice: return u"ShelfNoticeFields"_s;
-    case switcher: return u"SwitchFields"_s;
-    case onOff: return u"OnOffFields"_s;
-    case delay: return u"DelayFields"_s;
-    case timer: return u"TimerFields"_s;
-    case random: return u"RandomFields"_s;
-    case variable: return u"VariableFields"_s;
-    default: return {};
-    }
+    return WidgetNodeEditorFacts::of(type).fields.toString();
 }
 
 QString calendarRemark(const WidgetModel& widgets)
@@ -56,25 +39,24 @@ QString calendarRemark(const WidgetModel& widgets)
 /// The title of the button that stands in the remark's place while the calendar may not be read.
 QString calendarAction(WidgetNodeType type, const WidgetModel& widgets)
 {
-    if (type != WidgetNodeType::nextEvent || !calendarRemark(widgets).isEmpty())
+    if (WidgetNodeEditorFacts::of(type).remark != WidgetNodeEditorFacts::Remark::calendar
+        || !calendarRemark(widgets).isEmpty())
         return {};
     const bool wasAsked = widgets.calendarAccess() != ShelfCalendarAuthorization::notDetermined;
     return L10n::translate(wasAsked ? u"打开系统设置…"_s : u"允许读取日历…"_s);
 }
 
-/// What is worth knowing about a type without settings.
+/// What is worth knowing about a type.
 QString remark(WidgetNodeType type, const WidgetModel& widgets)
 {
-    using enum WidgetNodeType;
-    switch (type) {
-    case nextEvent: return calendarRemark(widgets);
-    case nowPlaying: return L10n::translate(u"音乐来源跟刘海栏的音乐设置一致。歌名只显示在这台电脑上，不保存。"_s);
-    case appearanceToggle:
-    case darkMode:
-    case lightMode:
-    case emptyTrash: return L10n::translate(u"第一次用时系统会问是否允许 Pellmora 控制对应的应用。"_s);
-    default: return {};
+    using enum WidgetNodeEditorFacts::Remark;
+    switch (WidgetNodeEditorFacts::of(type).remark) {
+    case none: return {};
+    case calendar: return calendarRemark(widgets);
+    case musicSource: return L10n::translate(u"音乐来源跟刘海栏的音乐设置一致。歌名只显示在这台电脑上，不保存。"_s);
+    case asksForControl: return L10n::translate(u"第一次用时系统会问是否允许 Pellmora 控制对应的应用。"_s);
     }
+    std::unreachable();
 }
 
 ViewRecord storedSettings(const WidgetNodeKind& kind)

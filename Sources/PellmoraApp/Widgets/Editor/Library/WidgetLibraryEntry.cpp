@@ -1,38 +1,26 @@
 #include <PellmoraApp/Widgets/Editor/Library/WidgetLibraryEntry.h>
 
+#include <PellmoraApp/Widgets/Editor/WidgetNodeEditorFacts.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
 
 namespace Pellmora {
 namespace {
 
-std::vector<WidgetNodeKind> defaultKinds(std::initializer_list<WidgetNodeType> types)
-{
-    std::vector<WidgetNodeKind> kinds;
-    for (const WidgetNodeType type : types)
-        kinds.push_back(WidgetNodeKind::make(type));
-    return kinds;
-}
-
+/// In the order of the types.
 std::vector<WidgetNodeKind> kindsIn(WidgetCategory category)
 {
-    using enum WidgetNodeType;
-    switch (category) {
-    case WidgetCategory::menuItems: return defaultKinds({menuItem, graph, menu});
-    case WidgetCategory::actions:
-        return defaultKinds({script, appearanceToggle, darkMode, lightMode, desktopIconsToggle, hideDesktopIcons,
-                             showDesktopIcons, lockScreen, openTrash, toggleMute, beep, emptyTrash, openFile, openURL,
-                             hotKey, shelfNotice});
-    case WidgetCategory::music:
-        return {WidgetNodeKind::make(music, MusicSettings{MusicSettings::Player::appleMusic}),
-                WidgetNodeKind::make(music, MusicSettings{MusicSettings::Player::spotify})};
-    case WidgetCategory::logic: return defaultKinds({switcher, onOff});
-    case WidgetCategory::utility: return defaultKinds({delay, timer, random, variable});
-    case WidgetCategory::input:
-        return defaultKinds({cpuUsage, memoryUsage, networkData, batteryLevel, nextEvent, nowPlaying});
-    case WidgetCategory::triggers: return defaultKinds({timer});
+    std::vector<WidgetNodeKind> kinds;
+    for (const WidgetNodeType type : allCases<WidgetNodeType>()) {
+        const WidgetNodeEditorFacts::Facts& facts = WidgetNodeEditorFacts::of(type);
+        if (facts.category != category && facts.alsoIn != category)
+            continue;
+        if (facts.variants)
+            std::ranges::move(facts.variants(), std::back_inserter(kinds));
+        else
+            kinds.push_back(WidgetNodeKind::make(type));
     }
-    std::unreachable();
+    return kinds;
 }
 
 std::vector<WidgetLibraryEntry> makeCatalogue()
