@@ -4,13 +4,9 @@
 
 namespace Pellmora {
 
-LocationService::LocationService()
-    : LocationService(std::make_unique<GeoClueLocationManager>())
-{
-}
-
-LocationService::LocationService(std::unique_ptr<LocationManaging> manager)
-    : m_manager(std::move(manager))
+LocationService::LocationService(Hooks hooks, std::unique_ptr<LocationManaging> manager)
+    : m_hooks(std::move(hooks))
+    , m_manager(manager ? std::move(manager) : std::make_unique<GeoClueLocationManager>())
     , m_authorization(m_manager->authorization())
 {
     m_manager->onAuthorizationChange = [this](Authorization authorization) { authorizationChanged(authorization); };
@@ -50,8 +46,7 @@ void LocationService::authorizationChanged(Authorization authorization)
     else if (m_wantsUpdates)
         m_manager->startUpdates();
 
-    if (onChange)
-        onChange();
+    m_hooks.onChange();
 }
 
 void LocationService::locationArrived(TriggerFacts::Coordinate coordinate)
@@ -60,8 +55,7 @@ void LocationService::locationArrived(TriggerFacts::Coordinate coordinate)
         return;
 
     m_location = coordinate;
-    if (onChange)
-        onChange();
+    m_hooks.onChange();
 }
 
 } // namespace Pellmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraPlatform/Location/LocationManaging.h>
 
 #include <memory>
@@ -12,9 +13,13 @@ class LocationService {
 public:
     using Authorization = LocationAuthorization;
 
-    /// On the system's own location service.
-    LocationService();
-    explicit LocationService(std::unique_ptr<LocationManaging> manager);
+    struct Hooks {
+        /// The system has reported a new authorization or position. Never called for the owner's own calls.
+        Hook<void()> onChange;
+    };
+
+    /// Without a manager, on the system's own location service.
+    explicit LocationService(Hooks hooks, std::unique_ptr<LocationManaging> manager = nullptr);
     LocationService(LocationService&&) = delete;
 
     [[nodiscard]] Authorization authorization() const { return m_authorization; }
@@ -28,13 +33,11 @@ public:
     void start();
     void stop();
 
-    /// Called when the system reports a new authorization or position, never for the owner's own calls.
-    std::function<void()> onChange;
-
 private:
     void authorizationChanged(Authorization authorization);
     void locationArrived(TriggerFacts::Coordinate coordinate);
 
+    Hooks m_hooks;
     std::unique_ptr<LocationManaging> m_manager;
     Authorization m_authorization;
     std::optional<TriggerFacts::Coordinate> m_location;

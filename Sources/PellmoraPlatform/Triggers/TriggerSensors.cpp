@@ -15,12 +15,13 @@ TriggerSensors::TriggerSensors(Clock& clock, const DesktopFacilities& desktop, H
     , m_session(desktop.session)
     , m_wifi(clock, QDBusConnection::systemBus(),
              {.onChange = [this] { report([this](TriggerFacts& facts) { facts.wifi = m_wifi.reading(); }); }})
-    , m_location(locationManager ? LocationService(std::move(locationManager)) : LocationService())
+    , m_location({.onChange =
+                      [this] {
+                          report([this](TriggerFacts& facts) { facts.location = m_location.location(); });
+                          m_wifi.refresh();
+                      }},
+                 std::move(locationManager))
 {
-    m_location.onChange = [this] {
-        report([this](TriggerFacts& facts) { facts.location = m_location.location(); });
-        m_wifi.refresh();
-    };
 }
 
 void TriggerSensors::use(const std::set<Kind>& kinds)

@@ -10,7 +10,7 @@ namespace {
 
 TEST(GeoClue, IsDeniedWhileAbsentAndGivesThePositionOnceItIsThere)
 {
-    LocationService service;
+    LocationService service{{.onChange = [] {}}};
     service.start();
     EXPECT_TRUE(eventually([&] { return service.authorization() == LocationAuthorization::denied; }));
 

@@ -9,9 +9,8 @@ namespace {
 TEST(LocationService, KnowsThePositionOnlyWhileItIsWantedAndAllowed)
 {
     auto* system = new FakeLocationManager;
-    LocationService service{std::unique_ptr<LocationManaging>(system)};
     int changes = 0;
-    service.onChange = [&] { ++changes; };
+    LocationService service{{.onChange = [&] { ++changes; }}, std::unique_ptr<LocationManaging>(system)};
 
     service.start();
     service.requestAuthorization();
