@@ -9,6 +9,7 @@
 #include <PellmoraApp/Settings/SettingsPages.h>
 #include <PellmoraApp/Shell/StatusItemParts.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
+#include <Support/App/FakePanels.h>
 #include <Support/App/WindowsRig.h>
 #include <Support/Foundation/Await.h>
 
@@ -37,7 +38,7 @@ public:
         }
         m_rig.app.store(configuration);
         AppWindows& windows = m_rig.start();
-        m_icon.emplace(StatusItemParts::icon(m_rig.model()));
+        m_icon.emplace(StatusItemParts::icon(m_rig.model()), m_shell.commands());
         if (visitsEverySettingsPage)
             visitEverySettingsPage(windows);
         // The first showing builds what later ones reuse.
@@ -77,6 +78,7 @@ private:
     }
 
     Testing::WindowsRig m_rig;
+    Testing::FakeShell m_shell;
     std::optional<StatusItemController> m_icon;
 };
 
