@@ -45,6 +45,7 @@ HotkeysPresenter::HotkeysPresenter(AppDocument& document, HotkeyCommands& hotkey
     , m_hotkeys(hotkeys)
     , m_recording(recording.release())
 {
+    follow(hotkeys);
     m_recording->setParent(this);
 }
 
