@@ -105,7 +105,8 @@ std::unique_ptr<PagePresenter> advanced(const SettingsContext& context)
     AppModel& model = context.model;
     return std::make_unique<AdvancedPresenter>(model, AdvancedPresenter::Parts{.advanced = model.advanced(),
                                                                                .reindexer = model.reindexer(),
-                                                                               .systemLoad = model.systemLoad()});
+                                                                               .systemLoad = model.systemLoad(),
+                                                                               .power = model.power()});
 }
 
 std::unique_ptr<PagePresenter> permissions(const SettingsContext& context)

@@ -4,6 +4,7 @@
 #include <PellmoraApp/Discovery/MenuBarReindexer.h>
 #include <PellmoraApp/Health/SystemLoadMonitor.h>
 #include <PellmoraApp/Hub/AppDocument.h>
+#include <PellmoraApp/Power/PowerState.h>
 #include <PellmoraApp/Settings/SliderScale.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
@@ -14,7 +15,7 @@ AdvancedPresenter::AdvancedPresenter(AppDocument& document, Parts parts)
     : PagePresenter(document)
     , m_parts(parts)
 {
-    follow(parts.reindexer, parts.systemLoad);
+    follow(parts.reindexer, parts.systemLoad, parts.power);
 }
 
 ViewRecord AdvancedPresenter::describe() const

@@ -6,6 +6,7 @@ namespace Pellmora {
 
 class AdvancedSwitches;
 class MenuBarReindexer;
+class PowerState;
 class SystemLoadMonitor;
 
 /// The Advanced page. Its controls are plain preferences; this supplies the notes under them.
@@ -17,6 +18,7 @@ public:
         const AdvancedSwitches& advanced;
         const MenuBarReindexer& reindexer;
         const SystemLoadMonitor& systemLoad;
+        const PowerState& power; ///< Whether the machine runs on its battery, which the energy note tells.
     };
 
     AdvancedPresenter(AppDocument& document, Parts parts);

@@ -13,7 +13,7 @@ BarSettingsPresenter::BarSettingsPresenter(AppDocument& document, const Screens&
     , m_screens(screens)
     , m_statusActions(statusActions)
 {
-    follow(screens);
+    follow(screens, statusActions);
 }
 
 ViewRecord BarSettingsPresenter::describe() const

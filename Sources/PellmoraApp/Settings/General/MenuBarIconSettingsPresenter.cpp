@@ -44,6 +44,7 @@ MenuBarIconSettingsPresenter::MenuBarIconSettingsPresenter(AppDocument& document
     : PagePresenter(document)
     , m_customIcon(customIcon)
 {
+    follow(customIcon);
 }
 
 ViewRecord MenuBarIconSettingsPresenter::describe() const

@@ -34,7 +34,7 @@ SpacingAndScreenPresenter::SpacingAndScreenPresenter(AppDocument& document, Part
     : PagePresenter(document)
     , m_parts(parts)
 {
-    follow(parts.screens);
+    follow(parts.screens, parts.spacing, parts.surfaces);
 }
 
 ViewRecord SpacingAndScreenPresenter::describe() const
