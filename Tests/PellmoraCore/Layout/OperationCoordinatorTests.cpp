@@ -107,5 +107,25 @@ TEST(OperationCoordinator, RunsAloneAndTidiesUpEvenWhenItsTaskIsCancelled)
               "inspect1 execute1 cleanup:execute1 observe recover cleanup:recover verifyRecovery");
 }
 
+TEST(OperationCoordinator, CountsACancelledTaskAsCancelledWhicheverStageItWasIn)
+{
+    // Each call takes a millisecond: inspect1, execute1, cleanup, verify1, then step 2.
+    const std::pair<Duration, QString> cases[] = {
+        {0ms, "cancelled; steps: [notStarted, notStarted]; recovery: notNeeded"},
+        {1ms, "cancelled; steps: [cancelled, notStarted]; recovery: confirmed"},
+        {3ms, "cancelled; steps: [cancelled, notStarted]; recovery: confirmed"},
+        {4ms, "cancelled; steps: [verified, notStarted]; recovery: confirmed"},
+    };
+    for (const auto& [elapsed, expected] : cases) {
+        ScriptedDriver driver;
+        Running run(driver.coordinator.run({1, 2}));
+        driver.clock.advance(elapsed);
+        run.cancel();
+        driver.clock.advance(1s);
+        EXPECT_EQ(run.result().description(), expected)
+            << std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() << " ms";
+    }
+}
+
 } // namespace
 } // namespace Pellmora

@@ -11,6 +11,19 @@ QString currentReason()
     return outcomeReason(std::current_exception());
 }
 
+/// A wait in a cancelled task throws. That is the run being called off, not the menu bar failing, so it must not be
+/// reported as a failed step.
+bool isCancellation(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CancellationError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 GuardedSequence::GuardedSequence(RecoveryDriver& driver, Clock& clock)
@@ -63,10 +76,12 @@ Task<StepReport> GuardedSequence::perform(Step step)
         co_return {*refused};
 
     m_touched = true;
-    const auto executionError = co_await failureReasonOf(std::move(step.execute));
+    const auto executionFailure = co_await failureOf(std::move(step.execute));
     const auto cleanupError = co_await failureReasonOf(shielded(m_driver.cleanup()));
-    if (executionError)
-        co_return {{executionFailed, *executionError}, cleanupError};
+    if (executionFailure && isCancellation(executionFailure))
+        co_return {{cancelled}, cleanupError};
+    if (executionFailure)
+        co_return {{executionFailed, outcomeReason(executionFailure)}, cleanupError};
     if (isCancelled())
         co_return {{cancelled}, cleanupError};
     co_return {co_await verdict(std::move(step.verify)), cleanupError};
@@ -82,6 +97,8 @@ Task<std::optional<StepOutcome>> GuardedSequence::refusal(Task<OperationCheck> i
         if (const auto blocks = blocksOf(check); !blocks.isEmpty())
             co_return StepOutcome{.kind = blocked, .blocks = blocks};
         co_return std::nullopt;
+    } catch (const CancellationError&) {
+        co_return StepOutcome{notStarted};
     } catch (...) {
         co_return StepOutcome{inspectionFailed, currentReason()};
     }
@@ -95,6 +112,8 @@ Task<StepOutcome> GuardedSequence::verdict(Task<bool> verification)
         if (isCancelled())
             co_return {cancelled};
         co_return {confirmed ? verified : unconfirmed};
+    } catch (const CancellationError&) {
+        co_return {cancelled};
     } catch (...) {
         co_return {verificationFailed, currentReason()};
     }
