@@ -20,8 +20,10 @@ void refreshSixtyItems(benchmark::State& state, bool capturingAnew)
     MenuBarDiscovery discovery(rig.facilities().accessibility, rig.desktop.applications, rig.desktop.permissions,
                                rig.clock);
     auto items = discovery.inspect(RunningApplication::current(rig.desktop.applications)).items;
-    MenuBarImageModel model(rig.facilities(), rig.desktop.facilities(), rig.clock);
-    model.observedItems = [&] { return items; };
+    MenuBarImageModel model(rig.facilities(), rig.desktop.facilities(), rig.clock,
+                            {.observedItems = [&] { return items; },
+                             .onMenuBarWindowsListed = [](const auto&) {},
+                             .requestObservation = [] { return false; }});
 
     for (auto _ : state) {
         if (capturingAnew)

@@ -89,7 +89,7 @@ QString DeveloperToolsPresenter::refreshReason() const
     const DiscoveryModel& discovery = m_parts.discovery;
     if (discovery.busy())
         return L10n::translate(u"正在读取菜单栏。"_s);
-    if (discovery.canRefresh && !discovery.canRefresh())
+    if (!discovery.canRefresh())
         return L10n::translate(u"当前操作进行中，暂不能读取。"_s);
     return {};
 }

@@ -5,7 +5,7 @@
 #include <PellmoraApp/Discovery/MenuBarReindexer.h>
 #include <PellmoraApp/Health/SystemLoadMonitor.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Layout/LayoutWriteBack.h>
@@ -30,18 +30,18 @@ bool ranToItsEnd(const LayoutResult& result)
 
 } // namespace
 
-Arrangement::Arrangement(AppModel& model)
-    : m_model(model)
+Arrangement::Arrangement(Parts parts)
+    : m_parts(parts)
 {
 }
 
 void Arrangement::arrangeMenuBar(bool automatic)
 {
-    LayoutModel& layout = m_model.layout();
-    const SectionBinding binding = m_model.bindings().sectionBinding();
-    const auto assignments = m_model.triggerShows().arrangeable(binding.assignments);
+    LayoutModel& layout = m_parts.layout;
+    const SectionBinding binding = m_parts.bindings.sectionBinding();
+    const auto assignments = m_parts.triggerShows.arrangeable(binding.assignments);
     const auto overflow = arrangementOverflow();
-    if (const auto refusal = m_model.admission().arrangementUnavailableReason())
+    if (const auto refusal = m_parts.admission.arrangementUnavailableReason())
         layout.setStatus(*refusal);
     else if (assignments.isEmpty())
         layout.setStatus(L10n::translate(u"请先把项目加入布局，并确认本次运行的项目绑定。"_s));
@@ -51,12 +51,12 @@ void Arrangement::arrangeMenuBar(bool automatic)
 
 std::optional<LayoutOverflow> Arrangement::arrangementOverflow()
 {
-    if (m_model.isPreview() || !m_model.statusActions().refreshSectionsOverflow())
+    if (m_parts.document.isPreview() || !m_parts.statusActions.refreshSectionsOverflow())
         return std::nullopt;
 
-    const LayoutMirror& mirror = m_model.mirror();
+    const LayoutMirror& mirror = m_parts.mirror;
     const auto reference = std::bind_front(&LayoutMirror::reference, &mirror);
-    const auto barEnd = mirror.leftmostPinned(m_model.discovery().displayItems()).and_then(reference);
+    const auto barEnd = mirror.leftmostPinned(m_parts.discovery.displayItems()).and_then(reference);
     const auto entry = mirror.ownItem().and_then(reference);
     if (!barEnd || (!entry && !std::holds_alternative<OwnStatusItemStates::Hidden>(mirror.ownStatusItem())))
         return std::nullopt;
@@ -65,19 +65,19 @@ std::optional<LayoutOverflow> Arrangement::arrangementOverflow()
 
 bool Arrangement::layoutArranged() const
 {
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         return false;
     // The bar as it stands is about to become the saved layout.
-    if (m_model.writeBack().pendingIntentSync())
+    if (m_parts.writeBack.pendingIntentSync())
         return true;
-    if (!m_model.mirror().boundaries())
+    if (!m_parts.mirror.boundaries())
         return false;
-    const SectionBinding binding = m_model.bindings().sectionBinding();
+    const SectionBinding binding = m_parts.bindings.sectionBinding();
     if (binding.error)
         return false;
 
     const LayoutOrder order = liveOrder();
-    auto assignments = m_model.triggerShows().arrangeable(binding.assignments);
+    auto assignments = m_parts.triggerShows.arrangeable(binding.assignments);
     assignments.removeIf([&](const SectionAssignment& assignment) {
         return !order.contains(LayoutNodeID::item(assignment.item.runtimeID));
     });
@@ -87,7 +87,7 @@ bool Arrangement::layoutArranged() const
 
 LayoutOrder Arrangement::liveOrder() const
 {
-    const auto rows = m_model.mirror().liveRows();
+    const auto rows = m_parts.mirror.liveRows();
     LayoutOrder order;
     const auto appendSection = [&](ItemRegion region) {
         for (const QUuid& id : rows.value(region))
@@ -103,7 +103,7 @@ LayoutOrder Arrangement::liveOrder() const
 
 void Arrangement::scheduleAutomaticArrange(bool liveOnly)
 {
-    if (!m_model.createsBoundariesOnLaunch())
+    if (!m_parts.arrangesByItself)
         return;
     m_needsAnyMode = m_needsAnyMode || !liveOnly;
     m_loop = m_tasks.start(keepArranging(!m_needsAnyMode));
@@ -127,7 +127,7 @@ Task<> Arrangement::keepArranging(bool liveOnly)
             co_await arrangeAutomatically();
             ++attempts;
         }
-        co_await m_model.clock().sleep(m_model.power().pollingInterval(retryInterval));
+        co_await m_parts.clock.sleep(m_parts.power.pollingInterval(retryInterval));
     }
     m_needsAnyMode = false;
 }
@@ -135,9 +135,9 @@ Task<> Arrangement::keepArranging(bool liveOnly)
 Task<> Arrangement::arrangeAutomatically()
 {
     arrangeMenuBar(true);
-    if (!m_model.layout().busy())
+    if (!m_parts.layout.busy())
         co_return;
-    const auto result = co_await m_model.layout().finished();
+    const auto result = co_await m_parts.layout.finished();
     if (result && ranToItsEnd(*result))
         m_launchArrangePending = false;
 }
@@ -145,32 +145,32 @@ Task<> Arrangement::arrangeAutomatically()
 bool Arrangement::isGoodMoment() const
 {
     // A drag by hand asks for its write-back only a while after the drop, and would be undone until then.
-    return isUndisturbed() && !m_model.commandDrag().commandDragging()
-           && !m_model.admission().arrangementUnavailableReason() && m_model.mirror().menuBarOnScreen();
+    return isUndisturbed() && !m_parts.commandDrag.commandDragging()
+           && !m_parts.admission.arrangementUnavailableReason() && m_parts.mirror.menuBarOnScreen();
 }
 
 /// An item that is shown for a while stands outside its section, and would be put back before its time.
 bool Arrangement::isUndisturbed() const
 {
-    return !m_model.reindexer().reading() && MenuBarInputState::quiet(m_model.desktop().input, inputQuietTime)
-           && !m_model.systemLoad().paused() && !m_model.mirror().itemsAreDisplaced();
+    return !m_parts.reindexer.reading() && MenuBarInputState::quiet(m_parts.input, inputQuietTime)
+           && !m_parts.systemLoad.paused() && !m_parts.mirror.itemsAreDisplaced();
 }
 
 bool Arrangement::isLive() const
 {
-    return m_model.appliedPreferences().layoutMode == LayoutMode::live;
+    return m_parts.document.appliedPreferences().layoutMode == LayoutMode::live;
 }
 
 bool Arrangement::reindexEligible() const
 {
-    const DiscoveryModel& discovery = m_model.discovery();
-    return !m_model.isPreview() && discovery.trusted() && discovery.sessionAvailable() && discovery.lastCompletedAt()
-           && discovery.conflicts().isEmpty();
+    const DiscoveryModel& discovery = m_parts.discovery;
+    return !m_parts.document.isPreview() && discovery.trusted() && discovery.sessionAvailable()
+           && discovery.lastCompletedAt() && discovery.conflicts().isEmpty();
 }
 
 Task<> Arrangement::readMenuBarOnce()
 {
-    DiscoveryModel& discovery = m_model.discovery();
+    DiscoveryModel& discovery = m_parts.discovery;
     const auto lastRead = discovery.lastCompletedAt();
     for (int poll = 0; poll < maximumReadPolls; ++poll) {
         if (!discovery.busy()) {
@@ -178,7 +178,7 @@ Task<> Arrangement::readMenuBarOnce()
                 co_return;
             discovery.refreshIfStale(0s);
         }
-        co_await m_model.clock().sleep(readPollInterval);
+        co_await m_parts.clock.sleep(readPollInterval);
     }
 }
 

@@ -6,7 +6,21 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Admission;
+class AppDocument;
+class Clock;
+class CommandDrag;
+class DiscoveryModel;
+class InputState;
+class ItemBindings;
+class LayoutMirror;
+class LayoutModel;
+class LayoutWriteBack;
+class MenuBarReindexer;
+class PowerState;
+class StatusItemActions;
+class SystemLoadMonitor;
+class TriggerShows;
 
 /// Moves the running items into the saved layout: when the user asks, or by itself at a moment when the user is quiet.
 class Arrangement {
@@ -16,7 +30,27 @@ public:
     static constexpr auto retryInterval = 5s;
     static constexpr auto inputQuietTime = 1s;
 
-    explicit Arrangement(AppModel& model);
+    struct Parts {
+        const AppDocument& document;
+        LayoutModel& layout;
+        DiscoveryModel& discovery;
+        const ItemBindings& bindings;
+        const LayoutMirror& mirror;
+        const LayoutWriteBack& writeBack;
+        const Admission& admission;
+        const TriggerShows& triggerShows;
+        StatusItemActions& statusActions;
+        const CommandDrag& commandDrag;
+        const MenuBarReindexer& reindexer;
+        const SystemLoadMonitor& systemLoad;
+        const PowerState& power;
+        const InputState& input;
+        Clock& clock;
+        /// False for an inert model, which never arranges by itself.
+        bool arrangesByItself;
+    };
+
+    explicit Arrangement(Parts parts);
 
     /// Starts an arrangement. How it went, or why it couldn't start, shows in the layout model's status.
     void arrangeMenuBar(bool automatic);
@@ -48,7 +82,7 @@ private:
     [[nodiscard]] bool isLive() const;
     [[nodiscard]] LayoutOrder liveOrder() const;
 
-    AppModel& m_model;
+    Parts m_parts;
     bool m_needsAnyMode = false;
     bool m_launchArrangePending = false;
     TaskHandle m_loop;

@@ -2,7 +2,7 @@
 
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Layout/LayoutWriteBack.h>
@@ -25,8 +25,8 @@ LayoutBoard::PendingDrop dropOf(const Relocation& relocation)
 
 } // namespace
 
-ItemRelocation::ItemRelocation(AppModel& model)
-    : m_model(model)
+ItemRelocation::ItemRelocation(Parts parts)
+    : m_parts(parts)
 {
 }
 
@@ -34,8 +34,8 @@ bool ItemRelocation::relocate(QUuid id, DropAnchor anchor, RelocationSide side, 
 {
     const auto relocation = resolve(id, anchor, side);
     if (!options.quiet)
-        m_model.setErrorMessage(relocation ? Refusal() : relocation.error());
-    if (!relocation || !m_model.layout().start(LayoutOperations::Relocate{*relocation, options.quiet}))
+        m_parts.document.setErrorMessage(relocation ? Refusal() : relocation.error());
+    if (!relocation || !m_parts.layout.start(LayoutOperations::Relocate{*relocation, options.quiet}))
         return false;
 
     m_isTransient = options.transient;
@@ -43,11 +43,11 @@ bool ItemRelocation::relocate(QUuid id, DropAnchor anchor, RelocationSide side, 
     m_pendingDrop = dropOf(*relocation);
     // An item that was given a place of its own must not be taken back to the one it was borrowed from.
     if (!options.transient) {
-        if (m_model.temporaryShows().heldIDs().contains(id))
-            m_model.triggerShows().giveUp(id);
-        m_model.temporaryShows().remove(id);
+        if (m_parts.temporaryShows.heldIDs().contains(id))
+            m_parts.triggerShows.giveUp(id);
+        m_parts.temporaryShows.remove(id);
     }
-    m_model.announceChange();
+    Q_EMIT changed();
     return true;
 }
 
@@ -55,14 +55,14 @@ std::expected<Relocation, QString> ItemRelocation::resolve(const QUuid& id, cons
                                                            RelocationSide side) const
 {
     const Refusal refusal =
-        m_model.admission().relocationUnavailableReason().or_else([&] { return silentTargetRefusal(id); }).or_else([&] {
+        m_parts.admission.relocationUnavailableReason().or_else([&] { return silentTargetRefusal(id); }).or_else([&] {
             return silentAnchorRefusal(anchor);
         });
     if (refusal)
         return std::unexpected(*refusal);
 
-    const auto item = m_model.mirror().displayItem(id);
-    const auto target = item && LayoutBoard::isMovable(*item) ? m_model.mirror().reference(*item) : std::nullopt;
+    const auto item = m_parts.mirror.displayItem(id);
+    const auto target = item && LayoutBoard::isMovable(*item) ? m_parts.mirror.reference(*item) : std::nullopt;
     if (!target)
         return std::unexpected(L10n::translate(u"无法确认要移动的项目，请稍后重试。"_s));
 
@@ -79,11 +79,11 @@ std::expected<Relocation, QString> ItemRelocation::resolve(const QUuid& id, cons
 std::optional<Relocation> ItemRelocation::besideItem(const LayoutItemReference& target, const QUuid& anchorID,
                                                      RelocationSide side) const
 {
-    const LayoutMirror& mirror = m_model.mirror();
+    const LayoutMirror& mirror = m_parts.mirror;
     auto anchor = mirror.displayItem(anchorID);
     // Nothing can stand among the pinned items, or to the right of them.
     if (anchor && side == RelocationSide::right && LayoutBoard::isPinned(*anchor)) {
-        anchor = mirror.leftmostPinned(m_model.discovery().displayItems());
+        anchor = mirror.leftmostPinned(m_parts.discovery.displayItems());
         side = RelocationSide::left;
     }
     const auto reference = anchor ? mirror.reference(*anchor) : std::nullopt;
@@ -105,8 +105,8 @@ ItemRelocation::Refusal ItemRelocation::silentAnchorRefusal(const DropAnchor& an
 
 ItemRelocation::Refusal ItemRelocation::silentRefusal(const QUuid& id, const QString& pattern) const
 {
-    const auto item = m_model.mirror().displayItem(id);
-    if (!item || !m_model.discovery().unansweredProcessIDs().contains(item->processID))
+    const auto item = m_parts.mirror.displayItem(id);
+    if (!item || !m_parts.discovery.unansweredProcessIDs().contains(item->processID))
         return std::nullopt;
     return L10n::format(pattern, item->application);
 }
@@ -115,15 +115,15 @@ void ItemRelocation::relocationCompleted()
 {
     if (m_isTransient)
         return;
-    m_model.writeBack().request();
+    m_parts.writeBack.request();
     if (m_lastTarget)
-        m_model.writeBack().markVerified(*m_lastTarget);
+        m_parts.writeBack.markVerified(*m_lastTarget);
 }
 
 void ItemRelocation::clearPendingDrop()
 {
     if (std::exchange(m_pendingDrop, std::nullopt))
-        m_model.announceChange();
+        Q_EMIT changed();
 }
 
 void ItemRelocation::layoutIdle()
@@ -133,3 +133,5 @@ void ItemRelocation::layoutIdle()
 }
 
 } // namespace Pellmora
+
+#include "moc_ItemRelocation.cpp"

@@ -3,11 +3,20 @@
 #include <PellmoraApp/Layout/DropAnchor.h>
 #include <PellmoraApp/Layout/LayoutBoard.h>
 
+#include <QObject>
+
 #include <expected>
 
 namespace Pellmora {
 
-class AppModel;
+class Admission;
+class AppDocument;
+class DiscoveryModel;
+class LayoutMirror;
+class LayoutModel;
+class LayoutWriteBack;
+class TemporaryShows;
+class TriggerShows;
 struct Relocation;
 
 struct RelocationOptions {
@@ -16,11 +25,24 @@ struct RelocationOptions {
 };
 
 /// The one way to move a single item beside another item or a boundary. Items are named by their run-time ids.
-class ItemRelocation {
+class ItemRelocation final : public QObject {
+    Q_OBJECT
+
 public:
     using Refusal = std::optional<QString>;
 
-    explicit ItemRelocation(AppModel& model);
+    struct Parts {
+        AppDocument& document;
+        LayoutModel& layout;
+        const DiscoveryModel& discovery;
+        const LayoutMirror& mirror;
+        const Admission& admission;
+        LayoutWriteBack& writeBack;
+        TemporaryShows& temporaryShows;
+        TriggerShows& triggerShows;
+    };
+
+    explicit ItemRelocation(Parts parts);
 
     /// True when the move has begun. The layout model tells how it ends.
     bool relocate(QUuid id, DropAnchor anchor, RelocationSide side, RelocationOptions options = {});
@@ -40,6 +62,10 @@ public:
     /// The layout model has come to rest.
     void layoutIdle();
 
+Q_SIGNALS:
+    /// A move has begun, or the drop that it anticipates is gone.
+    void changed();
+
 private:
     [[nodiscard]] std::expected<Relocation, QString> resolve(const QUuid& id, const DropAnchor& anchor,
                                                              RelocationSide side) const;
@@ -47,7 +73,7 @@ private:
                                                        RelocationSide side) const;
     [[nodiscard]] Refusal silentRefusal(const QUuid& id, const QString& pattern) const;
 
-    AppModel& m_model;
+    Parts m_parts;
     bool m_isTransient = false;
     std::optional<QUuid> m_lastTarget;
     std::optional<LayoutBoard::PendingDrop> m_pendingDrop;

@@ -4,7 +4,7 @@
 #include <PellmoraApp/Binding/ItemBindings.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
@@ -18,26 +18,26 @@ namespace {
 constexpr int maximumReadRequests = 30;
 
 /// Our own items are there from the first moment, and so don't show that other programs have found the bar yet.
-bool savedItemsHaveArrived(const AppModel& model)
+bool savedItemsHaveArrived(const ItemBindings& bindings, const std::vector<LayoutEntry>& saved)
 {
     const auto isOurs = [](const auto& named) { return named.bundleIdentifier == ProductIdentifiers::application; };
-    const SectionBinding binding = model.bindings().sectionBinding();
+    const SectionBinding binding = bindings.sectionBinding();
     return !binding.error
            && (!std::ranges::all_of(binding.assignments, isOurs, &SectionAssignment::item)
-               || std::ranges::all_of(model.draft().entries, isOurs, &LayoutEntry::identity));
+               || std::ranges::all_of(saved, isOurs, &LayoutEntry::identity));
 }
 
 } // namespace
 
-MenuBarStartup::MenuBarStartup(AppModel& model)
-    : m_model(model)
+MenuBarStartup::MenuBarStartup(Parts parts)
+    : m_parts(parts)
 {
 }
 
 void MenuBarStartup::createBoundariesIfNeeded()
 {
-    if (!actsOnMenuBar() || m_creatingBoundaries || m_model.sections().isPrepared()
-        || !m_model.admission().operationsIdle() || m_model.clock().now() < m_boundaryRetryAfter)
+    if (!actsOnMenuBar() || m_creatingBoundaries || m_parts.sections.isPrepared() || !m_parts.admission.operationsIdle()
+        || m_parts.clock.now() < m_boundaryRetryAfter)
         return;
     m_creatingBoundaries = true;
     m_tasks.start(createBoundaries());
@@ -45,10 +45,10 @@ void MenuBarStartup::createBoundariesIfNeeded()
 
 Task<> MenuBarStartup::createBoundaries()
 {
-    const bool wereCreated = co_await m_model.sections().prepareBoundaries();
+    const bool wereCreated = co_await m_parts.sections.prepareBoundaries();
     m_creatingBoundaries = false;
     if (!wereCreated) {
-        m_boundaryRetryAfter = m_model.clock().now() + boundaryRetryDelay;
+        m_boundaryRetryAfter = m_parts.clock.now() + boundaryRetryDelay;
         co_return;
     }
     co_await collapseAndArrange();
@@ -62,11 +62,11 @@ Task<> MenuBarStartup::collapseAndArrange()
 
 Task<> MenuBarStartup::collapseAtLaunch()
 {
-    const SectionModel& sections = m_model.sections();
-    SectionCommands& commands = m_model.sectionCommands();
+    const SectionModel& sections = m_parts.sections;
+    SectionCommands& commands = m_parts.sectionCommands;
 
     co_await sections.waitUntilIdle();
-    m_collapseAwaitsLayout = m_model.admission().sectionRefusal().has_value();
+    m_collapseAwaitsLayout = m_parts.admission.sectionRefusal().has_value();
     if (sections.visibility() != SectionVisibility::collapsed && !commands.handOverSection(SectionCommand::collapse))
         co_await sections.waitUntilIdle();
 
@@ -77,10 +77,11 @@ Task<> MenuBarStartup::collapseAtLaunch()
 
 void MenuBarStartup::arrangeAtLaunchIfReady()
 {
-    const bool isReady = m_model.createsBoundariesOnLaunch() && (owesFirstArrangement() || latecomerHasArrived())
-                         && m_model.sections().isPrepared() && m_model.admission().operationsIdle()
-                         && !m_model.loadError() && savedItemsHaveArrived(m_model)
-                         && m_model.mirror().menuBarOnScreen();
+    const bool isReady = m_parts.startsUpMenuBar && (owesFirstArrangement() || latecomerHasArrived())
+                         && m_parts.sections.isPrepared() && m_parts.admission.operationsIdle()
+                         && !m_parts.document.loadError()
+                         && savedItemsHaveArrived(m_parts.bindings, m_parts.document.draft().entries)
+                         && m_parts.mirror.menuBarOnScreen();
     if (!isReady)
         return;
     if (std::exchange(m_collapseAwaitsLayout, false)) {
@@ -91,9 +92,9 @@ void MenuBarStartup::arrangeAtLaunchIfReady()
         m_awaitedEntries.intersect(absentEntries());
     } else {
         m_awaitedEntries = absentEntries();
-        m_awaitedUntil = m_model.clock().now() + latecomerPeriod;
+        m_awaitedUntil = m_parts.clock.now() + latecomerPeriod;
     }
-    m_model.arrangement().scheduleLaunchArrange();
+    m_parts.arrangement.scheduleLaunchArrange();
 }
 
 void MenuBarStartup::scheduleLaunchReread()
@@ -106,9 +107,9 @@ void MenuBarStartup::scheduleLaunchReread()
 
 Task<> MenuBarStartup::reread()
 {
-    DiscoveryModel& discovery = m_model.discovery();
+    DiscoveryModel& discovery = m_parts.discovery;
     for (int request = 0; request < maximumReadRequests; ++request) {
-        co_await m_model.clock().sleep(rereadInterval);
+        co_await m_parts.clock.sleep(rereadInterval);
         if (!owesFirstArrangement() || discovery.busy() || !discovery.trusted())
             co_return;
         discovery.refreshIfStale(0s);
@@ -119,24 +120,24 @@ Task<> MenuBarStartup::reread()
 
 bool MenuBarStartup::actsOnMenuBar() const
 {
-    return m_model.createsBoundariesOnLaunch() && !m_model.isPreview();
+    return m_parts.startsUpMenuBar && !m_parts.document.isPreview();
 }
 
 bool MenuBarStartup::owesFirstArrangement() const
 {
-    return !m_arrangedAtLaunch && m_model.appliedPreferences().onboardingCompleted;
+    return !m_arrangedAtLaunch && m_parts.document.appliedPreferences().onboardingCompleted;
 }
 
 bool MenuBarStartup::latecomerHasArrived() const
 {
-    return m_model.clock().now() < m_awaitedUntil && !absentEntries().contains(m_awaitedEntries);
+    return m_parts.clock.now() < m_awaitedUntil && !absentEntries().contains(m_awaitedEntries);
 }
 
 QSet<QUuid> MenuBarStartup::absentEntries() const
 {
-    const auto bound = m_model.bindings().currentBindings().value_or(ItemBindings::Bindings());
+    const auto bound = m_parts.bindings.currentBindings().value_or(ItemBindings::Bindings());
     QSet<QUuid> absent;
-    for (const LayoutEntry& entry : m_model.draft().entries) {
+    for (const LayoutEntry& entry : m_parts.document.draft().entries) {
         if (!bound.contains(entry.identity.logicalID))
             absent.insert(entry.identity.logicalID);
     }

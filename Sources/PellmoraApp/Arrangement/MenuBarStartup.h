@@ -9,7 +9,15 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Admission;
+class AppDocument;
+class Arrangement;
+class Clock;
+class DiscoveryModel;
+class ItemBindings;
+class LayoutMirror;
+class SectionCommands;
+class SectionModel;
 
 /// Brings the menu bar into its managed state after launch: creates the boundaries, collapses the sections and has the
 /// saved layout applied once. Each step may be asked for at any time, and acts only when it is due.
@@ -22,7 +30,21 @@ public:
     /// place, whatever the layout mode.
     static constexpr auto latecomerPeriod = 2min;
 
-    explicit MenuBarStartup(AppModel& model);
+    struct Parts {
+        const AppDocument& document;
+        SectionModel& sections;
+        SectionCommands& sectionCommands;
+        DiscoveryModel& discovery;
+        const ItemBindings& bindings;
+        const LayoutMirror& mirror;
+        const Admission& admission;
+        Arrangement& arrangement;
+        Clock& clock;
+        /// False for an inert model, which leaves the menu bar as it finds it.
+        bool startsUpMenuBar;
+    };
+
+    explicit MenuBarStartup(Parts parts);
 
     void createBoundariesIfNeeded();
     void arrangeAtLaunchIfReady();
@@ -42,7 +64,7 @@ private:
     [[nodiscard]] bool latecomerHasArrived() const;
     [[nodiscard]] QSet<QUuid> absentEntries() const;
 
-    AppModel& m_model;
+    Parts m_parts;
     bool m_creatingBoundaries = false;
     Instant m_boundaryRetryAfter = Instant::min();
     /// A first launch has no layout yet, and the sections refuse to collapse without one.

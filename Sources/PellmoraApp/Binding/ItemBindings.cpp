@@ -1,7 +1,7 @@
 #include <PellmoraApp/Binding/ItemBindings.h>
 
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutBoard.h>
 #include <PellmoraApp/Presets/PresetCommands.h>
 #include <PellmoraApp/Preview/PreviewSample.h>
@@ -47,8 +47,8 @@ ItemPresentation presentationOf(const DiscoveredItem& item)
 
 } // namespace
 
-ItemBindings::ItemBindings(AppModel& model)
-    : m_model(model)
+ItemBindings::ItemBindings(Parts parts)
+    : m_parts(parts)
     , m_presentations(PreviewSample::presentations())
 {
 }
@@ -74,19 +74,19 @@ void ItemBindings::observe(const QList<DiscoveredItem>& items, bool complete, st
     for (const DiscoveredItem& item : items)
         observations.append(keyed(item, keys));
 
-    const auto answered = m_model.discovery().unanswered().isEmpty() ? Coverage::complete : Coverage::answeredOnly;
+    const auto answered = m_parts.discovery.unanswered().isEmpty() ? Coverage::complete : Coverage::answeredOnly;
     if (m_session.observe(observations, complete ? answered : Coverage::partial, revision) && complete)
         keepKeys(std::move(keys));
 
     m_displayBindings = currentBindings().value_or(previous.value_or(m_displayBindings));
-    m_model.announceChange();
+    Q_EMIT changed();
 }
 
 /// The items of applications that didn't answer are still on display, and so keep their old keys.
 void ItemBindings::keepKeys(QHash<QUuid, QString> keys)
 {
-    const auto silent = m_model.discovery().unansweredProcessIDs();
-    for (const DiscoveredItem& item : m_model.discovery().displayItems()) {
+    const auto silent = m_parts.discovery.unansweredProcessIDs();
+    for (const DiscoveredItem& item : m_parts.discovery.displayItems()) {
         if (silent.contains(item.processID) && m_itemKeys.contains(item.id) && !keys.contains(item.id))
             keys.insert(item.id, m_itemKeys.value(item.id));
     }
@@ -96,19 +96,19 @@ void ItemBindings::keepKeys(QHash<QUuid, QString> keys)
 void ItemBindings::suspend()
 {
     m_session.suspend();
-    m_model.announceChange();
+    Q_EMIT changed();
 }
 
 SessionBindingResolution ItemBindings::resolve(const LayoutEntry& entry) const
 {
-    return m_session.resolve(entry.identity, identities(m_model.draft().entries));
+    return m_session.resolve(entry.identity, identities(m_parts.document.draft().entries));
 }
 
 std::optional<ItemBindings::Bindings> ItemBindings::currentBindings() const
 {
     if (!m_session.isReady())
         return std::nullopt;
-    const auto& entries = m_model.draft().entries;
+    const auto& entries = m_parts.document.draft().entries;
     Bindings bindings;
     auto entry = entries.begin();
     for (const SessionBindingResolution& resolution : m_session.resolve(entries)) {
@@ -121,8 +121,8 @@ std::optional<ItemBindings::Bindings> ItemBindings::currentBindings() const
 
 SectionBinding ItemBindings::sectionBinding() const
 {
-    const DiscoveryModel& discovery = m_model.discovery();
-    const auto& saved = m_model.draft().entries;
+    const DiscoveryModel& discovery = m_parts.discovery;
+    const auto& saved = m_parts.document.draft().entries;
     if (saved.empty())
         return {.error = L10n::translate(u"请先读取实际项目并加入布局。"_s)};
     if (!discovery.observationComplete())
@@ -133,7 +133,7 @@ SectionBinding ItemBindings::sectionBinding() const
         silentBundles.insert(application.bundleIdentifier);
 
     // Only a preset can leave nothing of the saved layout, and then there is nothing to do.
-    const std::vector<LayoutEntry> entries = m_model.presets().arrangedEntries();
+    const std::vector<LayoutEntry> entries = m_parts.presets.arrangedEntries();
     if (entries.empty())
         return {};
 
@@ -164,7 +164,7 @@ SectionBinding ItemBindings::sectionBinding() const
 /// The one discovered item that is still exactly what was bound.
 std::optional<DiscoveredItem> ItemBindings::discovered(const ObservedItem& item) const
 {
-    const auto& items = m_model.discovery().items();
+    const auto& items = m_parts.discovery.items();
     if (std::ranges::count(items, item.runtimeID, &DiscoveredItem::id) != 1)
         return std::nullopt;
     const DiscoveredItem& found = *std::ranges::find(items, item.runtimeID, &DiscoveredItem::id);
@@ -173,8 +173,8 @@ std::optional<DiscoveredItem> ItemBindings::discovered(const ObservedItem& item)
 
 QList<DiscoveredItem> ItemBindings::bindingCandidates(const LayoutEntry& entry) const
 {
-    const auto suggested = m_session.suggestions(entry.identity, identities(m_model.draft().entries));
-    QList<DiscoveredItem> candidates = m_model.discovery().items();
+    const auto suggested = m_session.suggestions(entry.identity, identities(m_parts.document.draft().entries));
+    QList<DiscoveredItem> candidates = m_parts.discovery.items();
     candidates.removeIf([&](const DiscoveredItem& item) {
         return std::ranges::find(suggested, item.id, &ObservedItem::runtimeID) == suggested.end();
     });
@@ -186,18 +186,18 @@ void ItemBindings::bind(QUuid logicalID, QUuid runtimeID, std::uint64_t revision
     if (!acceptsChoices())
         return;
     try {
-        m_session.bind(logicalID, runtimeID, identities(m_model.draft().entries), revision);
+        m_session.bind(logicalID, runtimeID, identities(m_parts.document.draft().entries), revision);
     } catch (const SessionBindingError& error) {
-        m_model.setErrorMessage(L10n::error(error));
+        m_parts.document.setErrorMessage(L10n::error(error));
         return;
     }
-    const auto& items = m_model.discovery().items();
+    const auto& items = m_parts.discovery.items();
     if (const auto item = std::ranges::find(items, runtimeID, &DiscoveredItem::id); item != items.end())
         m_presentations.insert(logicalID, presentationOf(*item));
     m_displayBindings.insert(logicalID, runtimeID);
-    m_model.setErrorMessage(std::nullopt);
-    m_model.setMessage(L10n::translate(u"已关联当前项目，原分区与顺序保持不变。"_s));
-    m_model.announceChange();
+    m_parts.document.setErrorMessage(std::nullopt);
+    m_parts.document.setMessage(L10n::translate(u"已关联当前项目，原分区与顺序保持不变。"_s));
+    Q_EMIT changed();
 }
 
 void ItemBindings::clearBinding(QUuid logicalID)
@@ -205,7 +205,7 @@ void ItemBindings::clearBinding(QUuid logicalID)
     if (!acceptsChoices())
         return;
     unbind({logicalID});
-    m_model.setMessage(L10n::translate(u"已解除本次关联，保存的布局意图没有删除。"_s));
+    m_parts.document.setMessage(L10n::translate(u"已解除本次关联，保存的布局意图没有删除。"_s));
 }
 
 void ItemBindings::adopt(QUuid logicalID, const DiscoveredItem& item, const std::vector<LayoutEntry>& entries,
@@ -222,12 +222,14 @@ void ItemBindings::unbind(const QList<QUuid>& logicalIDs)
         m_session.clear(logicalID);
         m_displayBindings.remove(logicalID);
     }
-    m_model.announceChange();
+    Q_EMIT changed();
 }
 
 bool ItemBindings::acceptsChoices() const
 {
-    return !m_model.isPreview() && !m_model.editingBlocked();
+    return !m_parts.document.isPreview() && !m_parts.document.editingBlocked();
 }
 
 } // namespace Pellmora
+
+#include "moc_ItemBindings.cpp"

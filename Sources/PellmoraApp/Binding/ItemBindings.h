@@ -5,9 +5,13 @@
 #include <PellmoraCore/Layout/Planning/LayoutArrangement.h>
 #include <PellmoraPlatform/Discovery/DiscoveredItem.h>
 
+#include <QObject>
+
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class DiscoveryModel;
+class PresetCommands;
 
 /// The saved layout in terms of running items.
 struct SectionBinding {
@@ -17,12 +21,20 @@ struct SectionBinding {
 };
 
 /// Ties the saved entries to the running items, for this run. Nothing here changes the saved layout.
-class ItemBindings {
+class ItemBindings final : public QObject {
+    Q_OBJECT
+
 public:
     /// From logical id to run-time id.
     using Bindings = QHash<QUuid, QUuid>;
 
-    explicit ItemBindings(AppModel& model);
+    struct Parts {
+        AppDocument& document;
+        const DiscoveryModel& discovery;
+        const PresetCommands& presets;
+    };
+
+    explicit ItemBindings(Parts parts);
 
     [[nodiscard]] const SessionBindingModel& sessionBindings() const { return m_session; }
     /// By run-time id.
@@ -57,12 +69,16 @@ public:
                std::uint64_t revision);
     void unbind(const QList<QUuid>& logicalIDs);
 
+Q_SIGNALS:
+    /// The bindings, the keys or the presentations have changed.
+    void changed();
+
 private:
     [[nodiscard]] bool acceptsChoices() const;
     [[nodiscard]] std::optional<DiscoveredItem> discovered(const ObservedItem& item) const;
     void keepKeys(QHash<QUuid, QString> keys);
 
-    AppModel& m_model;
+    Parts m_parts;
     SessionBindingModel m_session;
     QHash<QUuid, QString> m_itemKeys;
     Bindings m_displayBindings;

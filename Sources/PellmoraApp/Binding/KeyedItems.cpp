@@ -2,15 +2,9 @@
 
 #include <PellmoraApp/Binding/ItemBindings.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Layout/LayoutBoard.h>
 
 namespace Pellmora::KeyedItems {
-
-std::optional<KeyedItem> keyedItem(const AppModel& model, const DiscoveredItem& item)
-{
-    return keyedItem(model.bindings(), item);
-}
 
 std::optional<KeyedItem> keyedItem(const ItemBindings& bindings, const DiscoveredItem& item)
 {
@@ -18,11 +12,6 @@ std::optional<KeyedItem> keyedItem(const ItemBindings& bindings, const Discovere
         return std::nullopt;
     return bindings.itemKey(item.id).transform(
         [&](const QString& key) { return KeyedItem{item.bundleIdentifier, key}; });
-}
-
-QList<DiscoveredItem> observedItems(const AppModel& model, std::span<const KeyedItem> references)
-{
-    return observedItems(model.bindings(), model.discovery(), references);
 }
 
 QList<DiscoveredItem> observedItems(const ItemBindings& bindings, const DiscoveryModel& discovery,

@@ -7,7 +7,6 @@
 
 namespace Pellmora {
 
-class AppModel;
 class DiscoveryModel;
 class ItemBindings;
 
@@ -15,11 +14,9 @@ class ItemBindings;
 namespace KeyedItems {
 
 /// None for the system's pinned items, for our own items except widgets, and for an item without a key.
-[[nodiscard]] std::optional<KeyedItem> keyedItem(const AppModel& model, const DiscoveredItem& item);
 [[nodiscard]] std::optional<KeyedItem> keyedItem(const ItemBindings& bindings, const DiscoveredItem& item);
 
 /// The items that are running, in the order of the references.
-[[nodiscard]] QList<DiscoveredItem> observedItems(const AppModel& model, std::span<const KeyedItem> references);
 [[nodiscard]] QList<DiscoveredItem> observedItems(const ItemBindings& bindings, const DiscoveryModel& discovery,
                                                   std::span<const KeyedItem> references);
 

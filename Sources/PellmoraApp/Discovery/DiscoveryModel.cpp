@@ -15,10 +15,11 @@ namespace Pellmora {
 using L10n::translate;
 
 DiscoveryModel::DiscoveryModel(const Accessibility& accessibility, DesktopFacilities desktop, Clock& clock,
-                               QString supportFolder)
+                               QString supportFolder, Hooks hooks)
     : m_desktop(desktop)
     , m_clock(clock)
     , m_supportFolder(std::move(supportFolder))
+    , m_hooks(std::move(hooks))
     , m_service(accessibility, desktop.applications, desktop.permissions, clock)
     , m_state{.status = translate(u"尚未读取菜单栏"_s),
               .trusted = desktop.permissions.isGranted(Permission::accessibility)}
@@ -75,8 +76,7 @@ void DiscoveryModel::resumeAbandonedScan()
 
 void DiscoveryModel::invalidate(const QString& reason)
 {
-    if (onInvalidate)
-        onInvalidate();
+    m_hooks.onInvalidate();
     m_service.suspend();
     stopScan();
 
@@ -191,7 +191,7 @@ void DiscoveryModel::openFixture()
 
 bool DiscoveryModel::mayRead() const
 {
-    return !busy() && (!canRefresh || canRefresh());
+    return !busy() && m_hooks.canRefresh();
 }
 
 /// A scan that was stopped is a cancelled task, and so ends at its next check without publishing anything.
@@ -204,10 +204,12 @@ Task<> DiscoveryModel::read(bool fixtureOnly)
     if (fixtureOnly)
         targets.removeIf([](const auto& target) { return target.bundleIdentifier != ProductIdentifiers::fixture; });
 
-    if (beforeInspect)
-        co_await beforeInspect();
+    co_await m_hooks.beforeInspect();
+    if (testBeforeInspect)
+        co_await testBeforeInspect();
     ThisTask::throwIfCancelled();
-    const DiscoverySnapshot snapshot = inspect ? inspect(targets, running) : m_service.inspect(targets, running);
+    const DiscoverySnapshot snapshot =
+        testInspect ? testInspect(targets, running) : m_service.inspect(targets, running);
     ThisTask::throwIfCancelled();
 
     conclude(snapshot, fixtureOnly);
@@ -266,8 +268,7 @@ Task<> DiscoveryModel::rereadWhenPossible()
         if (!m_lastCompletedAt)
             co_await m_clock.sleep(rereadDelay);
     }
-    if (onReread)
-        onReread();
+    m_hooks.onReread();
 }
 
 Task<> DiscoveryModel::writeReport(DiscoverySnapshot snapshot)
@@ -288,8 +289,8 @@ Task<> DiscoveryModel::writeReport(DiscoverySnapshot snapshot)
 void DiscoveryModel::publish()
 {
     Observation observation = m_scanned.value_or(Observation());
-    if (m_scanned && ownItems)
-        observation.items.append(ownItems());
+    if (m_scanned)
+        observation.items.append(m_hooks.ownItems());
 
     ++m_state.observationRevision;
     m_state.items = observation.items;
@@ -302,8 +303,7 @@ void DiscoveryModel::publish()
                 m_state.displayItems.append(item);
         }
     }
-    if (onObservation)
-        onObservation(observation.items, observation.complete, observationRevision());
+    m_hooks.onObservation(observation.items, observation.complete, observationRevision());
 }
 
 void DiscoveryModel::stopScan()

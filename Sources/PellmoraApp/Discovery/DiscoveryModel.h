@@ -2,6 +2,8 @@
 
 #include <PellmoraApp/Discovery/PermissionCapabilities.h>
 #include <PellmoraDesktop/Session/DesktopFacilities.h>
+#include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraFoundation/Tasks/Worker.h>
 #include <PellmoraPlatform/Discovery/MenuBarDiscovery.h>
@@ -28,7 +30,22 @@ public:
     /// How long the environment must rest after an invalidation before the menu bar is read again.
     static constexpr auto rereadDelay = 500ms;
 
-    DiscoveryModel(const Accessibility& accessibility, DesktopFacilities desktop, Clock& clock, QString supportFolder);
+    /// What the model asks and tells its owner.
+    struct Hooks {
+        /// Our own status items, which are appended to every observation.
+        Hook<Items()> ownItems;
+        Hook<void(const Items& items, bool complete, std::uint64_t revision)> onObservation;
+        Hook<void()> onInvalidate;
+        /// The menu bar was read again after an invalidation. Items may have come or gone, unseen by the re-indexer.
+        Hook<void()> onReread;
+        /// False while a read would get in the way of an operation on the menu bar.
+        Hook<bool()> canRefresh;
+        /// Awaited just before the menu bar is read.
+        Hook<Task<>()> beforeInspect;
+    };
+
+    DiscoveryModel(const Accessibility& accessibility, DesktopFacilities desktop, Clock& clock, QString supportFolder,
+                   Hooks hooks);
 
     [[nodiscard]] MenuBarDiscovery& service() { return m_service; }
 
@@ -50,6 +67,8 @@ public:
     // Reading
 
     [[nodiscard]] bool busy() const { return m_state.busy; }
+    /// False while the owner holds reading off, because an operation on the menu bar runs.
+    [[nodiscard]] bool canRefresh() const { return m_hooks.canRefresh(); }
     [[nodiscard]] bool fullReadInProgress() const { return busy() && !lastUpdated(); }
     [[nodiscard]] const QString& status() const { return m_state.status; }
     [[nodiscard]] const std::optional<QString>& reportError() const { return m_state.reportError; }
@@ -91,18 +110,12 @@ public:
     void recheckEnvironment();
     void openFixture();
 
-    // What the model asks and tells its owner. An empty function means no objection.
+    // For tests, and empty in the program.
 
-    /// Our own status items, which are appended to every observation.
-    std::function<Items()> ownItems;
-    std::function<void(const Items& items, bool complete, std::uint64_t revision)> onObservation;
-    std::function<void()> onInvalidate;
-    /// The menu bar was read again after an invalidation. Items may have come or gone, unseen by the re-indexer.
-    std::function<void()> onReread;
-    std::function<bool()> canRefresh;
-    std::function<Task<>()> beforeInspect;
+    /// Awaited after `Hooks::beforeInspect`, to count reads or make one last.
+    std::function<Task<>()> testBeforeInspect;
     /// Replaces the service's scan.
-    std::function<DiscoverySnapshot(const Applications& scannable, const Applications& running)> inspect;
+    std::function<DiscoverySnapshot(const Applications& scannable, const Applications& running)> testInspect;
 
 Q_SIGNALS:
     void changed();
@@ -149,6 +162,7 @@ private:
     DesktopFacilities m_desktop;
     Clock& m_clock;
     QString m_supportFolder;
+    Hooks m_hooks;
     MenuBarDiscovery m_service;
 
     State m_state;

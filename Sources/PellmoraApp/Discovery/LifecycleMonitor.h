@@ -2,6 +2,7 @@
 
 #include <PellmoraApp/Discovery/PermissionCapabilities.h>
 #include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 
 #include <QSet>
@@ -21,12 +22,12 @@ struct LifecycleSnapshot {
 class LifecycleMonitor {
 public:
     struct Callbacks {
-        std::function<LifecycleSnapshot()> snapshot;
-        std::function<void(bool available)> sessionChanged;
+        Hook<LifecycleSnapshot()> snapshot;
+        Hook<void(bool available)> sessionChanged;
         /// `changed` is false for the first reading.
-        std::function<void(PermissionCapabilities, bool changed)> permissionsChanged;
+        Hook<void(PermissionCapabilities, bool changed)> permissionsChanged;
         /// The reason is translated.
-        std::function<void(const QString& reason)> environmentChanged;
+        Hook<void(const QString& reason)> environmentChanged;
     };
 
     LifecycleMonitor(Clock& clock, Duration interval, Callbacks callbacks);

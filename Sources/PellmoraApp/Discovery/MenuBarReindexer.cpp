@@ -2,9 +2,8 @@
 
 namespace Pellmora {
 
-MenuBarReindexer::MenuBarReindexer(std::function<Signature()> signature, Clock& clock, Duration interval,
-                                   Duration settle)
-    : m_signature(std::move(signature))
+MenuBarReindexer::MenuBarReindexer(Hooks hooks, Clock& clock, Duration interval, Duration settle)
+    : m_hooks(std::move(hooks))
     , m_clock(clock)
     , m_interval(interval)
     , m_settle(settle)
@@ -27,18 +26,18 @@ void MenuBarReindexer::stop()
 void MenuBarReindexer::noteRead()
 {
     if (m_watch.isRunning() && !m_reference)
-        m_reference = m_signature();
+        m_reference = m_hooks.signature();
 }
 
 Task<> MenuBarReindexer::watch()
 {
     while (true) {
         co_await wait(m_interval);
-        if (held())
+        if (m_hooks.held())
             continue;
-        if (!eligible())
+        if (!m_hooks.eligible())
             m_reference.reset();
-        else if (const Signature sample = m_signature(); !m_reference)
+        else if (const Signature sample = m_hooks.signature(); !m_reference)
             m_reference = sample;
         else if (sample != *m_reference)
             m_reference = co_await reindex(sample);
@@ -49,12 +48,10 @@ Task<MenuBarReindexer::Signature> MenuBarReindexer::reindex(Signature sample)
 {
     setReading(true);
     sample = co_await settled(sample);
-    if (read)
-        co_await read();
+    co_await m_hooks.read();
     ThisTask::throwIfCancelled();
     setReading(false);
-    if (onFinished)
-        onFinished();
+    m_hooks.onFinished();
     co_return sample;
 }
 
@@ -62,7 +59,7 @@ Task<MenuBarReindexer::Signature> MenuBarReindexer::settled(Signature candidate)
 {
     for (int samples = 0; samples < maximumSettleSamples; ++samples) {
         co_await wait(m_settle);
-        const Signature previous = std::exchange(candidate, m_signature());
+        const Signature previous = std::exchange(candidate, m_hooks.signature());
         if (candidate == previous)
             break;
     }
@@ -71,7 +68,7 @@ Task<MenuBarReindexer::Signature> MenuBarReindexer::settled(Signature candidate)
 
 Task<> MenuBarReindexer::wait(Duration base)
 {
-    return m_clock.sleep(std::chrono::round<Duration>(base * pace()));
+    return m_clock.sleep(std::chrono::round<Duration>(base * m_hooks.pace()));
 }
 
 void MenuBarReindexer::setReading(bool reading)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 
 #include <QObject>
@@ -20,7 +21,21 @@ public:
     /// A menu bar that never rests is read after this many looks.
     static constexpr int maximumSettleSamples = 5;
 
-    MenuBarReindexer(std::function<Signature()> signature, Clock& clock, Duration interval = 1s, Duration settle = 1s);
+    /// What it looks at and whom it asks.
+    struct Hooks {
+        /// The windows of the status items now.
+        Hook<Signature()> signature;
+        /// While false, nothing is sampled and what was seen before is forgotten.
+        Hook<bool()> eligible;
+        /// While true, nothing is sampled, but a change is noticed afterwards.
+        Hook<bool()> held;
+        /// Stretches every wait.
+        Hook<double()> pace;
+        Hook<Task<>()> read;
+        Hook<void()> onFinished;
+    };
+
+    MenuBarReindexer(Hooks hooks, Clock& clock, Duration interval = 1s, Duration settle = 1s);
 
     /// A change has been seen, and is settling or being read.
     [[nodiscard]] bool reading() const { return m_reading; }
@@ -32,17 +47,6 @@ public:
     /// look, which would take an item that arrives in between for a known one.
     void noteRead();
 
-    /// While false, nothing is sampled and what was seen before is forgotten.
-    std::function<bool()> eligible = [] { return false; };
-
-    /// While true, nothing is sampled, but a change is noticed afterwards.
-    std::function<bool()> held = [] { return false; };
-
-    /// Stretches every wait.
-    std::function<double()> pace = [] { return 1.0; };
-    std::function<Task<>()> read;
-    std::function<void()> onFinished;
-
 Q_SIGNALS:
     void changed();
 
@@ -53,7 +57,7 @@ private:
     Task<> wait(Duration base);
     void setReading(bool reading);
 
-    std::function<Signature()> m_signature;
+    Hooks m_hooks;
     Clock& m_clock;
     Duration m_interval;
     Duration m_settle;

@@ -54,6 +54,7 @@
 #include <PellmoraApp/Triggers/TriggerShows.h>
 #include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraApp/Widgets/WidgetModel.h>
+#include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Input/InputState.h>
 #include <PellmoraPlatform/Appearance/MenuBarAppearanceOverlay.h>
@@ -111,8 +112,31 @@ struct AppParts {
 
     // Sub-models, and the drivers that depend on discovery.
 
-    DiscoveryModel discovery{world.menuBar.accessibility, world.desktop, clock, world.supportFolder};
-    NativeLayoutDriver layoutDriver{discovery.service(), sectionDriver, world.menuBar, world.desktop, clock};
+    DiscoveryModel discovery{
+        world.menuBar.accessibility,
+        world.desktop,
+        clock,
+        world.supportFolder,
+        {.ownItems = [this] { return ownItems(); },
+         .onObservation = [this](const QList<DiscoveredItem>& items, bool complete,
+                                 std::uint64_t revision) { reactions.observed(items, complete, revision); },
+         .onInvalidate = [this] { reactions.observationInvalidated(); },
+         .onReread = [this] { rereadAfterInvalidation(); },
+         .canRefresh = [this] { return admission.operationsIdle(); },
+         .beforeInspect = [this]() -> Task<> { co_return menuBarImages.recordItemWindowMoves(); }}};
+    NativeLayoutDriver layoutDriver{
+        discovery.service(),
+        sectionDriver,
+        world.menuBar,
+        world.desktop,
+        clock,
+        {.paletteFrame =
+             [this](QUuid id) { return paletteHost->frame(id).or_else([&] { return widgetHost->frame(id); }); },
+         .entryFrame =
+             [this](QUuid id) {
+                 const std::optional<DiscoveredItem> icon = mirror.ownItem();
+                 return icon && icon->id == id ? icon->frame : std::nullopt;
+             }}};
     SingleMoveDriver moveCheckDriver{discovery.service(), world.menuBar, world.desktop, clock,
                                      SingleMoveReport(world.supportFolder, BuildIdentity::current().codeHash, clock)};
     SectionModel sections{
@@ -124,8 +148,19 @@ struct AppParts {
          .beforeChange = [this] { return Wiring::makeWayForSectionCommand(&model); },
          .onFinished =
              [this](std::optional<SectionVisibility> visibility) { reactions.sectionCommandFinished(visibility); }}};
-    LayoutModel layout{layoutDriver, clock};
-    MovementModel movement{discovery, moveCheckDriver, clock};
+    LayoutModel layout{layoutDriver,
+                       clock,
+                       {.unavailableReason = [this] { return Wiring::layoutOperationRefusal(model); },
+                        .beforeRun = [this] { return Wiring::makeWayForLayoutOperation(&model); },
+                        .onFinished =
+                            [this](bool relocation, const LayoutResult& result) {
+                                return reactions.layoutOperationFinished(relocation,
+                                                                         result.outcome == LayoutOutcome::completed());
+                            },
+                        .onIdle = [this] { reactions.layoutBecameIdle(); },
+                        .onArrangePlanned = [this](int moves) { reactions.arrangementPlanned(moves); }}};
+    MovementModel movement{
+        discovery, moveCheckDriver, clock, {.externalBlockReason = [this] { return Wiring::moveCheckRefusal(model); }}};
     RevealModel reveal{
         pointerMonitor,
         world.desktop.screens,
@@ -147,9 +182,32 @@ struct AppParts {
          .movesInProgress = [this] { return layout.busy(); },
          // Nothing of ours covers the menu bar yet; the shelf's panel will.
          .excludesPoint = std::nullopt}};
-    MenuBarImageModel menuBarImages{world.menuBar, world.desktop, clock};
+    MenuBarImageModel menuBarImages{
+        world.menuBar,
+        world.desktop,
+        clock,
+        {.observedItems =
+             [this] {
+                 QList<DiscoveredItem> items = mirror.mirrorItems();
+                 items.removeIf(std::not_fn(LayoutBoard::isOrdinary));
+                 return items;
+             },
+         .onMenuBarWindowsListed = [this](const QList<MenuBarWindowInfo>& listed) { mirror.noteBoundaries(listed); },
+         .requestObservation =
+             [this] {
+                 if (discovery.busy())
+                     return false;
+                 discovery.refreshIfStale(0s);
+                 return discovery.busy();
+             }}};
     MenuBarReindexer reindexer{
-        [this] { return MenuBarWindowLocator::itemWindowSignature(windows.menuBarWindows(false)); }, clock};
+        {.signature = [this] { return MenuBarWindowLocator::itemWindowSignature(windows.menuBarWindows(false)); },
+         .eligible = [this] { return arrangement.reindexEligible(); },
+         .held = [this] { return systemLoad.paused() || layout.avoidingShelf(); },
+         .pace = [this] { return power.pollingScale(); },
+         .read = [this] { return arrangement.readMenuBarOnce(); },
+         .onFinished = [this] { arrangement.reindexFinished(); }},
+        clock};
     SystemLoadMonitor systemLoad{clock, world.readSystemLoad};
     ShownItemsSwapper swapper{
         clock,
@@ -179,13 +237,65 @@ struct AppParts {
     // Features.
 
     Admission admission{model};
-    ItemBindings bindings{model};
-    LayoutMirror mirror{model};
-    MenuBarStartup startup{model};
-    Arrangement arrangement{model};
-    ItemRelocation relocation{model};
-    LayoutWriteBack writeBack{model};
-    LayoutEditing editor{model};
+    ItemBindings bindings{{.document = model, .discovery = discovery, .presets = presets}};
+    LayoutMirror mirror{{.discovery = discovery,
+                         .images = menuBarImages,
+                         .sectionDriver = sectionDriver,
+                         .swapper = swapper,
+                         .temporaryShows = temporaryShows,
+                         .windows = windows,
+                         .screens = world.desktop.screens}};
+    MenuBarStartup startup{{.document = model,
+                            .sections = sections,
+                            .sectionCommands = sectionCommands,
+                            .discovery = discovery,
+                            .bindings = bindings,
+                            .mirror = mirror,
+                            .admission = admission,
+                            .arrangement = arrangement,
+                            .clock = clock,
+                            .startsUpMenuBar = world.createsBoundariesOnLaunch}};
+    Arrangement arrangement{{.document = model,
+                             .layout = layout,
+                             .discovery = discovery,
+                             .bindings = bindings,
+                             .mirror = mirror,
+                             .writeBack = writeBack,
+                             .admission = admission,
+                             .triggerShows = triggerShows,
+                             .statusActions = statusActions,
+                             .commandDrag = commandDrag,
+                             .reindexer = reindexer,
+                             .systemLoad = systemLoad,
+                             .power = power,
+                             .input = world.desktop.input,
+                             .clock = clock,
+                             .arrangesByItself = world.createsBoundariesOnLaunch}};
+    ItemRelocation relocation{{.document = model,
+                               .layout = layout,
+                               .discovery = discovery,
+                               .mirror = mirror,
+                               .admission = admission,
+                               .writeBack = writeBack,
+                               .temporaryShows = temporaryShows,
+                               .triggerShows = triggerShows}};
+    LayoutWriteBack writeBack{{.document = model,
+                               .discovery = discovery,
+                               .bindings = bindings,
+                               .mirror = mirror,
+                               .images = menuBarImages,
+                               .presets = presets,
+                               .commandDrag = commandDrag,
+                               .temporaryShows = temporaryShows,
+                               .clock = clock}};
+    LayoutEditing editor{{.document = model,
+                          .discovery = discovery,
+                          .bindings = bindings,
+                          .mirror = mirror,
+                          .presets = presets,
+                          .history = layoutHistory,
+                          .writeBack = writeBack,
+                          .arrangement = arrangement}};
     Palette palette{{.document = model,
                      .clock = clock,
                      .host = *paletteHost,
@@ -444,6 +554,23 @@ struct AppParts {
             .buttonHeld = bool(world.desktop.input.pressedButtons()),
         };
     }
+
+    /// Discovery sees only other programs' items, so our hosts answer for ours.
+    DiscoveryModel::Items ownItems()
+    {
+        // A new item of ours shifts the others. Noted any later, that would make its frame count as stale.
+        menuBarImages.recordItemWindowMoves();
+        const QString& owner = ProductIdentifiers::application;
+        return paletteHost->observations(owner) + widgetHost->observations(owner);
+    }
+
+    /// A program's launch discards the observation, and the re-indexer with it never sees that program's items
+    /// arrive. The read that follows stands in for it, unless the user has switched indexing off.
+    void rereadAfterInvalidation()
+    {
+        if (model.appliedPreferences().advanced.indexing || arrangement.launchArrangePending())
+            arrangement.reindexFinished();
+    }
 };
 
 void AppModel::DeleteParts::operator()(AppParts* parts) const
@@ -454,7 +581,6 @@ void AppModel::DeleteParts::operator()(AppParts* parts) const
 void AppModel::createParts()
 {
     m_parts.reset(new AppParts{*this});
-    m_parts->reactions.install();
 }
 
 // clang-format off

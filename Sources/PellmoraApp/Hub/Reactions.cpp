@@ -34,21 +34,6 @@ Reactions::Reactions(AppModel& model)
 {
 }
 
-void Reactions::install()
-{
-    DiscoveryModel& discovery = m_model.discovery();
-    discovery.onObservation = std::bind_front(&Reactions::observed, this);
-    discovery.onInvalidate = [this] { observationInvalidated(); };
-    discovery.beforeInspect = [this]() -> Task<> { co_return m_model.menuBarImages().recordItemWindowMoves(); };
-
-    LayoutModel& layout = m_model.layout();
-    layout.onArrangePlanned = [this](int moves) { arrangementPlanned(moves); };
-    layout.onFinished = [this](bool relocation, const LayoutResult& result) {
-        return layoutOperationFinished(relocation, result.outcome == LayoutOutcome::completed());
-    };
-    layout.onIdle = [this] { layoutBecameIdle(); };
-}
-
 void Reactions::observed(const QList<DiscoveredItem>& items, bool complete, std::uint64_t revision)
 {
     MenuBarStartup& startup = m_model.startup();

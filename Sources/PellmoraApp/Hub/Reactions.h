@@ -15,17 +15,16 @@ class Reactions {
 public:
     explicit Reactions(AppModel& model);
 
-    /// Hooks into the sub-models, once they all exist.
-    void install();
+    // What the parts' hooks call.
 
     void sectionCommandFinished(std::optional<SectionVisibility> visibility);
-
-private:
     void observed(const QList<DiscoveredItem>& items, bool complete, std::uint64_t revision);
     void observationInvalidated();
     void arrangementPlanned(int moves);
     Task<> layoutOperationFinished(bool relocation, bool completed);
     void layoutBecameIdle();
+
+private:
     Task<> refreshImages();
 
     AppModel& m_model;

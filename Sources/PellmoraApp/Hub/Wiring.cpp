@@ -2,6 +2,7 @@
 
 #include <PellmoraApp/Arrangement/Arrangement.h>
 #include <PellmoraApp/Arrangement/ItemRelocation.h>
+#include <PellmoraApp/Binding/ItemBindings.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Discovery/MenuBarReindexer.h>
 #include <PellmoraApp/Health/SystemLoadMonitor.h>
@@ -10,6 +11,7 @@
 #include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutBoard.h>
+#include <PellmoraApp/Layout/LayoutEditing.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Movement/MovementModel.h>
@@ -47,75 +49,12 @@ bool moveCheckIsUnsettled(const AppModel& model)
     return model.movement().busy() || model.movement().hasPendingRecovery();
 }
 
-Refusal moveCheckRefusal(const AppModel& model)
-{
-    if (model.layout().busy() || model.layout().inputReleasePending())
-        return L10n::translate(u"请先完成菜单栏整理与输入释放。"_s);
-    const SectionModel& sections = model.sections();
-    if (sections.busy() || (sections.active() && sections.visibility() != SectionVisibility::allShown))
-        return L10n::translate(u"请先显示全部并等待三分区操作完成。"_s);
-    return std::nullopt;
-}
-
-Refusal layoutOperationRefusal(const AppModel& model)
-{
-    if (model.reindexer().reading())
-        return L10n::translate(u"正在读取菜单栏项目，读完后再试。"_s);
-    if (model.sections().busy())
-        return L10n::translate(u"请等待三分区操作完成。"_s);
-    if (moveCheckIsUnsettled(model))
-        return L10n::translate(u"请先完成夹具移动与恢复。"_s);
-    // A read of a bar that has been read before gives way to the move, and starts again once it is over.
-    if (model.discovery().busy() && !model.discovery().observationComplete())
-        return L10n::translate(u"请等待菜单栏读取结束。"_s);
-    return std::nullopt;
-}
-
-Task<Refusal> makeWayForLayoutOperation(AppModel* model)
-{
-    model->discovery().abandonScan();
-    if (model->sections().busy())
-        co_return L10n::translate(u"三分区显示操作已启动，本次整理未开始。"_s);
-    co_await model->sections().cancelAndWait();
-    co_await model->movement().cancelAndWait();
-    if (model->movement().hasPendingRecovery())
-        co_return L10n::translate(u"夹具原位置尚未恢复，本次整理未开始。"_s);
-    co_return std::nullopt;
-}
-
-void admitOneOperationAtATime(AppModel& model)
-{
-    model.discovery().canRefresh = [&] { return model.admission().operationsIdle(); };
-    model.movement().externalBlockReason = [&] { return moveCheckRefusal(model); };
-
-    model.layout().unavailableReason = [&] { return layoutOperationRefusal(model); };
-    model.layout().beforeRun = [&] { return makeWayForLayoutOperation(&model); };
-}
-
 // Questions and answers.
 
 template <typename... Models>
 void forwardChanges(AppModel& model, const Models&... sources)
 {
     (QObject::connect(&sources, &Models::changed, &model, &AppModel::changed), ...);
-}
-
-/// Discovery sees only other programs' items, so our hosts answer for ours.
-void connectOwnItems(AppModel& model)
-{
-    model.discovery().ownItems = [&] {
-        // A new item of ours shifts the others. Noted any later, that would make its frame count as stale.
-        model.menuBarImages().recordItemWindowMoves();
-        const QString& owner = ProductIdentifiers::application;
-        return model.paletteHost().observations(owner) + model.widgetHost().observations(owner);
-    };
-    model.layoutDriver().paletteFrame = [&](QUuid id) {
-        return model.paletteHost().frame(id).or_else([&] { return model.widgetHost().frame(id); });
-    };
-    model.layoutDriver().entryFrame = [&](QUuid id) {
-        const std::optional<DiscoveredItem> icon = model.mirror().ownItem();
-        return icon && icon->id == id ? icon->frame : std::nullopt;
-    };
 }
 
 void connectPalette(AppModel& model)
@@ -127,39 +66,8 @@ void connectPalette(AppModel& model)
 void connectImages(AppModel& model)
 {
     MenuBarImageModel& images = model.menuBarImages();
-    images.observedItems = [&] {
-        QList<DiscoveredItem> items = model.mirror().mirrorItems();
-        items.removeIf(std::not_fn(LayoutBoard::isOrdinary));
-        return items;
-    };
-    images.requestObservation = [&discovery = model.discovery()] {
-        if (discovery.busy())
-            return false;
-        discovery.refreshIfStale(0s);
-        return discovery.busy();
-    };
-    images.onMenuBarWindowsListed = [&](const QList<MenuBarWindowInfo>& windows) {
-        model.mirror().noteBoundaries(windows);
-    };
     QObject::connect(&model.appearanceOverlay(), &MenuBarAppearanceOverlay::redrawn, &images,
                      &MenuBarImageModel::discardPictures);
-}
-
-void connectReindexer(AppModel& model)
-{
-    MenuBarReindexer& reindexer = model.reindexer();
-    reindexer.eligible = [&] { return model.arrangement().reindexEligible(); };
-    reindexer.held = [&] { return model.systemLoad().paused() || model.layout().avoidingShelf(); };
-    reindexer.pace = [&] { return model.power().pollingScale(); };
-    reindexer.read = [&] { return model.arrangement().readMenuBarOnce(); };
-    reindexer.onFinished = [&] { model.arrangement().reindexFinished(); };
-
-    // A program's launch discards the observation, and the re-indexer with it never sees that program's items arrive.
-    // The read that follows stands in for it, unless the user has switched indexing off.
-    model.discovery().onReread = [&] {
-        if (model.appliedPreferences().advanced.indexing || model.arrangement().launchArrangePending())
-            model.arrangement().reindexFinished();
-    };
 }
 
 void connectTriggers(AppModel& model)
@@ -173,6 +81,42 @@ void connectTriggers(AppModel& model)
 }
 
 } // namespace
+
+Refusal Wiring::moveCheckRefusal(const AppModel& model)
+{
+    if (model.layout().busy() || model.layout().inputReleasePending())
+        return L10n::translate(u"请先完成菜单栏整理与输入释放。"_s);
+    const SectionModel& sections = model.sections();
+    if (sections.busy() || (sections.active() && sections.visibility() != SectionVisibility::allShown))
+        return L10n::translate(u"请先显示全部并等待三分区操作完成。"_s);
+    return std::nullopt;
+}
+
+Refusal Wiring::layoutOperationRefusal(const AppModel& model)
+{
+    if (model.reindexer().reading())
+        return L10n::translate(u"正在读取菜单栏项目，读完后再试。"_s);
+    if (model.sections().busy())
+        return L10n::translate(u"请等待三分区操作完成。"_s);
+    if (moveCheckIsUnsettled(model))
+        return L10n::translate(u"请先完成夹具移动与恢复。"_s);
+    // A read of a bar that has been read before gives way to the move, and starts again once it is over.
+    if (model.discovery().busy() && !model.discovery().observationComplete())
+        return L10n::translate(u"请等待菜单栏读取结束。"_s);
+    return std::nullopt;
+}
+
+Task<Refusal> Wiring::makeWayForLayoutOperation(AppModel* model)
+{
+    model->discovery().abandonScan();
+    if (model->sections().busy())
+        co_return L10n::translate(u"三分区显示操作已启动，本次整理未开始。"_s);
+    co_await model->sections().cancelAndWait();
+    co_await model->movement().cancelAndWait();
+    if (model->movement().hasPendingRecovery())
+        co_return L10n::translate(u"夹具原位置尚未恢复，本次整理未开始。"_s);
+    co_return std::nullopt;
+}
 
 Refusal Wiring::sectionCommandRefusal(const AppModel& model)
 {
@@ -198,14 +142,12 @@ Task<> Wiring::makeWayForSectionCommand(const AppModel* model)
 
 void Wiring::connectParts(AppModel& model)
 {
-    admitOneOperationAtATime(model);
     forwardChanges(model, model.layout(), model.sections(), model.movement(), model.reindexer(), model.systemLoad(),
                    model.triggers(), model.reveal(), model.surfaces(), model.power(), model.spacing(),
                    model.customIcon(), model.statusActions(), model.hotkeys());
-    connectOwnItems(model);
+    forwardChanges(model, model.bindings(), model.relocation(), model.editor());
     connectPalette(model);
     connectImages(model);
-    connectReindexer(model);
     connectTriggers(model);
 }
 

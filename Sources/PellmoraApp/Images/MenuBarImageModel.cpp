@@ -31,9 +31,11 @@ ItemPicture normalized(const QImage& capture, const ItemCaptureRequest& request)
 
 } // namespace
 
-MenuBarImageModel::MenuBarImageModel(const MenuBarFacilities& bar, const DesktopFacilities& desktop, Clock& clock)
+MenuBarImageModel::MenuBarImageModel(const MenuBarFacilities& bar, const DesktopFacilities& desktop, Clock& clock,
+                                     Hooks hooks)
     : m_screens(desktop.screens)
     , m_clock(clock)
+    , m_hooks(std::move(hooks))
     , m_windows(bar.windows)
     , m_capturer(bar.capture)
     , m_permission(desktop.permissions, bar.windows)
@@ -177,8 +179,8 @@ void MenuBarImageModel::relink()
 {
     const auto listed = m_windows.menuBarWindows(false);
     m_links.noteItemWindowMoves(listed);
-    onMenuBarWindowsListed(listed);
-    askForObservation(m_links.relink(observedItems(), listed));
+    m_hooks.onMenuBarWindowsListed(listed);
+    askForObservation(m_links.relink(m_hooks.observedItems(), listed));
     collectLinkedItems();
 }
 
@@ -273,7 +275,7 @@ Task<> MenuBarImageModel::requestObservationLater(QSet<WindowNumber> candidates)
 {
     co_await m_clock.sleep(observationDelay);
     m_observationRequest.release();
-    if (!requestObservation())
+    if (!m_hooks.requestObservation())
         co_return;
     for (const WindowNumber window : candidates)
         ++m_pairingAttempts[window];

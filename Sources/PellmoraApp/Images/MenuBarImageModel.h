@@ -2,6 +2,7 @@
 
 #include <PellmoraApp/Images/ItemPicture.h>
 #include <PellmoraApp/Images/ItemWindowLinks.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraPlatform/Images/MenuBarBackdropSampler.h>
 #include <PellmoraPlatform/Images/MenuBarItemImageService.h>
@@ -26,14 +27,17 @@ public:
     static constexpr auto observationDelay = 1s;
     static constexpr int maxPairingAttempts = 3;
 
-    MenuBarImageModel(const MenuBarFacilities& bar, const DesktopFacilities& desktop, Clock& clock);
+    struct Hooks {
+        /// The items to find windows for.
+        Hook<QList<DiscoveredItem>()> observedItems;
+        /// Hears the window list of every pass.
+        Hook<void(const QList<MenuBarWindowInfo>&)> onMenuBarWindowsListed;
+        /// Asks for a new scan, because items and windows were left unpaired. True when one was started.
+        Hook<bool()> requestObservation;
+    };
 
-    /// The items to find windows for.
-    std::function<QList<DiscoveredItem>()> observedItems = [] { return QList<DiscoveredItem>(); };
-    /// Hears the window list of every pass.
-    std::function<void(const QList<MenuBarWindowInfo>&)> onMenuBarWindowsListed = [](const auto&) {};
-    /// Asks for a new scan, because items and windows were left unpaired. True when one was started.
-    std::function<bool()> requestObservation = [] { return false; };
+    MenuBarImageModel(const MenuBarFacilities& bar, const DesktopFacilities& desktop, Clock& clock, Hooks hooks);
+
     /// While this is set, passes do nothing.
     bool preview = false;
 
@@ -128,6 +132,7 @@ private:
 
     const Screens& m_screens;
     Clock& m_clock;
+    Hooks m_hooks;
     BarWindowListing m_windows;
     BarWindowImageCapturer m_capturer;
     SystemScreenCapturePermission m_permission;

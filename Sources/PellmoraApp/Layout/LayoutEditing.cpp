@@ -3,7 +3,7 @@
 #include <PellmoraApp/Arrangement/Arrangement.h>
 #include <PellmoraApp/Binding/ItemBindings.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Layout/LayoutHistoryModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutWriteBack.h>
@@ -16,30 +16,32 @@
 
 namespace Pellmora {
 
-LayoutEditing::LayoutEditing(AppModel& model)
-    : m_model(model)
+LayoutEditing::LayoutEditing(Parts parts)
+    : m_parts(parts)
 {
 }
 
 const std::vector<LayoutEntry>& LayoutEditing::entries() const
 {
     static const std::vector<LayoutEntry> none;
-    return m_model.isPreview() && m_model.scenario() == PreviewScenario::empty ? none : m_model.configuration().entries;
+    return m_parts.document.isPreview() && m_parts.document.scenario() == PreviewScenario::empty
+               ? none
+               : m_parts.document.configuration().entries;
 }
 
 LayoutBoard::Tiles LayoutEditing::boardTiles() const
 {
-    const auto frame = std::bind_front(&LayoutMirror::frame, &m_model.mirror());
-    if (m_model.isPreview())
+    const auto frame = std::bind_front(&LayoutMirror::frame, &m_parts.mirror);
+    if (m_parts.document.isPreview())
         return LayoutBoard::tiles(entries(), {}, {}, frame);
-    const ItemBindings& bindings = m_model.bindings();
-    return LayoutBoard::tiles(entries(), m_model.discovery().displayItems(),
+    const ItemBindings& bindings = m_parts.bindings;
+    return LayoutBoard::tiles(entries(), m_parts.discovery.displayItems(),
                               bindings.currentBindings().value_or(bindings.displayBindings()), frame);
 }
 
 ItemPresentation LayoutEditing::presentation(const LayoutEntry& entry) const
 {
-    const auto& known = m_model.bindings().presentations();
+    const auto& known = m_parts.bindings.presentations();
     const auto last = known.find(entry.identity.logicalID);
     if (last == known.end()) {
         return {.title = entry.displayName.value_or(entry.identity.bundleIdentifier),
@@ -47,7 +49,7 @@ ItemPresentation LayoutEditing::presentation(const LayoutEntry& entry) const
                 .symbol = u"app.dashed"_s};
     }
     // The samples' texts are ours; those of real items are shown as their applications gave them.
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         return {L10n::translate(last->title), L10n::translate(last->application), last->symbol};
     return *last;
 }
@@ -56,7 +58,7 @@ QString LayoutEditing::identityStatus(const LayoutEntry& entry) const
 {
     using namespace SessionBindingResolutions;
     return L10n::translate(match(
-        Cases(m_model.bindings().resolve(entry)),
+        Cases(m_parts.bindings.resolve(entry)),
         [](const Bound& bound) {
             return bound.source == SessionBindingSource::automatic ? u"已验证身份匹配"_s : u"本次运行已关联"_s;
         },
@@ -67,9 +69,9 @@ QString LayoutEditing::identityStatus(const LayoutEntry& entry) const
 
 QString LayoutEditing::configurationSummary() const
 {
-    if (m_model.loadError())
+    if (m_parts.document.loadError())
         return L10n::translate(u"读取失败 · 原文件保留"_s);
-    const auto& saved = m_model.saved();
+    const auto& saved = m_parts.document.saved();
     if (!saved)
         return L10n::translate(u"尚未保存配置"_s);
     return L10n::format(u"修订 %@ · %@ 个布局意图"_s, saved->revision, saved->entries.size());
@@ -78,7 +80,7 @@ QString LayoutEditing::configurationSummary() const
 void LayoutEditing::setSelectedID(std::optional<QUuid> id)
 {
     if (std::exchange(m_selectedID, id) != id)
-        m_model.announceChange();
+        Q_EMIT changed();
 }
 
 std::optional<LayoutEntry> LayoutEditing::selectedEntry() const
@@ -88,7 +90,7 @@ std::optional<LayoutEntry> LayoutEditing::selectedEntry() const
 
 void LayoutEditing::move(QUuid id, ItemRegion region, std::optional<QUuid> before)
 {
-    if (m_model.editingBlocked() || !find(id))
+    if (m_parts.document.editingBlocked() || !find(id))
         return;
     LayoutDraft draft{entries()};
     draft.move(id, region, before);
@@ -109,9 +111,9 @@ void LayoutEditing::shiftSelection(std::ptrdiff_t offset)
 
 void LayoutEditing::removeSelection()
 {
-    if (m_model.editingBlocked() || !m_selectedID)
+    if (m_parts.document.editingBlocked() || !m_selectedID)
         return;
-    std::vector<LayoutEntry> remaining = m_model.configuration().entries;
+    std::vector<LayoutEntry> remaining = m_parts.document.configuration().entries;
     std::erase_if(remaining, [this](const LayoutEntry& entry) { return entry.identity.logicalID == m_selectedID; });
     if (commit(std::move(remaining)))
         setSelectedID(std::nullopt);
@@ -119,13 +121,13 @@ void LayoutEditing::removeSelection()
 
 std::optional<QString> LayoutEditing::restoreUnavailableReason() const
 {
-    if (m_model.isPreview())
+    if (m_parts.document.isPreview())
         return L10n::translate(u"请退出界面预览后整理实际菜单栏。"_s);
-    if (m_model.presets().appliedPreset())
+    if (m_parts.presets.appliedPreset())
         return L10n::translate(u"应用预设期间不能恢复：先移除预设。"_s);
-    if (m_model.editingBlocked())
+    if (m_parts.document.editingBlocked())
         return L10n::translate(u"操作进行中，稍后再恢复。"_s);
-    if (m_model.mirror().itemsAreDisplaced())
+    if (m_parts.mirror.itemsAreDisplaced())
         return L10n::translate(u"有项目正临时显示，等它们回去后再恢复。"_s);
     return std::nullopt;
 }
@@ -133,16 +135,16 @@ std::optional<QString> LayoutEditing::restoreUnavailableReason() const
 bool LayoutEditing::restore(const LayoutHistorySnapshot& snapshot)
 {
     if (const auto refusal = restoreUnavailableReason()) {
-        m_model.setErrorMessage(refusal);
+        m_parts.document.setErrorMessage(refusal);
         return false;
     }
     // The snapshot belongs to the history, which recording changes.
     auto restored = LayoutHistory::restored(snapshot, entries());
-    m_model.layoutHistory().record(entries(), true);
+    m_parts.history.record(entries(), true);
     if (!commit(std::move(restored)))
         return false;
-    m_model.writeBack().withdraw();
-    m_model.arrangement().arrangeMenuBar(false);
+    m_parts.writeBack.withdraw();
+    m_parts.arrangement.arrangeMenuBar(false);
     return true;
 }
 
@@ -155,7 +157,7 @@ std::optional<LayoutEntry> LayoutEditing::find(const QUuid& id) const
 
 std::optional<std::vector<LayoutEntry>> LayoutEditing::shifted(std::ptrdiff_t offset) const
 {
-    if (m_model.editingBlocked() || !m_selectedID || offset == 0)
+    if (m_parts.document.editingBlocked() || !m_selectedID || offset == 0)
         return std::nullopt;
     LayoutDraft draft{entries()};
     return draft.shift(*m_selectedID, offset) ? std::optional(std::move(draft.entries)) : std::nullopt;
@@ -163,9 +165,11 @@ std::optional<std::vector<LayoutEntry>> LayoutEditing::shifted(std::ptrdiff_t of
 
 bool LayoutEditing::commit(std::vector<LayoutEntry> entries)
 {
-    Configuration configuration = m_model.configuration();
+    Configuration configuration = m_parts.document.configuration();
     configuration.entries = std::move(entries);
-    return m_model.commit(std::move(configuration));
+    return m_parts.document.commit(std::move(configuration));
 }
 
 } // namespace Pellmora
+
+#include "moc_LayoutEditing.cpp"

@@ -3,16 +3,38 @@
 #include <PellmoraApp/Binding/ItemPresentation.h>
 #include <PellmoraApp/Layout/LayoutBoard.h>
 
+#include <QObject>
+
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class Arrangement;
+class DiscoveryModel;
+class ItemBindings;
+class LayoutHistoryModel;
+class LayoutMirror;
+class LayoutWriteBack;
+class PresetCommands;
 struct LayoutHistorySnapshot;
 
 /// What the layout editor reads of the saved layout and does to it. Entries are named by their logical ids. While
 /// editing is blocked, an edit does nothing and says nothing.
-class LayoutEditing {
+class LayoutEditing final : public QObject {
+    Q_OBJECT
+
 public:
-    explicit LayoutEditing(AppModel& model);
+    struct Parts {
+        AppDocument& document;
+        const DiscoveryModel& discovery;
+        const ItemBindings& bindings;
+        const LayoutMirror& mirror;
+        const PresetCommands& presets;
+        LayoutHistoryModel& history;
+        LayoutWriteBack& writeBack;
+        Arrangement& arrangement;
+    };
+
+    explicit LayoutEditing(Parts parts);
 
     [[nodiscard]] const std::vector<LayoutEntry>& entries() const;
     [[nodiscard]] LayoutBoard::Tiles boardTiles() const;
@@ -34,12 +56,16 @@ public:
     /// Brings an earlier layout back and arranges the menu bar by it. The layout that it replaces joins the history.
     bool restore(const LayoutHistorySnapshot& snapshot);
 
+Q_SIGNALS:
+    /// Another entry is selected. The entries themselves are the document's.
+    void changed();
+
 private:
     [[nodiscard]] std::optional<LayoutEntry> find(const QUuid& id) const;
     [[nodiscard]] std::optional<std::vector<LayoutEntry>> shifted(std::ptrdiff_t offset) const;
     bool commit(std::vector<LayoutEntry> entries);
 
-    AppModel& m_model;
+    Parts m_parts;
     std::optional<QUuid> m_selectedID;
 };
 

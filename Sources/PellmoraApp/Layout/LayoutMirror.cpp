@@ -1,11 +1,9 @@
 #include <PellmoraApp/Layout/LayoutMirror.h>
 
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Reveal/ShownItemsSwapper.h>
 #include <PellmoraApp/Reveal/TemporaryShows.h>
-#include <PellmoraDesktop/MenuBar/MenuBarFacilities.h>
 #include <PellmoraPlatform/Layout/NativeLayoutDriver.h>
 
 #include <algorithm>
@@ -13,9 +11,14 @@
 
 namespace Pellmora {
 
-LayoutMirror::LayoutMirror(AppModel& model)
-    : m_model(model)
+LayoutMirror::LayoutMirror(Parts parts)
+    : m_parts(parts)
 {
+}
+
+OwnStatusItemState LayoutMirror::ownStatusItem() const
+{
+    return m_ownStatusItem ? (*m_ownStatusItem)() : OwnStatusItemStates::Hidden{};
 }
 
 std::optional<DiscoveredItem> LayoutMirror::ownItem() const
@@ -27,7 +30,7 @@ std::optional<DiscoveredItem> LayoutMirror::ownItem() const
 
 QList<DiscoveredItem> LayoutMirror::mirrorItems() const
 {
-    QList<DiscoveredItem> items = m_model.discovery().displayItems();
+    QList<DiscoveredItem> items = m_parts.discovery.displayItems();
     if (const auto icon = ownItem())
         items.append(*icon);
     return items;
@@ -35,19 +38,19 @@ QList<DiscoveredItem> LayoutMirror::mirrorItems() const
 
 std::optional<DiscoveredItem> LayoutMirror::displayItem(const QUuid& runtimeID) const
 {
-    const auto& items = m_model.discovery().displayItems();
+    const auto& items = m_parts.discovery.displayItems();
     const auto item = std::ranges::find(items, runtimeID, &DiscoveredItem::id);
     return item != items.end() ? std::optional(*item) : std::nullopt;
 }
 
 std::optional<QRectF> LayoutMirror::frame(const DiscoveredItem& item) const
 {
-    return m_model.menuBarImages().liveFrame(item).or_else([&] { return item.frame; });
+    return m_parts.images.liveFrame(item).or_else([&] { return item.frame; });
 }
 
 std::optional<LayoutItemReference> LayoutMirror::reference(const DiscoveredItem& item) const
 {
-    return m_model.menuBarImages().windowID(item).transform(
+    return m_parts.images.windowID(item).transform(
         [&](WindowNumber window) { return LayoutItemReference{item.id, window}; });
 }
 
@@ -82,8 +85,8 @@ std::optional<LayoutBoard::Boundaries> LayoutMirror::boundaries() const
 {
     if (!m_boundaryIDs)
         return std::nullopt;
-    const auto alwaysHidden = m_model.menuBarImages().windowFrame(m_boundaryIDs->alwaysHidden);
-    const auto hidden = m_model.menuBarImages().windowFrame(m_boundaryIDs->hidden);
+    const auto alwaysHidden = m_parts.images.windowFrame(m_boundaryIDs->alwaysHidden);
+    const auto hidden = m_parts.images.windowFrame(m_boundaryIDs->hidden);
     if (!alwaysHidden || !hidden)
         return std::nullopt;
     return LayoutBoard::Boundaries{*alwaysHidden, *hidden};
@@ -91,19 +94,18 @@ std::optional<LayoutBoard::Boundaries> LayoutMirror::boundaries() const
 
 void LayoutMirror::noteBoundaries(const QList<MenuBarWindowInfo>& windows)
 {
-    m_boundaryIDs = m_model.sectionDriver().boundaryWindows(windows);
+    m_boundaryIDs = m_parts.sectionDriver.boundaryWindows(windows);
 }
 
 bool LayoutMirror::itemsAreDisplaced() const
 {
-    return m_model.swapper().busy()
-           || !std::ranges::all_of(m_model.temporaryShows().entries(), &TemporaryShows::Entry::held);
+    return m_parts.swapper.busy()
+           || !std::ranges::all_of(m_parts.temporaryShows.entries(), &TemporaryShows::Entry::held);
 }
 
 bool LayoutMirror::menuBarOnScreen() const
 {
-    const auto windows = BarWindowListing(m_model.menuBar().windows).menuBarWindows(false);
-    return NativeLayoutDriver::menuBarOnScreen(windows, m_model.desktop().screens);
+    return NativeLayoutDriver::menuBarOnScreen(m_parts.windows.menuBarWindows(false), m_parts.screens);
 }
 
 } // namespace Pellmora

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <PellmoraApp/Layout/LayoutBoard.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraPlatform/Sections/NativeSectionDriver.h>
 
 namespace Pellmora {
 
-class AppModel;
+class DiscoveryModel;
+class MenuBarImageModel;
+class Screens;
+class ShownItemsSwapper;
+class TemporaryShows;
+class WindowListing;
 
 /// How our own icon appears among the discovered items.
 namespace OwnStatusItemStates {
@@ -20,10 +26,22 @@ using OwnStatusItemState = std::variant<OwnStatusItemStates::Hidden, OwnStatusIt
 /// The menu bar as it stands now: which items there are, where they are, and so which section each is in.
 class LayoutMirror {
 public:
-    explicit LayoutMirror(AppModel& model);
+    struct Parts {
+        const DiscoveryModel& discovery;
+        const MenuBarImageModel& images;
+        const NativeSectionDriver& sectionDriver;
+        const ShownItemsSwapper& swapper;
+        const TemporaryShows& temporaryShows;
+        const WindowListing& windows;
+        const Screens& screens;
+    };
 
-    /// Installed by the owner of the icon.
-    std::function<OwnStatusItemState()> ownStatusItem = [] { return OwnStatusItemStates::Hidden{}; };
+    explicit LayoutMirror(Parts parts);
+
+    /// How our icon stands. The icon comes and goes with its window, which is built after the hub; until then, and
+    /// once it is gone, the icon is hidden.
+    [[nodiscard]] OwnStatusItemState ownStatusItem() const;
+    void setOwnStatusItem(std::optional<Hook<OwnStatusItemState()>> source) { m_ownStatusItem = std::move(source); }
 
     /// Our own icon, while it is observed.
     [[nodiscard]] std::optional<DiscoveredItem> ownItem() const;
@@ -53,7 +71,8 @@ public:
     [[nodiscard]] bool menuBarOnScreen() const;
 
 private:
-    AppModel& m_model;
+    Parts m_parts;
+    std::optional<Hook<OwnStatusItemState()>> m_ownStatusItem;
     std::optional<BoundaryWindows> m_boundaryIDs;
 };
 

@@ -26,8 +26,9 @@ bool isUsersMove(const LayoutOperation& operation)
 
 } // namespace
 
-LayoutModel::LayoutModel(LayoutDriving& driver, Clock& clock)
+LayoutModel::LayoutModel(LayoutDriving& driver, Clock& clock, Hooks hooks)
     : m_clock(clock)
+    , m_hooks(std::move(hooks))
     , m_coordinator(std::make_unique<LayoutCoordinator>(driver, clock))
 {
     m_state.status = translate(u"尚未整理菜单栏。"_s);
@@ -112,7 +113,7 @@ LayoutModel::Refusal LayoutModel::admission(const LayoutOperation& operation) co
         return std::nullopt;
     if (m_paused)
         return translate(u"实际整理已暂停。"_s);
-    if (auto reason = unavailableReason ? unavailableReason() : std::nullopt)
+    if (auto reason = unavailableReason())
         return reason;
     if (inputReleasePending())
         return translate(u"上次移动的输入释放尚未确认，请先重新释放输入。"_s);
@@ -126,8 +127,10 @@ Task<> LayoutModel::operate(LayoutOperation operation, ResultSlot result)
     *result = m_lastResult;
     m_state.busy = m_state.avoidingShelf = false;
     announce();
-    if (const auto& idle = is<ShelfSpacer>(operation) ? onShelfIdle : onIdle)
-        idle();
+    if (!is<ShelfSpacer>(operation))
+        m_hooks.onIdle();
+    else if (m_hooks.onShelfIdle)
+        (*m_hooks.onShelfIdle)();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -143,17 +146,19 @@ Task<> LayoutModel::attempt(LayoutOperation operation)
 
     const LayoutResult result = co_await run(operation);
     publish(result, operation);
-    if (m_lastShelfResult && onShelfFinished)
-        co_await onShelfFinished(*m_lastShelfResult);
-    else if ((is<Arrange>(operation) || is<Relocate>(operation)) && onFinished)
-        co_await onFinished(is<Relocate>(operation), result);
+    if (m_lastShelfResult && m_hooks.onShelfFinished)
+        co_await (*m_hooks.onShelfFinished)(*m_lastShelfResult);
+    else if (is<Arrange>(operation) || is<Relocate>(operation))
+        co_await m_hooks.onFinished(is<Relocate>(operation), result);
 }
 
 Task<LayoutModel::Refusal> LayoutModel::lateRefusal(bool releasesInput)
 {
     const auto isCalledOff = [this] { return m_cancellationRequested || m_preview; };
-    if (!isCalledOff() && !releasesInput && beforeRun) {
-        if (auto refusal = co_await beforeRun())
+    if (!isCalledOff() && !releasesInput) {
+        if (auto refusal = co_await m_hooks.beforeRun())
+            co_return refusal;
+        if (auto refusal = testLateRefusal ? co_await testLateRefusal() : std::nullopt)
             co_return refusal;
     }
     co_return isCalledOff() ? Refusal(translate(u"已取消，未开始移动。"_s)) : std::nullopt;
@@ -187,8 +192,8 @@ void LayoutModel::showProgress(int verified, int total)
     m_state.verifiedSteps = verified;
     m_state.totalSteps = total;
     announce();
-    if (!std::exchange(m_arrangeAnnounced, true) && onArrangePlanned)
-        onArrangePlanned(total);
+    if (!std::exchange(m_arrangeAnnounced, true))
+        m_hooks.onArrangePlanned(total);
 }
 
 void LayoutModel::publish(const LayoutResult& result, const LayoutOperation& operation)

@@ -3,6 +3,7 @@
 #include <PellmoraApp/Layout/LayoutOperation.h>
 #include <PellmoraCore/Layout/Moves/ShelfSpacerRules.h>
 #include <PellmoraFoundation/Clock.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 
 #include <QObject>
@@ -20,7 +21,23 @@ class LayoutModel final : public QObject {
 public:
     using Refusal = std::optional<QString>;
 
-    LayoutModel(LayoutDriving& driver, Clock& clock);
+    /// What the model asks and tells its owner.
+    struct Hooks {
+        /// Why no operation may start now. Asked before each one, except the release of input.
+        Hook<Refusal()> unavailableReason;
+        /// Makes way for an operation that is about to move items, or refuses it after all.
+        Hook<Task<Refusal>()> beforeRun;
+        /// Awaited while the model is still busy.
+        Hook<Task<>(bool relocation, LayoutResult)> onFinished;
+        Hook<void()> onIdle;
+        Hook<void(int moves)> onArrangePlanned;
+        /// These two take the place of `onFinished` and `onIdle` for an operation of the shelf spacer. Without them,
+        /// such an operation ends unheard.
+        std::optional<Hook<Task<>(ShelfSpacerResult)>> onShelfFinished;
+        std::optional<Hook<void()>> onShelfIdle;
+    };
+
+    LayoutModel(LayoutDriving& driver, Clock& clock, Hooks hooks);
     ~LayoutModel() override;
 
     [[nodiscard]] bool busy() const { return m_state.busy; }
@@ -60,19 +77,12 @@ public:
     /// For the owner's refusal of an operation that it never started.
     void setStatus(const QString& status);
 
-    // What the model asks and tells its owner. An empty function means no objection.
+    /// The owner's objection to any operation now, if it has one.
+    [[nodiscard]] Refusal unavailableReason() const { return m_hooks.unavailableReason(); }
 
-    std::function<Refusal()> unavailableReason;
-    std::function<Task<Refusal>()> beforeRun;
-
-    /// Awaited while the model is still busy.
-    std::function<Task<>(bool relocation, LayoutResult)> onFinished;
-    std::function<void()> onIdle;
-
-    /// These two take the place of `onFinished` and `onIdle` for an operation of the shelf spacer.
-    std::function<Task<>(ShelfSpacerResult)> onShelfFinished;
-    std::function<void()> onShelfIdle;
-    std::function<void(int moves)> onArrangePlanned;
+    /// For tests of the whole program: awaited after `Hooks::beforeRun`, it can hold an operation back or refuse it
+    /// late. Empty in the program.
+    std::function<Task<Refusal>()> testLateRefusal;
 
 Q_SIGNALS:
     void changed();
@@ -106,6 +116,7 @@ private:
     void announce();
 
     Clock& m_clock;
+    Hooks m_hooks;
     std::unique_ptr<LayoutCoordinator> m_coordinator;
     State m_state;
     State m_announced;

@@ -2,7 +2,7 @@
 
 #include <PellmoraApp/Binding/ItemBindings.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LiveIntent.h>
@@ -25,8 +25,8 @@ QString notSaved(const QString& reason)
 
 } // namespace
 
-LayoutWriteBack::LayoutWriteBack(AppModel& model)
-    : m_model(model)
+LayoutWriteBack::LayoutWriteBack(Parts parts)
+    : m_parts(parts)
 {
 }
 
@@ -40,7 +40,7 @@ void LayoutWriteBack::syncIntentFromLiveLayout(std::uint64_t revision)
 {
     if (!m_isPending || mustWait())
         return;
-    if (m_model.presets().appliedPreset())
+    if (m_parts.presets.appliedPreset())
         return discard();
 
     const QSet<QUuid> unsettled = unsettledItems();
@@ -60,20 +60,20 @@ void LayoutWriteBack::discard()
 {
     m_isPending = false;
     m_verified.clear();
-    m_model.commandDrag().clearCommandDragBefore();
+    m_parts.commandDrag.clearCommandDragBefore();
 }
 
 bool LayoutWriteBack::mustWait() const
 {
-    return m_model.mirror().itemsAreDisplaced() || m_model.isPreview() || m_model.editingBlocked()
-           || m_model.loadError() || !m_model.discovery().observationComplete();
+    return m_parts.mirror.itemsAreDisplaced() || m_parts.document.isPreview() || m_parts.document.editingBlocked()
+           || m_parts.document.loadError() || !m_parts.discovery.observationComplete();
 }
 
 QSet<QUuid> LayoutWriteBack::unsettledItems() const
 {
-    const MenuBarImageModel& images = m_model.menuBarImages();
+    const MenuBarImageModel& images = m_parts.images;
     QSet<QUuid> unsettled;
-    for (const DiscoveredItem& item : m_model.discovery().items()) {
+    for (const DiscoveredItem& item : m_parts.discovery.items()) {
         if (!item.frame || !LayoutBoard::isOrdinary(item))
             continue;
         const auto window = images.windowID(item).and_then([&](WindowNumber id) { return images.windowFrame(id); });
@@ -85,28 +85,27 @@ QSet<QUuid> LayoutWriteBack::unsettledItems() const
 
 Task<> LayoutWriteBack::readAgainLater()
 {
-    co_await m_model.clock().sleep(deferralDelay);
-    m_model.discovery().refreshIfStale(0s);
+    co_await m_parts.clock.sleep(deferralDelay);
+    m_parts.discovery.refreshIfStale(0s);
 }
 
 void LayoutWriteBack::settleDraggedShows()
 {
-    CommandDrag& drag = m_model.commandDrag();
+    CommandDrag& drag = m_parts.commandDrag;
     if (!drag.commandDragBefore() || drag.commandDragging())
         return;
-    m_model.temporaryShows().settleDragged(TemporaryShows::Rows(*drag.commandDragBefore()),
-                                           m_model.mirror().liveRows());
+    m_parts.temporaryShows.settleDragged(TemporaryShows::Rows(*drag.commandDragBefore()), m_parts.mirror.liveRows());
     drag.clearCommandDragBefore();
 }
 
 LayoutBoard::Sections LayoutWriteBack::sectionsWithout(QSet<QUuid> excluded) const
 {
-    const TemporaryShows& shows = m_model.temporaryShows();
+    const TemporaryShows& shows = m_parts.temporaryShows;
     excluded.unite(shows.strandedIDs());
     for (const QUuid& id : shows.heldIDs())
         excluded.insert(id);
 
-    LayoutBoard::Sections sections = m_model.mirror().split(m_model.discovery().items());
+    LayoutBoard::Sections sections = m_parts.mirror.split(m_parts.discovery.items());
     for (QList<DiscoveredItem>& items : sections)
         items.removeIf([&](const DiscoveredItem& item) { return excluded.contains(item.id); });
     return sections;
@@ -114,8 +113,8 @@ LayoutBoard::Sections LayoutWriteBack::sectionsWithout(QSet<QUuid> excluded) con
 
 void LayoutWriteBack::save(const LayoutBoard::Sections& sections, std::uint64_t revision)
 {
-    ItemBindings& bindings = m_model.bindings();
-    Configuration configuration = m_model.draft();
+    ItemBindings& bindings = m_parts.bindings;
+    Configuration configuration = m_parts.document.draft();
     auto [entries, added] =
         LiveIntent::liveIntent(sections, configuration.entries,
                                bindings.currentBindings().value_or(ItemBindings::Bindings()), bindings.itemKeys());
@@ -123,15 +122,15 @@ void LayoutWriteBack::save(const LayoutBoard::Sections& sections, std::uint64_t 
         for (const auto& [logicalID, item] : std::as_const(added))
             bindings.adopt(logicalID, item, entries, revision);
     } catch (const SessionBindingError& error) {
-        m_model.setErrorMessage(notSaved(L10n::error(error)));
+        m_parts.document.setErrorMessage(notSaved(L10n::error(error)));
         return;
     }
     configuration.entries = std::move(entries);
 
     // The move that is saved here may have just left a complaint, which the commit would erase before it is read.
-    const auto standingError = m_model.errorMessage();
-    if (m_model.commit(std::move(configuration), notSaved) && !m_model.errorMessage())
-        m_model.setErrorMessage(standingError);
+    const auto standingError = m_parts.document.errorMessage();
+    if (m_parts.document.commit(std::move(configuration), notSaved) && !m_parts.document.errorMessage())
+        m_parts.document.setErrorMessage(standingError);
 }
 
 } // namespace Pellmora

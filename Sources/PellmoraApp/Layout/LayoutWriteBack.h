@@ -8,7 +8,15 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class Clock;
+class CommandDrag;
+class DiscoveryModel;
+class ItemBindings;
+class LayoutMirror;
+class MenuBarImageModel;
+class PresetCommands;
+class TemporaryShows;
 
 /// Makes the saved layout follow what the user moved by hand, so that the next arrangement doesn't undo it.
 class LayoutWriteBack {
@@ -19,7 +27,19 @@ public:
     /// How far an item's window may be from where the scan saw the item.
     static constexpr double settledDistance = 6;
 
-    explicit LayoutWriteBack(AppModel& model);
+    struct Parts {
+        AppDocument& document;
+        DiscoveryModel& discovery;
+        ItemBindings& bindings;
+        const LayoutMirror& mirror;
+        const MenuBarImageModel& images;
+        const PresetCommands& presets;
+        CommandDrag& commandDrag;
+        TemporaryShows& temporaryShows;
+        Clock& clock;
+    };
+
+    explicit LayoutWriteBack(Parts parts);
 
     [[nodiscard]] bool pendingIntentSync() const { return m_isPending; }
     /// Has the next complete observation saved.
@@ -40,7 +60,7 @@ private:
     [[nodiscard]] LayoutBoard::Sections sectionsWithout(QSet<QUuid> excluded) const;
     void save(const LayoutBoard::Sections& sections, std::uint64_t revision);
 
-    AppModel& m_model;
+    Parts m_parts;
     bool m_isPending = false;
     int m_deferrals = 0;
     QSet<QUuid> m_verified;

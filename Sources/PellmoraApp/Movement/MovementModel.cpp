@@ -38,9 +38,10 @@ QString summary(const CoordinatedResult& result, bool restoring)
 
 } // namespace
 
-MovementModel::MovementModel(DiscoveryModel& discovery, MovementDriving& driver, Clock& clock)
+MovementModel::MovementModel(DiscoveryModel& discovery, MovementDriving& driver, Clock& clock, Hooks hooks)
     : m_discovery(discovery)
     , m_driver(driver)
+    , m_hooks(std::move(hooks))
     , m_coordinator(driver, clock)
 {
     m_state.hasPendingRecovery = driver.hasPendingRecovery();
@@ -75,7 +76,7 @@ std::optional<QString> MovementModel::unavailableReason(bool restoring) const
         return translate(u"请退出界面预览后操作实际夹具。"_s);
     if (busy())
         return translate(u"当前操作正在执行或清理输入。"_s);
-    if (auto reason = externalBlockReason ? externalBlockReason() : std::nullopt)
+    if (auto reason = m_hooks.externalBlockReason())
         return reason;
     if (m_driver.paused && !restoring)
         return translate(u"实际整理已暂停。恢复原位置仍然可用。"_s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <PellmoraCore/Layout/Operations/OperationCoordinator.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraPlatform/Discovery/DiscoveredItem.h>
 #include <PellmoraPlatform/Movement/MovementDriving.h>
@@ -17,7 +18,12 @@ class MovementModel final : public QObject {
     Q_OBJECT
 
 public:
-    MovementModel(DiscoveryModel& discovery, MovementDriving& driver, Clock& clock);
+    struct Hooks {
+        /// The owner's translated objection, such as another operation that runs.
+        Hook<std::optional<QString>()> externalBlockReason;
+    };
+
+    MovementModel(DiscoveryModel& discovery, MovementDriving& driver, Clock& clock, Hooks hooks);
 
     [[nodiscard]] bool busy() const { return m_state.busy; }
 
@@ -53,9 +59,6 @@ public:
     /// Waits for the running check or restore, if there is one.
     Task<> finished() const { return m_operation.finished(); }
 
-    /// The owner's translated objection.
-    std::function<std::optional<QString>()> externalBlockReason;
-
 Q_SIGNALS:
     void changed();
 
@@ -87,6 +90,7 @@ private:
 
     DiscoveryModel& m_discovery;
     MovementDriving& m_driver;
+    Hooks m_hooks;
     OperationCoordinator<SingleMoveStep> m_coordinator;
     State m_state;
     State m_announced;

@@ -13,6 +13,7 @@
 #include <PellmoraApp/Settings/Permissions/PermissionsPresenter.h>
 #include <PellmoraApp/Settings/Window/OperationBarPresenter.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
+#include <PellmoraApp/Shell/LayoutPresenters.h>
 #include <PellmoraApp/Triggers/Page/TriggersPresenter.h>
 #include <PellmoraApp/Widgets/Page/WidgetsPresenter.h>
 #include <PellmoraDesktop/Session/DesktopFacilities.h>
@@ -41,7 +42,7 @@ std::unique_ptr<PagePresenter> general(const SettingsContext& context)
 
 std::unique_ptr<PagePresenter> layout(const SettingsContext& context)
 {
-    return std::make_unique<LayoutPagePresenter>(context.model);
+    return LayoutPresenters::page(context.model);
 }
 
 std::unique_ptr<PagePresenter> appearance(const SettingsContext& context)

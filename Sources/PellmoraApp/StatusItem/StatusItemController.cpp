@@ -68,14 +68,14 @@ StatusItemController::StatusItemController(Parts parts, ShellCommands shell)
     follow(&shown.systemLoad);
     follow(&parts.customIcon);
 
-    m_parts.mirror.ownStatusItem = [this] { return ownStatusObservation(); };
+    m_parts.mirror.setOwnStatusItem([this] { return ownStatusObservation(); });
     shown.actions.setIconFrame([this] { return m_item->frame(); });
     refresh();
 }
 
 StatusItemController::~StatusItemController()
 {
-    m_parts.mirror.ownStatusItem = [] { return OwnStatusItemStates::Hidden{}; };
+    m_parts.mirror.setOwnStatusItem(std::nullopt);
     m_parts.menu.actions.setIconFrame(std::nullopt);
 }
 

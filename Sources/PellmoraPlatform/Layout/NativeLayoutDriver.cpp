@@ -38,11 +38,12 @@ LayoutWindows::Bound pairedWindow(const std::optional<QRectF>& frame, const Layo
 } // namespace
 
 NativeLayoutDriver::NativeLayoutDriver(MenuBarDiscovery& discovery, NativeSectionDriver& sections,
-                                       MenuBarFacilities menuBar, DesktopFacilities desktop, Clock& clock)
+                                       MenuBarFacilities menuBar, DesktopFacilities desktop, Clock& clock, Hooks hooks)
     : m_discovery(discovery)
     , m_sections(sections)
     , m_desktop(desktop)
     , m_clock(clock)
+    , m_hooks(std::move(hooks))
     , m_listing(menuBar.windows)
     , m_geometry(menuBar.windows)
     , m_input(desktop, menuBar.poster, clock)
@@ -96,8 +97,8 @@ Task<> NativeLayoutDriver::awaitAdmission()
 Task<> NativeLayoutDriver::showShelfSpacer(QRectF zone)
 {
     requireSpacer(shelfSpacerMayMove() && ShelfSpacerRules::validZone(zone)
-                  && zone.intersects(MenuBarBand::frame(m_desktop.screens)) && shelfSpacerPrepare);
-    co_await shelfSpacerPrepare(zone.width());
+                  && zone.intersects(MenuBarBand::frame(m_desktop.screens)));
+    co_await m_hooks.shelfSpacer->prepare(zone.width());
     requireSpacer(!m_shelfSpacerCancelled && shelfSpacerMayMove());
 
     const auto windows = allWindows();
@@ -152,12 +153,12 @@ NativeLayoutDriver::Reasons NativeLayoutDriver::bindShelfAnchors(QList<LayoutIte
 NativeLayoutDriver::Bound NativeLayoutDriver::bind(const LayoutItemReference& reference,
                                                    const QList<MenuBarWindowInfo>& windows)
 {
-    if (const auto frame = paletteFrame ? paletteFrame(reference.runtimeID) : std::nullopt) {
+    if (const auto frame = m_hooks.paletteFrame(reference.runtimeID)) {
         auto bound = pairedWindow(frame, reference, windows);
         bound.movable = true;
         return bound;
     }
-    if (const auto frame = entryFrame ? entryFrame(reference.runtimeID) : std::nullopt) {
+    if (const auto frame = m_hooks.entryFrame(reference.runtimeID)) {
         auto bound = pairedWindow(frame, reference, windows);
         bound.isEntry = true;
         return bound;
@@ -212,16 +213,20 @@ Task<LayoutFrames> NativeLayoutDriver::frames(QList<LayoutNodeID> nodes)
     co_return frames;
 }
 
+std::optional<QRectF> NativeLayoutDriver::shelfSpacerFrame() const
+{
+    return m_hooks.shelfSpacer ? m_hooks.shelfSpacer->frame() : std::nullopt;
+}
+
 std::optional<MenuBarWindowInfo> NativeLayoutDriver::findShelfSpacer(const QList<MenuBarWindowInfo>& among) const
 {
-    const auto frame = shelfSpacerFrame ? shelfSpacerFrame() : std::nullopt;
+    const auto frame = shelfSpacerFrame();
     return frame ? ShelfSpacerStatusItem::matchedWindow(*frame, among) : std::nullopt;
 }
 
 void NativeLayoutDriver::requireMovableShelfSpacer() const
 {
-    requireSpacer(m_shelfSpacerOperation && shelfSpacerMayMove() && shelfSpacerFrame && shelfSpacerFrame()
-                  && m_windows.shelfSpacer);
+    requireSpacer(m_shelfSpacerOperation && shelfSpacerMayMove() && shelfSpacerFrame() && m_windows.shelfSpacer);
 }
 
 // Moving

@@ -2,6 +2,7 @@
 
 #include <PellmoraCore/Layout/Coordinator/LayoutDriving.h>
 #include <PellmoraDesktop/MenuBar/MenuBarFacilities.h>
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraPlatform/Input/MenuBarInputSession.h>
 #include <PellmoraPlatform/Layout/LayoutWindows.h>
 
@@ -13,20 +14,28 @@ class MenuBarDiscovery;
 /// are, and drags them.
 class NativeLayoutDriver final : public LayoutDriving {
 public:
-    using FrameLookup = std::function<std::optional<QRectF>(QUuid)>;
+    using FrameLookup = Hook<std::optional<QRectF>(QUuid)>;
+
+    /// The spacer that makes room for the shelf, which its owner shows and moves.
+    struct ShelfSpacerHooks {
+        Hook<std::optional<QRectF>()> frame;
+        Hook<bool()> canMove;
+        Hook<Task<>(double width)> prepare; ///< Shows the spacer at that width.
+    };
+
+    /// Discovery doesn't know our own items, so their owners answer for them.
+    struct Hooks {
+        FrameLookup paletteFrame; ///< Spacers, groups and widgets.
+        FrameLookup entryFrame; ///< The Pellmora icon.
+        /// Without it, every operation of the shelf spacer is refused.
+        std::optional<ShelfSpacerHooks> shelfSpacer;
+    };
 
     NativeLayoutDriver(MenuBarDiscovery& discovery, NativeSectionDriver& sections, MenuBarFacilities menuBar,
-                       DesktopFacilities desktop, Clock& clock);
+                       DesktopFacilities desktop, Clock& clock, Hooks hooks);
 
     /// Whether the bar is showing, and not pushed away by a full-screen window.
     [[nodiscard]] static bool menuBarOnScreen(const QList<MenuBarWindowInfo>& among, const Screens& screens);
-
-    // Discovery doesn't know our own items, so their owners answer for them. Any hook may be left empty.
-    FrameLookup paletteFrame; ///< Spacers, groups and widgets.
-    FrameLookup entryFrame; ///< The Pellmora icon.
-    std::function<std::optional<QRectF>()> shelfSpacerFrame;
-    std::function<bool()> shelfSpacerCanMove;
-    std::function<Task<>(double width)> shelfSpacerPrepare; ///< Shows the spacer at that width.
 
     /// Swallows the user's clicks while an operation runs. Read at each preparation.
     bool suppressesClicks = false;
@@ -56,7 +65,8 @@ private:
     [[nodiscard]] QList<LayoutNode> observeNodes();
     [[nodiscard]] QList<MenuBarWindowInfo> allWindows() const { return m_listing.menuBarWindows(false); }
     [[nodiscard]] std::optional<MenuBarWindowInfo> findShelfSpacer(const QList<MenuBarWindowInfo>& among) const;
-    [[nodiscard]] bool shelfSpacerMayMove() const { return shelfSpacerCanMove && shelfSpacerCanMove(); }
+    [[nodiscard]] bool shelfSpacerMayMove() const { return m_hooks.shelfSpacer && m_hooks.shelfSpacer->canMove(); }
+    [[nodiscard]] std::optional<QRectF> shelfSpacerFrame() const;
     void requireMovableShelfSpacer() const;
 
     Task<Bound> windowOf(OwnControl control);
@@ -66,6 +76,7 @@ private:
     NativeSectionDriver& m_sections;
     DesktopFacilities m_desktop;
     Clock& m_clock;
+    Hooks m_hooks;
     BarWindowListing m_listing;
     BarWindowGeometryReader m_geometry;
     MenuBarInputSession m_input;

@@ -80,7 +80,7 @@ TEST_F(ArrangementTest, IncompleteReadsAtLaunchAreRepeatedOnlyFiveTimes)
     store(u"||X");
     rig.start();
     int reads = 0;
-    model().discovery().beforeInspect = [&]() -> Task<> { co_return void(++reads); };
+    model().discovery().testBeforeInspect = [&]() -> Task<> { co_return void(++reads); };
     for (int incomplete = 0; incomplete < 8; ++incomplete) {
         model().startup().scheduleLaunchReread();
         model().startup().scheduleLaunchReread();
@@ -111,7 +111,7 @@ TEST_F(ArrangementTest, TheLoopGivesUpAfterFiveAttempts)
     start(u"||ab");
     saveAsHidden(u'a');
     int attempts = 0;
-    model().layout().beforeRun = [&]() -> Task<LayoutModel::Refusal> { co_return QString::number(++attempts); };
+    model().layout().testLateRefusal = [&]() -> Task<LayoutModel::Refusal> { co_return QString::number(++attempts); };
     model().arrangement().scheduleAutomaticArrange(false);
     rig.bar.clock.advance(5min);
     EXPECT_EQ(attempts, Arrangement::maximumAttempts);
@@ -159,7 +159,7 @@ TEST_F(ArrangementTest, ADropDuringABackgroundReadIsCarriedOutAndTheReadIsRepeat
 {
     ItemRelocation& relocation = start(u"|a|bc").relocation();
     int reads = 0;
-    model().discovery().beforeInspect = [&]() -> Task<> {
+    model().discovery().testBeforeInspect = [&]() -> Task<> {
         ++reads;
         co_await rig.bar.clock.sleep(2s);
     };

@@ -29,14 +29,27 @@ struct DiscoveryModelTest : testing::Test {
     QTemporaryDir folder;
     MenuBarRig rig;
     StatusItem& mail = rig.add(u"org.example.mail"_s, u"mail"_s);
-    DiscoveryModel model{rig.facilities().accessibility, rig.desktop.facilities(), rig.clock, folder.path()};
+    std::function<DiscoveryModel::Items()> ownItems = [] { return DiscoveryModel::Items(); };
+    std::function<void(const DiscoveryModel::Items&)> onObservation = [](const auto&) {};
+    std::function<void()> onReread = [] {};
+    std::function<bool()> canRefresh = [] { return true; };
+    DiscoveryModel model{rig.facilities().accessibility,
+                         rig.desktop.facilities(),
+                         rig.clock,
+                         folder.path(),
+                         {.ownItems = [this] { return ownItems(); },
+                          .onObservation = [this](const auto& items, bool, std::uint64_t) { onObservation(items); },
+                          .onInvalidate = [] {},
+                          .onReread = [this] { onReread(); },
+                          .canRefresh = [this] { return canRefresh(); },
+                          .beforeInspect = []() -> Task<> { co_return; }}};
 };
 
 TEST_F(DiscoveryModelTest, AFullReadEmptiesTheObservationFirstAndASoftOneDoesNot)
 {
     QList<qsizetype> published;
-    model.ownItems = [] { return DiscoveryModel::Items{{QUuid::createUuid()}}; };
-    model.onObservation = [&](const auto& items, bool, std::uint64_t) { published.append(items.size()); };
+    ownItems = [] { return DiscoveryModel::Items{{QUuid::createUuid()}}; };
+    onObservation = [&](const auto& items) { published.append(items.size()); };
     read();
     read({.soft = true});
     model.scan();
@@ -55,7 +68,7 @@ TEST_F(DiscoveryModelTest, KeepsShowingTheItemsOfAnApplicationThatDoesNotAnswer)
                                .incomplete = true,
                                .unanswered = {{mail.owner().processID}},
                                .answeredOnly = true};
-    model.inspect = [&](const auto&, const auto&) { return snapshot; };
+    model.testInspect = [&](const auto&, const auto&) { return snapshot; };
     read();
     EXPECT_TRUE(model.observationComplete());
     EXPECT_EQ(model.items().size(), 1);
@@ -76,7 +89,7 @@ TEST_F(DiscoveryModelTest, KeepsShowingTheItemsOfAnApplicationThatDoesNotAnswer)
 
 TEST_F(DiscoveryModelTest, AStoppedScanPublishesNothing)
 {
-    model.beforeInspect = [this] { return shielded(rig.clock.sleep(10ms)); };
+    model.testBeforeInspect = [this] { return shielded(rig.clock.sleep(10ms)); };
     read({.soft = true});
     model.abandonScan();
     rig.clock.advance(10ms);
@@ -95,8 +108,8 @@ TEST_F(DiscoveryModelTest, ReadsAgainAfterAnInvalidationAsSoonAsItMay)
 {
     int rereads = 0;
     bool mayRead = false;
-    model.onReread = [&] { ++rereads; };
-    model.canRefresh = [&] { return mayRead; };
+    onReread = [&] { ++rereads; };
+    canRefresh = [&] { return mayRead; };
     model.setSessionAvailable(true);
     model.invalidate({});
     model.invalidate({});

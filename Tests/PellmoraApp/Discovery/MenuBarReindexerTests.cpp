@@ -9,10 +9,6 @@ namespace {
 struct MenuBarReindexerTest : testing::Test {
     MenuBarReindexerTest()
     {
-        reindexer.eligible = [this] { return eligible; };
-        reindexer.held = [this] { return held; };
-        reindexer.read = [this] { return clock.sleep(100ms); };
-        reindexer.onFinished = [this] { ++reads; };
         reindexer.start();
         reindexer.start();
         clock.advance(1s);
@@ -28,8 +24,15 @@ struct MenuBarReindexerTest : testing::Test {
     std::uint32_t window = 1;
     bool eligible = true;
     bool held = false;
+    double pace = 1.0;
     int reads = 0;
-    MenuBarReindexer reindexer{[this] { return MenuBarReindexer::Signature{window}; }, clock};
+    MenuBarReindexer reindexer{{.signature = [this] { return MenuBarReindexer::Signature{window}; },
+                                .eligible = [this] { return eligible; },
+                                .held = [this] { return held; },
+                                .pace = [this] { return pace; },
+                                .read = [this] { return clock.sleep(100ms); },
+                                .onFinished = [this] { ++reads; }},
+                               clock};
 };
 
 TEST_F(MenuBarReindexerTest, AChangeIsReadOnceWhenItHasSettledOrHasGoneOnTooLong)
@@ -63,7 +66,7 @@ TEST_F(MenuBarReindexerTest, AChangeDuringAHoldIsReadLaterButOneWhileIneligibleI
 
 TEST_F(MenuBarReindexerTest, ASlowerPaceStretchesTheWaitAndAStopEndsIt)
 {
-    reindexer.pace = [] { return 2.0; };
+    pace = 2.0;
     changeAndWait(2500ms);
     EXPECT_TRUE(reindexer.reading());
     reindexer.stop();

@@ -20,9 +20,11 @@ TEST(MenuBarImages, RealProgramsHaveTheirOwnPicturesOnScreenAndOff)
     const SampleTray one(0), two(1);
     const auto desktop = live.facilities();
     MenuBarDiscovery discovery(live.menuBar().accessibility, desktop.applications, desktop.permissions, live.clock);
-    MenuBarImageModel model(live.menuBar(), desktop, live.clock);
     QList<DiscoveredItem> items;
-    model.observedItems = [&] { return items; };
+    MenuBarImageModel model(live.menuBar(), desktop, live.clock,
+                            {.observedItems = [&] { return items; },
+                             .onMenuBarWindowsListed = [](const auto&) {},
+                             .requestObservation = [] { return false; }});
 
     const auto bothArePictured = [&] {
         model.invalidate();

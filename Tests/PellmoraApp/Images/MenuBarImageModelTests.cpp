@@ -57,7 +57,6 @@ class ImageModelTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        model.observedItems = [this] { return items; };
         QObject::connect(&model, &MenuBarImageModel::changed, [this] { ++changes; });
         scan();
     }
@@ -78,8 +77,15 @@ protected:
     StatusItem& chat = rig.add(u"org.example.app"_s, u"chat"_s);
     MenuBarDiscovery discovery{rig.facilities().accessibility, rig.desktop.applications, rig.desktop.permissions,
                                rig.clock};
-    MenuBarImageModel model{rig.facilities(), rig.desktop.facilities(), rig.clock};
     QList<DiscoveredItem> items;
+    std::function<bool()> requestObservation = [] { return false; };
+    std::function<void()> onListing = [] {};
+    MenuBarImageModel model{rig.facilities(),
+                            rig.desktop.facilities(),
+                            rig.clock,
+                            {.observedItems = [this] { return items; },
+                             .onMenuBarWindowsListed = [this](const auto&) { onListing(); },
+                             .requestObservation = [this] { return requestObservation(); }}};
     int changes = 0;
 };
 
@@ -147,7 +153,7 @@ TEST_F(ImageModelTest, ANewIdFindsItsWindowByAUniqueTitle)
 TEST_F(ImageModelTest, AsksThreeTimesForAScanWhileAWindowLacksItsItem)
 {
     int requests = 0;
-    model.requestObservation = [&] { return ++requests > 1; }; // The first one is refused, and doesn't count.
+    requestObservation = [&] { return ++requests > 1; }; // The first one is refused, and doesn't count.
     const auto passes = [&](int count) {
         while (count-- > 0) {
             model.refresh();
@@ -207,7 +213,7 @@ TEST_F(ImageModelTest, ABarWithoutAnyPictureCountsAsHiddenUntilOneArrives)
 TEST_F(ImageModelTest, APassNeitherRunsInAPreviewNorInsideAnother)
 {
     int listings = 0;
-    model.onMenuBarWindowsListed = [&](const auto&) {
+    onListing = [&] {
         ++listings;
         model.refresh();
     };

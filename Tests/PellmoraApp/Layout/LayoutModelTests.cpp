@@ -15,13 +15,6 @@ using Outcome = LayoutOutcome;
 const Relocate hideA{{{BarText::id(u'A')}, LayoutAnchor::hiddenBoundary(), RelocationSide::left}};
 
 struct LayoutModelTest : testing::Test {
-    LayoutModelTest()
-    {
-        model.onArrangePlanned = [this](int moves) { heard.append(u"planned %1"_s.arg(moves)); };
-        model.onIdle = [this] { heard.append(u"idle"_s); };
-        model.onFinished = [this](bool relocation, LayoutResult) { return hearFinished(relocation); };
-    }
-
     Task<> hearFinished(bool relocation)
     {
         heard.append(relocation ? u"relocated"_s : u"arranged"_s);
@@ -37,8 +30,23 @@ struct LayoutModelTest : testing::Test {
     ScopedLanguage language{InterfaceLanguage::chinese};
     ManualClock clock;
     FakeLayoutDriver driver{u"[|ABC"};
-    LayoutModel model{driver, clock};
+    LayoutModel::Refusal objection;
+    std::function<Task<LayoutModel::Refusal>()> makeWay = []() -> Task<LayoutModel::Refusal> {
+        co_return std::nullopt;
+    };
+    std::function<void()> afterIdle = [] {};
     QStringList heard;
+    LayoutModel model{driver,
+                      clock,
+                      {.unavailableReason = [this] { return objection; },
+                       .beforeRun = [this] { return makeWay(); },
+                       .onFinished = [this](bool relocation, LayoutResult) { return hearFinished(relocation); },
+                       .onIdle =
+                           [this] {
+                               heard.append(u"idle"_s);
+                               afterIdle();
+                           },
+                       .onArrangePlanned = [this](int moves) { heard.append(u"planned %1"_s.arg(moves)); }}};
 };
 
 TEST_F(LayoutModelTest, AnArrangementAnnouncesItsPlanOnceAndDropsASecondRequest)
@@ -56,7 +64,7 @@ TEST_F(LayoutModelTest, AnArrangementAnnouncesItsPlanOnceAndDropsASecondRequest)
 
 TEST_F(LayoutModelTest, AnOperationThatIsCalledOffOnItsWayMovesNothing)
 {
-    model.beforeRun = [this]() -> Task<LayoutModel::Refusal> {
+    makeWay = [this]() -> Task<LayoutModel::Refusal> {
         co_await clock.sleep(1s);
         co_return std::nullopt;
     };
@@ -87,7 +95,7 @@ TEST_F(LayoutModelTest, ACancelThatComesTooLateLeavesTheResultsSentence)
 
 TEST_F(LayoutModelTest, AWaiterGetsItsOwnResultWhenTheNextOperationFollowsAtOnce)
 {
-    model.onIdle = [this, follows = true]() mutable {
+    afterIdle = [this, follows = true]() mutable {
         if (std::exchange(follows, false))
             model.start(Arrange{BarText::assignments(u"[|CBA")});
     };
@@ -111,7 +119,7 @@ TEST_F(LayoutModelTest, UnreleasedInputAdmitsNothingButItsRelease)
     EXPECT_FALSE(model.start(ReleaseInput{}));
     model.setPreview(false);
     model.setPaused(true);
-    model.unavailableReason = [] { return u"no"_s; };
+    objection = u"no"_s;
     model.retryInputRelease();
     clock.run(model.finished());
     EXPECT_FALSE(model.inputReleasePending());

@@ -40,10 +40,19 @@ struct MovementModelTest : testing::Test {
     QTemporaryDir folder;
     MenuBarRig rig;
     std::vector<StatusItem*> fixture;
-    DiscoveryModel discovery{rig.facilities().accessibility, rig.desktop.facilities(), rig.clock, folder.path()};
+    DiscoveryModel discovery{rig.facilities().accessibility,
+                             rig.desktop.facilities(),
+                             rig.clock,
+                             folder.path(),
+                             {.ownItems = [] { return DiscoveryModel::Items(); },
+                              .onObservation = [](const auto&, bool, std::uint64_t) {},
+                              .onInvalidate = [] {},
+                              .onReread = [] {},
+                              .canRefresh = [] { return true; },
+                              .beforeInspect = []() -> Task<> { co_return; }}};
     SingleMoveDriver driver{discovery.service(), rig.facilities(), rig.desktop.facilities(), rig.clock,
                             SingleMoveReport(folder.filePath("reports"), "build", rig.clock)};
-    MovementModel model{discovery, driver, rig.clock};
+    MovementModel model{discovery, driver, rig.clock, {.externalBlockReason = [] { return std::nullopt; }}};
 };
 
 TEST_F(MovementModelTest, ACheckOwesItsRestoreWhichEvenAPauseAllows)

@@ -182,7 +182,7 @@ TEST_F(ItemOpenerTest, APauseRefusesAtOnceAndALongOperationAfterAWait)
     model().admission().setPaused(false);
     after(5s);
 
-    model().layout().beforeRun = [this]() -> Task<LayoutModel::Refusal> {
+    model().layout().testLateRefusal = [this]() -> Task<LayoutModel::Refusal> {
         co_await rig.bar.clock.sleep(4s);
         co_return u"Not now."_s;
     };
@@ -234,7 +234,7 @@ TEST_F(ItemOpenerTest, AnItemThatCannotReturnIsGivenUpAfterThreeTries)
     open("B");
     after(5s);
     int tries = 0;
-    model().layout().beforeRun = [&]() -> Task<LayoutModel::Refusal> { co_return QString::number(++tries); };
+    model().layout().testLateRefusal = [&]() -> Task<LayoutModel::Refusal> { co_return QString::number(++tries); };
     EXPECT_EQ(after(longEnoughToReturn), "A[C|BDE");
     EXPECT_EQ(tries, 3);
     EXPECT_THAT(model().temporaryShows().strandedIDs(), ElementsAre(id("B")));

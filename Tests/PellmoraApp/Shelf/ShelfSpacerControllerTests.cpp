@@ -24,15 +24,7 @@ struct SpacerDriver : FakeLayoutDriver {
 };
 
 struct ShelfSpacerControllerTest : testing::Test {
-    ShelfSpacerControllerTest()
-    {
-        driver.controller = &controller;
-        layout.onShelfIdle = [this] { controller.idle(); };
-        layout.onShelfFinished = [this](ShelfSpacerResult result) -> Task<> {
-            controller.finished(result);
-            co_return controller.recorded(result);
-        };
-    }
+    ShelfSpacerControllerTest() { driver.controller = &controller; }
 
     ShelfSpacerController::Hooks hooks()
     {
@@ -58,7 +50,18 @@ struct ShelfSpacerControllerTest : testing::Test {
 
     ManualClock clock;
     SpacerDriver driver{u"[|_ABC"};
-    LayoutModel layout{driver, clock};
+    LayoutModel layout{driver,
+                       clock,
+                       {.unavailableReason = [] { return std::nullopt; },
+                        .beforeRun = []() -> Task<LayoutModel::Refusal> { co_return std::nullopt; },
+                        .onFinished = [](bool, LayoutResult) -> Task<> { co_return; },
+                        .onIdle = [] {},
+                        .onArrangePlanned = [](int) {},
+                        .onShelfFinished = [this](ShelfSpacerResult result) -> Task<> {
+                            controller.finished(result);
+                            co_return controller.recorded(result);
+                        },
+                        .onShelfIdle = [this] { controller.idle(); }}};
     bool quiet = true;
     QRectF frameOfB = zoneOverB;
     QStringList calls;

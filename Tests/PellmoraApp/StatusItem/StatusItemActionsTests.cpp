@@ -95,7 +95,7 @@ TEST_F(StatusItemActionsTest, TheBarIsUsedWhereTheUserWantsItAndWhereverTheSecti
     read();
     EXPECT_TRUE(actions.revealUsesBar());
     EXPECT_NE(model().arrangement().arrangementOverflow(), std::nullopt);
-    model().mirror().ownStatusItem = [] { return OwnStatusItemStates::Unobserved{}; };
+    model().mirror().setOwnStatusItem([] { return OwnStatusItemStates::Unobserved{}; });
     EXPECT_EQ(model().arrangement().arrangementOverflow(), std::nullopt);
 }
 

@@ -63,8 +63,8 @@ TEST(NativeLayoutDriver, MovesOnlyWhatItHasBoundAndMayMove)
     const auto spacer = rig.facilities().statusBar.addItem(30);
     const auto iconID = QUuid::createUuid();
     const auto spacerID = QUuid::createUuid();
-    stack.driver.entryFrame = [&](QUuid id) { return id == iconID ? icon->frame() : std::nullopt; };
-    stack.driver.paletteFrame = [&](QUuid id) { return id == spacerID ? spacer->frame() : std::nullopt; };
+    stack.entryFrame = [&](QUuid id) { return id == iconID ? icon->frame() : std::nullopt; };
+    stack.paletteFrame = [&](QUuid id) { return id == spacerID ? spacer->frame() : std::nullopt; };
 
     const LayoutItemReference inAnotherWindow{stack.id('B'), stack.reference('A').window};
     const auto snapshot = rig.clock.run(
@@ -112,12 +112,12 @@ TEST(NativeLayoutDriver, PlacesTheShelfSpacerBesideAnItemThatIsBeyondDoubt)
     };
     EXPECT_EQ(avoid({}).layout.outcome, LayoutOutcome::failed(rawValue(ShelfSpacerFailure::unavailable)));
 
-    stack.driver.shelfSpacerCanMove = [] { return true; };
-    stack.driver.shelfSpacerFrame = [&] { return spacer.frame(); };
-    stack.driver.shelfSpacerPrepare = [&](double width) { return spacer.show(width); };
+    stack.shelfSpacerCanMove = [] { return true; };
+    stack.shelfSpacerFrame = [&] { return spacer.frame(); };
+    stack.shelfSpacerPrepare = [&](double width) { return spacer.show(width); };
     const auto item = stack.reference('B');
     const LayoutItemReference twin{QUuid::createUuid(), item.window};
-    stack.driver.paletteFrame = [&](QUuid id) { return id == twin.runtimeID ? rig.items[1]->frame() : std::nullopt; };
+    stack.paletteFrame = [&](QUuid id) { return id == twin.runtimeID ? rig.items[1]->frame() : std::nullopt; };
     for (const QList<LayoutItemReference>& doubtful :
          {QList{LayoutItemReference{item.runtimeID}}, {item, item}, {item, twin}})
         EXPECT_EQ(avoid(doubtful).layout.outcome.kind, LayoutOutcome::Kind::blocked);

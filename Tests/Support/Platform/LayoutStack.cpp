@@ -8,7 +8,14 @@ namespace Pellmora::Testing {
 LayoutStack::LayoutStack(MenuBarFacilities menuBar, DesktopFacilities desktop, Defaults& defaults, Clock& clock)
     : discovery(menuBar.accessibility, desktop.applications, desktop.permissions, clock)
     , sections(menuBar.statusBar, defaults, desktop)
-    , driver(discovery, sections, menuBar, desktop, clock)
+    , driver(discovery, sections, menuBar, desktop, clock,
+             {.paletteFrame = [this](QUuid id) { return paletteFrame ? paletteFrame(id) : std::nullopt; },
+              .entryFrame = [this](QUuid id) { return entryFrame ? entryFrame(id) : std::nullopt; },
+              .shelfSpacer =
+                  NativeLayoutDriver::ShelfSpacerHooks{
+                      .frame = [this] { return shelfSpacerFrame ? shelfSpacerFrame() : std::nullopt; },
+                      .canMove = [this] { return shelfSpacerCanMove && shelfSpacerCanMove(); },
+                      .prepare = [this](double width) { return shelfSpacerPrepare(width); }}})
     , coordinator(driver, clock)
     , m_windows(menuBar.windows)
 {

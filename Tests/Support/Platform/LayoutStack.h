@@ -23,6 +23,13 @@ public:
 
     Task<LayoutResult> arrange(const QString& wanted);
 
+    // What the driver asks of our own items' owners. Empty ones know nothing, and keep the shelf spacer still.
+    std::function<std::optional<QRectF>(QUuid)> paletteFrame;
+    std::function<std::optional<QRectF>(QUuid)> entryFrame;
+    std::function<std::optional<QRectF>()> shelfSpacerFrame;
+    std::function<bool()> shelfSpacerCanMove;
+    std::function<Task<>(double width)> shelfSpacerPrepare;
+
     MenuBarDiscovery discovery;
     NativeSectionDriver sections;
     NativeLayoutDriver driver;

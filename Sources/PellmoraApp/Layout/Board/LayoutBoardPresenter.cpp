@@ -1,23 +1,28 @@
 #include <PellmoraApp/Layout/Board/LayoutBoardPresenter.h>
 
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Binding/ItemBindings.h>
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/Board/StripTileStatus.h>
 #include <PellmoraApp/Layout/LayoutEditing.h>
+#include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Layout/Strips/RegionLook.h>
 #include <PellmoraApp/Layout/Strips/StripBackdrop.h>
 #include <PellmoraApp/Layout/Strips/StripDropRule.h>
+#include <PellmoraApp/Movement/MovementModel.h>
+#include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraCore/Localization/L10n.h>
-#include <PellmoraDesktop/Session/DesktopFacilities.h>
 #include <PellmoraFoundation/Literals.h>
 
 namespace Pellmora {
 
-LayoutBoardPresenter::LayoutBoardPresenter(AppModel& model)
-    : m_model(model)
-    , m_icons(model.desktop().installedApplications)
+LayoutBoardPresenter::LayoutBoardPresenter(Parts parts)
+    : m_parts(parts)
+    , m_icons(parts.installedApplications)
 {
-    follow(model, model.menuBarImages());
+    follow(parts.document, parts.editor, parts.images, parts.discovery, parts.bindings, parts.layout, parts.sections,
+           parts.movement);
 }
 
 ViewRecord LayoutBoardPresenter::describe() const
@@ -29,16 +34,16 @@ ViewRecord LayoutBoardPresenter::describe() const
         section["tiles"] = viewRecords(tiles, std::bind_front(&LayoutBoardPresenter::describeTile, this));
         return section;
     };
-    const auto backdrop = m_model.isPreview() ? std::nullopt : m_model.menuBarImages().backdrop();
+    const auto backdrop = m_parts.document.isPreview() ? std::nullopt : m_parts.images.backdrop();
     return {{"sections", viewRecords(allCases<ItemRegion>(), describeSection)},
             {"colors", StripBackdrop::describe(backdrop)},
-            {"editable", !m_model.editingBlocked()},
+            {"editable", !m_parts.document.editingBlocked()},
             {"selection", describeSelection()}};
 }
 
 QList<LayoutBoardPresenter::PlacedTile> LayoutBoardPresenter::row(ItemRegion region) const
 {
-    const QList<BoardTile> tiles = m_model.editor().boardTiles().value(region);
+    const QList<BoardTile> tiles = m_parts.editor.boardTiles().value(region);
     QList<PlacedTile> placed;
     double x = 0;
     for (auto tile = tiles.rbegin(); tile != tiles.rend(); ++tile) {
@@ -53,10 +58,10 @@ QList<LayoutBoardPresenter::PlacedTile> LayoutBoardPresenter::row(ItemRegion reg
 
 StripItemIcon LayoutBoardPresenter::icon(const BoardTile::Saved& tile) const
 {
-    const ItemPresentation presentation = m_model.editor().presentation(tile.entry);
-    if (m_model.isPreview())
+    const ItemPresentation presentation = m_parts.editor.presentation(tile.entry);
+    if (m_parts.document.isPreview())
         return {StripItemIcon::Symbol{presentation.symbol}};
-    if (const auto picture = tile.observed ? m_model.menuBarImages().image(*tile.observed) : std::nullopt)
+    if (const auto picture = tile.observed ? m_parts.images.image(*tile.observed) : std::nullopt)
         return {*picture};
     const bool knowsBundle = tile.observed && !tile.observed->bundleIdentifier.isEmpty();
     return StripItemIcon::fallback(knowsBundle ? tile.observed->bundleIdentifier : tile.entry.identity.bundleIdentifier,
@@ -65,24 +70,24 @@ StripItemIcon LayoutBoardPresenter::icon(const BoardTile::Saved& tile) const
 
 std::optional<QString> LayoutBoardPresenter::status(const LayoutEntry& entry) const
 {
-    if (m_model.isPreview())
-        return StripTileStatus::previewText(m_model.editor().presentation(entry).title, m_model.scenario());
-    return m_model.editor().identityStatus(entry);
+    if (m_parts.document.isPreview())
+        return StripTileStatus::previewText(m_parts.editor.presentation(entry).title, m_parts.document.scenario());
+    return m_parts.editor.identityStatus(entry);
 }
 
 ViewRecord LayoutBoardPresenter::describeTile(const PlacedTile& tile) const
 {
     const QUuid id = tile.entry.identity.logicalID;
-    const QString title = L10n::itemName(m_model.editor().presentation(tile.entry).title);
+    const QString title = L10n::itemName(m_parts.editor.presentation(tile.entry).title);
     const std::optional<QString> said = status(tile.entry);
     ViewRecord record = tile.icon.describe(m_icons);
     record.insert({{"id", id.toString(QUuid::WithoutBraces)},
-                   {"payload", LayoutInteraction::payload(id, m_model.isPreview())},
+                   {"payload", LayoutInteraction::payload(id, m_parts.document.isPreview())},
                    {"x", tile.x},
                    {"width", tile.icon.width()},
                    {"title", title},
                    {"label", L10n::format(u"%@，%@"_s, title, RegionLook::title(tile.entry.region))},
-                   {"selected", m_model.editor().selectedID() == id},
+                   {"selected", m_parts.editor.selectedID() == id},
                    {"badge", said.and_then(StripTileStatus::badge).value_or(QString())},
                    {"detail", said.value_or(L10n::translate(u"可编辑布局意图"_s))}});
     return record;
@@ -90,7 +95,7 @@ ViewRecord LayoutBoardPresenter::describeTile(const PlacedTile& tile) const
 
 ViewRecord LayoutBoardPresenter::describeSelection() const
 {
-    const LayoutEditing& editor = m_model.editor();
+    const LayoutEditing& editor = m_parts.editor;
     const std::optional<LayoutEntry> entry = editor.selectedEntry();
     const ItemPresentation presentation = entry ? editor.presentation(*entry) : ItemPresentation{};
     const std::optional<QString> said = entry ? status(*entry) : std::nullopt;
@@ -105,41 +110,41 @@ ViewRecord LayoutBoardPresenter::describeSelection() const
 
 void LayoutBoardPresenter::select(const QString& id)
 {
-    if (!m_model.editingBlocked())
-        m_model.editor().setSelectedID(QUuid::fromString(id));
+    if (!m_parts.document.editingBlocked())
+        m_parts.editor.setSelectedID(QUuid::fromString(id));
 }
 
 bool LayoutBoardPresenter::accept(const QString& payload, const QString& region, double x)
 {
-    const auto id = LayoutInteraction::sourceID(payload, m_model.isPreview(), m_model.editor().entries());
+    const auto id = LayoutInteraction::sourceID(payload, m_parts.document.isPreview(), m_parts.editor.entries());
     const auto section = fromRawValue<ItemRegion>(region);
-    if (!id || !section || m_model.editingBlocked())
+    if (!id || !section || m_parts.document.editingBlocked())
         return false;
 
     const QList<PlacedTile> tiles = row(*section);
     const auto next =
         std::ranges::find_if(tiles, [&](const PlacedTile& tile) { return x < tile.x + tile.icon.width() / 2; });
     const bool hasNext = next != tiles.end() && x >= tiles.first().x;
-    m_model.editor().move(*id, *section, hasNext ? std::optional(next->entry.identity.logicalID) : std::nullopt);
+    m_parts.editor.move(*id, *section, hasNext ? std::optional(next->entry.identity.logicalID) : std::nullopt);
     return true;
 }
 
 void LayoutBoardPresenter::moveSelection(const QString& region)
 {
-    const auto entry = m_model.editor().selectedEntry();
+    const auto entry = m_parts.editor.selectedEntry();
     const auto section = fromRawValue<ItemRegion>(region);
     if (entry && section && entry->region != section)
-        m_model.editor().move(entry->identity.logicalID, *section);
+        m_parts.editor.move(entry->identity.logicalID, *section);
 }
 
 void LayoutBoardPresenter::shiftSelection(int offset)
 {
-    m_model.editor().shiftSelection(offset);
+    m_parts.editor.shiftSelection(offset);
 }
 
 void LayoutBoardPresenter::removeSelection()
 {
-    m_model.editor().removeSelection();
+    m_parts.editor.removeSelection();
 }
 
 } // namespace Pellmora

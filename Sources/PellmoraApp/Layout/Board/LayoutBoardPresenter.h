@@ -6,14 +6,35 @@
 
 namespace Pellmora {
 
-class AppModel;
+class AppDocument;
+class DiscoveryModel;
+class ItemBindings;
+class LayoutEditing;
+class LayoutModel;
+class MenuBarImageModel;
+class MovementModel;
+class SectionModel;
 
 /// The saved layout as three strips, and the inspector of the selected entry. An edit here moves no real item.
 class LayoutBoardPresenter final : public Presenter {
     Q_OBJECT
 
 public:
-    explicit LayoutBoardPresenter(AppModel& model);
+    struct Parts {
+        const AppDocument& document;
+        LayoutEditing& editor;
+        const MenuBarImageModel& images;
+        InstalledApplications& installedApplications;
+        /// Followed only: the tiles are made of what they hold, and the board is locked while one of the last three
+        /// works on the menu bar.
+        const DiscoveryModel& discovery;
+        const ItemBindings& bindings;
+        const LayoutModel& layout;
+        const SectionModel& sections;
+        const MovementModel& movement;
+    };
+
+    explicit LayoutBoardPresenter(Parts parts);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -38,7 +59,7 @@ private:
     [[nodiscard]] ViewRecord describeTile(const PlacedTile& tile) const;
     [[nodiscard]] ViewRecord describeSelection() const;
 
-    AppModel& m_model;
+    Parts m_parts;
     AppIconCache m_icons;
 };
 

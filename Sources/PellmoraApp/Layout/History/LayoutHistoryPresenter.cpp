@@ -1,8 +1,9 @@
 #include <PellmoraApp/Layout/History/LayoutHistoryPresenter.h>
 
 #include <PellmoraApp/Binding/ItemBindings.h>
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutEditing.h>
 #include <PellmoraApp/Layout/LayoutHistoryModel.h>
@@ -10,6 +11,8 @@
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Layout/Strips/RegionLook.h>
 #include <PellmoraApp/Layout/Strips/StripBackdrop.h>
+#include <PellmoraApp/Movement/MovementModel.h>
+#include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
 
@@ -17,22 +20,23 @@
 
 namespace Pellmora {
 
-LayoutHistoryPresenter::LayoutHistoryPresenter(AppModel& model)
-    : m_model(model)
+LayoutHistoryPresenter::LayoutHistoryPresenter(Parts parts)
+    : m_parts(parts)
 {
-    follow(model, model.layoutHistory(), model.menuBarImages());
+    follow(parts.document, parts.history, parts.editor, parts.images, parts.bindings, parts.discovery, parts.layout,
+           parts.sections, parts.movement);
 }
 
 ViewRecord LayoutHistoryPresenter::describe() const
 {
-    const LayoutHistoryModel& history = m_model.layoutHistory();
+    const LayoutHistoryModel& history = m_parts.history;
     const LayoutHistorySnapshot* snapshot = selected();
-    const std::optional<QString> refusal = m_model.editor().restoreUnavailableReason();
+    const std::optional<QString> refusal = m_parts.editor.restoreUnavailableReason();
     const auto describeRow = std::bind_front(&LayoutHistoryPresenter::describeSnapshot, this);
     return {
         {"snapshots", m_isOpen ? viewRecords(history.snapshots(), describeRow) : QVariantList()},
         {"sections", snapshot ? describeSections(*snapshot) : QVariantList()},
-        {"colors", StripBackdrop::describe(m_model.menuBarImages().backdrop())},
+        {"colors", StripBackdrop::describe(m_parts.images.backdrop())},
         {"issue", L10n::translate(history.issue().value_or(QString()))},
         {"refusal", refusal.value_or(QString())},
         {"canRestore", snapshot && !refusal && differences(*snapshot) > 0},
@@ -52,7 +56,7 @@ ViewRecord LayoutHistoryPresenter::describeSnapshot(const LayoutHistorySnapshot&
 
 QVariantList LayoutHistoryPresenter::describeSections(const LayoutHistorySnapshot& snapshot) const
 {
-    const std::vector<LayoutEntry> restored = LayoutHistory::restored(snapshot, m_model.editor().entries());
+    const std::vector<LayoutEntry> restored = LayoutHistory::restored(snapshot, m_parts.editor.entries());
     return viewRecords(allCases<ItemRegion>(), [&](ItemRegion region) {
         MirrorTiles tiles;
         for (const LayoutEntry& entry : restored) {
@@ -67,26 +71,26 @@ QVariantList LayoutHistoryPresenter::describeSections(const LayoutHistorySnapsho
 
 MirrorTile LayoutHistoryPresenter::tile(const LayoutEntry& entry) const
 {
-    const MenuBarImageModel& images = m_model.menuBarImages();
+    const MenuBarImageModel& images = m_parts.images;
     const QUuid id = entry.identity.logicalID;
-    const QString title = L10n::itemName(m_model.editor().presentation(entry).title);
+    const QString title = L10n::itemName(m_parts.editor.presentation(entry).title);
     if (entry.palette)
         return MirrorTile::pill(id, title,
                                 m_pills.image(*entry.palette, StripBackdrop::usesDarkContent(images.backdrop())));
-    const auto item = m_model.mirror().displayItem(m_model.bindings().displayBindings().value(id));
+    const auto item = m_parts.mirror.displayItem(m_parts.bindings.displayBindings().value(id));
     return item ? MirrorTile::of(*item, images) : MirrorTile::placeholder(id, title);
 }
 
 const LayoutHistorySnapshot* LayoutHistoryPresenter::selected() const
 {
-    const auto& snapshots = m_model.layoutHistory().snapshots();
+    const auto& snapshots = m_parts.history.snapshots();
     const auto found = std::ranges::find(snapshots, m_selectedID, &LayoutHistorySnapshot::id);
     return found != snapshots.end() ? &*found : nullptr;
 }
 
 int LayoutHistoryPresenter::differences(const LayoutHistorySnapshot& snapshot) const
 {
-    return LayoutHistory::differences(snapshot, m_model.editor().entries());
+    return LayoutHistory::differences(snapshot, m_parts.editor.entries());
 }
 
 void LayoutHistoryPresenter::setOpen(bool isOpen)
@@ -106,18 +110,19 @@ bool LayoutHistoryPresenter::restore()
     const LayoutHistorySnapshot* snapshot = selected();
     if (!snapshot)
         return false;
-    if (!m_model.editor().restore(*snapshot)) {
-        m_model.setErrorMessage(L10n::format(u"未能恢复布局：%@"_s, m_model.errorMessage().value_or(QString())));
+    if (!m_parts.editor.restore(*snapshot)) {
+        m_parts.document.setErrorMessage(
+            L10n::format(u"未能恢复布局：%@"_s, m_parts.document.errorMessage().value_or(QString())));
         return false;
     }
-    if (const auto refusal = m_model.admission().arrangementUnavailableReason(); refusal && !m_model.layout().busy())
-        m_model.setMessage(L10n::format(u"已恢复布局，暂时不能整理菜单栏：%@"_s, *refusal));
+    if (const auto refusal = m_parts.admission.arrangementUnavailableReason(); refusal && !m_parts.layout.busy())
+        m_parts.document.setMessage(L10n::format(u"已恢复布局，暂时不能整理菜单栏：%@"_s, *refusal));
     return true;
 }
 
 void LayoutHistoryPresenter::clear()
 {
-    m_model.layoutHistory().clear();
+    m_parts.history.clear();
 }
 
 } // namespace Pellmora

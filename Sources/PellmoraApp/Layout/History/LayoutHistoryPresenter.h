@@ -6,7 +6,17 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Admission;
+class AppDocument;
+class DiscoveryModel;
+class ItemBindings;
+class LayoutEditing;
+class LayoutHistoryModel;
+class LayoutMirror;
+class LayoutModel;
+class MenuBarImageModel;
+class MovementModel;
+class SectionModel;
 struct LayoutHistorySnapshot;
 
 /// The sheet that lists the earlier layouts, shows one as the menu bar would look with it, and restores it.
@@ -14,7 +24,23 @@ class LayoutHistoryPresenter final : public Presenter {
     Q_OBJECT
 
 public:
-    explicit LayoutHistoryPresenter(AppModel& model);
+    struct Parts {
+        AppDocument& document;
+        LayoutHistoryModel& history;
+        LayoutEditing& editor;
+        const MenuBarImageModel& images;
+        const LayoutMirror& mirror;
+        const ItemBindings& bindings;
+        const Admission& admission;
+        const LayoutModel& layout;
+        /// Followed only: the tiles show the items that they find, and a restore is refused while one of the last
+        /// two works on the menu bar.
+        const DiscoveryModel& discovery;
+        const SectionModel& sections;
+        const MovementModel& movement;
+    };
+
+    explicit LayoutHistoryPresenter(Parts parts);
 
     [[nodiscard]] ViewRecord describe() const override;
 
@@ -32,7 +58,7 @@ private:
     [[nodiscard]] QVariantList describeSections(const LayoutHistorySnapshot& snapshot) const;
     [[nodiscard]] MirrorTile tile(const LayoutEntry& entry) const;
 
-    AppModel& m_model;
+    Parts m_parts;
     PalettePill m_pills;
     bool m_isOpen = false;
     QUuid m_selectedID;

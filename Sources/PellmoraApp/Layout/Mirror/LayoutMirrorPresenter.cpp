@@ -2,18 +2,21 @@
 
 #include <PellmoraApp/Arrangement/Arrangement.h>
 #include <PellmoraApp/Arrangement/ItemRelocation.h>
+#include <PellmoraApp/Binding/ItemBindings.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Discovery/MenuBarReindexer.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Layout/Mirror/MirrorSections.h>
 #include <PellmoraApp/Layout/Strips/RegionLook.h>
 #include <PellmoraApp/Layout/Strips/StripBackdrop.h>
+#include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Palette/ItemGroups.h>
 #include <PellmoraApp/Palette/Palette.h>
+#include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
 
@@ -47,19 +50,26 @@ QString nameOf(const PaletteItem& item)
 
 } // namespace
 
-LayoutMirrorPresenter::LayoutMirrorPresenter(AppModel& model)
-    : m_model(model)
+LayoutMirrorPresenter::LayoutMirrorPresenter(Parts parts)
+    : m_parts(parts)
 {
     for (const ItemRegion region : allCases<ItemRegion>()) {
-        auto& strip = m_strips[region] = std::make_unique<MirrorCollection>();
-        strip->onDrop = std::bind_front(&LayoutMirrorPresenter::drop, this, region);
-        strip->onTap = std::bind_front(&LayoutMirrorPresenter::tap, this);
-        strip->onPinnedDrag = std::bind_front(&LayoutMirrorPresenter::explainPinned, this);
+        m_strips[region] = std::make_unique<MirrorCollection>(
+            MirrorCollection::Hooks{.drop = std::bind_front(&LayoutMirrorPresenter::drop, this, region),
+                                    .tap = std::bind_front(&LayoutMirrorPresenter::tap, this),
+                                    .pinnedDrag = std::bind_front(&LayoutMirrorPresenter::explainPinned, this)});
     }
-    connect(&model, &AppModel::changed, this, &LayoutMirrorPresenter::update);
-    connect(&model.discovery(), &DiscoveryModel::changed, this, &LayoutMirrorPresenter::update);
-    connect(&model.menuBarImages(), &MenuBarImageModel::changed, this, &LayoutMirrorPresenter::update);
-    connect(&model.reindexer(), &MenuBarReindexer::changed, this, &Presenter::refresh);
+
+    // The strips' tiles are made of these. What else the mirror shows is read afresh by `describe`.
+    connect(&parts.document, &AppDocument::changed, this, &LayoutMirrorPresenter::update);
+    connect(&parts.discovery, &DiscoveryModel::changed, this, &LayoutMirrorPresenter::update);
+    connect(&parts.images, &MenuBarImageModel::changed, this, &LayoutMirrorPresenter::update);
+    connect(&parts.bindings, &ItemBindings::changed, this, &LayoutMirrorPresenter::update);
+    connect(&parts.relocation, &ItemRelocation::changed, this, &LayoutMirrorPresenter::update);
+    connect(&parts.layout, &LayoutModel::changed, this, &LayoutMirrorPresenter::update);
+    connect(&parts.sections, &SectionModel::changed, this, &LayoutMirrorPresenter::update);
+    connect(&parts.movement, &MovementModel::changed, this, &LayoutMirrorPresenter::update);
+    follow(parts.reindexer);
     connect(this, &Presenter::languageChanged, this, &LayoutMirrorPresenter::update);
     update();
 }
@@ -68,11 +78,14 @@ LayoutMirrorPresenter::LayoutMirrorPresenter(AppModel& model)
 
 void LayoutMirrorPresenter::update()
 {
-    const LayoutBoard::Sections sections = mirrorSections(m_model);
-    const bool acceptsDrops = !m_model.admission().lastingRelocationRefusal();
+    const LayoutBoard::Sections sections = mirrorSections({.mirror = m_parts.mirror,
+                                                           .relocation = m_parts.relocation,
+                                                           .images = m_parts.images,
+                                                           .groups = m_parts.groups});
+    const bool acceptsDrops = !m_parts.admission.lastingRelocationRefusal();
     for (const auto& [region, strip] : m_strips) {
         strip->show({.tiles = tiles(sections.value(region)),
-                     .movable = !m_model.editingBlocked(),
+                     .movable = !m_parts.document.editingBlocked(),
                      .emptyText = L10n::translate(acceptsDrops ? u"拖动项目到这里"_s : u"暂无项目"_s)});
     }
     refresh();
@@ -80,21 +93,21 @@ void LayoutMirrorPresenter::update()
 
 LayoutMirrorPresenter::Loading LayoutMirrorPresenter::loading() const
 {
-    const MenuBarImageModel& images = m_model.menuBarImages();
+    const MenuBarImageModel& images = m_parts.images;
     if (images.menuBarHidden())
         return Loading::waitingForMenuBar;
-    const bool awaitsItems = m_model.discovery().displayItems().isEmpty() && m_model.discovery().busy();
+    const bool awaitsItems = m_parts.discovery.displayItems().isEmpty() && m_parts.discovery.busy();
     const bool awaitsPictures = images.permissionGranted() && !images.captureSettled();
     return awaitsItems || awaitsPictures ? Loading::updating : Loading::none;
 }
 
 MirrorTiles LayoutMirrorPresenter::tiles(const QList<DiscoveredItem>& items) const
 {
-    const MenuBarImageModel& images = m_model.menuBarImages();
+    const MenuBarImageModel& images = m_parts.images;
     MirrorTiles tiles;
     for (const DiscoveredItem& item : items) {
         const auto own =
-            LayoutBoard::paletteID(item).and_then(std::bind_front(&Palette::paletteItem, &m_model.palette()));
+            LayoutBoard::paletteID(item).and_then(std::bind_front(&Palette::paletteItem, &m_parts.palette));
         if (own) {
             tiles.append(MirrorTile::pill(item.id, nameOf(*own), m_pills.image(*own, usesDarkContent())));
             tiles.last().tapHint = L10n::translate(u"可拖动，点按打开设置"_s);
@@ -107,7 +120,7 @@ MirrorTiles LayoutMirrorPresenter::tiles(const QList<DiscoveredItem>& items) con
 
 bool LayoutMirrorPresenter::usesDarkContent() const
 {
-    return StripBackdrop::usesDarkContent(m_model.menuBarImages().backdrop());
+    return StripBackdrop::usesDarkContent(m_parts.images.backdrop());
 }
 
 ViewRecord LayoutMirrorPresenter::describe() const
@@ -121,15 +134,15 @@ ViewRecord LayoutMirrorPresenter::describe() const
     const QString updatingText = waitsForMenuBar ? u"等待菜单栏显示"_s : u"菜单栏项目更新中"_s;
     return {
         {"sections", viewRecords(allCases<ItemRegion>(), describeSection)},
-        {"colors", StripBackdrop::describe(m_model.menuBarImages().backdrop())},
+        {"colors", StripBackdrop::describe(m_parts.images.backdrop())},
         {"updatingText", loading() == Loading::none ? QString() : L10n::translate(updatingText)},
         {"waitsForMenuBar", waitsForMenuBar},
         {"readingNote", readingNote()},
-        {"movable", !m_model.editingBlocked()},
+        {"movable", !m_parts.document.editingBlocked()},
         {"palette", describePalette()},
         {"groups", describeGroups()},
         {"unmovable", describeUnmovable()},
-        {"retryRefusal", m_model.admission().arrangementUnavailableReason().value_or(QString())},
+        {"retryRefusal", m_parts.admission.arrangementUnavailableReason().value_or(QString())},
         {"notice", describeNotice()},
     };
 }
@@ -137,9 +150,9 @@ ViewRecord LayoutMirrorPresenter::describe() const
 /// Items came or went, and the bar is read before anything is moved: a drop now would be refused.
 QString LayoutMirrorPresenter::readingNote() const
 {
-    if (!m_model.reindexer().reading())
+    if (!m_parts.reindexer.reading())
         return {};
-    const QString next = m_model.appliedPreferences().layoutMode == LayoutMode::live
+    const QString next = m_parts.document.appliedPreferences().layoutMode == LayoutMode::live
                              ? u"读完后会把项目放回保存的分区。"_s
                              : u"读完后，“按需布局”一行会显示是否需要整理。"_s;
     return L10n::format(u"%@ · %@"_s, L10n::translate(u"正在读取菜单栏项目"_s), L10n::translate(next));
@@ -163,20 +176,20 @@ QVariantList LayoutMirrorPresenter::describePalette() const
 
 QVariantList LayoutMirrorPresenter::describeGroups() const
 {
-    return viewRecords(m_model.palette().paletteGroups(), [this](const PaletteGroupEntry& each) {
+    return viewRecords(m_parts.palette.paletteGroups(), [this](const PaletteGroupEntry& each) {
         const QUuid id = each.entry.identity.logicalID;
         const PaletteItem item{each.group};
         const MirrorTile pill = MirrorTile::pill(id, nameOf(item), m_pills.image(item, usesDarkContent()));
         return ViewRecord{{"id", id.toString(QUuid::WithoutBraces)},
                           {"pill", RightAlignedRowLayout::describe({pill}).first()},
-                          {"members", RightAlignedRowLayout::describe(tiles(m_model.groups().members(id)))}};
+                          {"members", RightAlignedRowLayout::describe(tiles(m_parts.groups.members(id)))}};
     });
 }
 
 QVariantList LayoutMirrorPresenter::describeUnmovable() const
 {
-    QList<DiscoveredItem> items = m_model.discovery().displayItems();
-    items.removeIf([this](const DiscoveredItem& item) { return !m_model.layout().unmovable().contains(item.id); });
+    QList<DiscoveredItem> items = m_parts.discovery.displayItems();
+    items.removeIf([this](const DiscoveredItem& item) { return !m_parts.layout.unmovable().contains(item.id); });
     return RightAlignedRowLayout::describe(tiles(items));
 }
 
@@ -201,19 +214,19 @@ bool LayoutMirrorPresenter::drop(ItemRegion region, const MirrorDrop& drop, cons
 {
     const auto [anchor, side] = destinationOf(place, region);
     if (const auto* id = std::get_if<QUuid>(&drop))
-        return m_model.relocation().relocate(*id, anchor, side);
-    return m_model.palette().addPaletteItem(std::get<PaletteItem::Kind>(drop), region, anchor, side);
+        return m_parts.relocation.relocate(*id, anchor, side);
+    return m_parts.palette.addPaletteItem(std::get<PaletteItem::Kind>(drop), region, anchor, side);
 }
 
 void LayoutMirrorPresenter::tap(QUuid id, const QRectF& frame)
 {
     if (const auto logicalID = paletteID(id))
-        m_model.palette().editPalette({.logicalID = *logicalID, .anchor = frame});
+        m_parts.palette.editPalette({.logicalID = *logicalID, .anchor = frame});
 }
 
 void LayoutMirrorPresenter::explainPinned(const MirrorTile& tile)
 {
-    if (m_explained || (m_noticeDismissedAt && m_model.clock().now() < *m_noticeDismissedAt + pinnedNoticeCooldown))
+    if (m_explained || (m_noticeDismissedAt && m_parts.clock.now() < *m_noticeDismissedAt + pinnedNoticeCooldown))
         return;
     m_explained = tile;
     refresh();
@@ -222,7 +235,7 @@ void LayoutMirrorPresenter::explainPinned(const MirrorTile& tile)
 void LayoutMirrorPresenter::dismissNotice()
 {
     m_explained.reset();
-    m_noticeDismissedAt = m_model.clock().now();
+    m_noticeDismissedAt = m_parts.clock.now();
     refresh();
 }
 
@@ -230,14 +243,14 @@ void LayoutMirrorPresenter::dismissNotice()
 
 std::optional<QUuid> LayoutMirrorPresenter::paletteID(const QUuid& runtimeID) const
 {
-    return m_model.mirror().displayItem(runtimeID).and_then(LayoutBoard::paletteID);
+    return m_parts.mirror.displayItem(runtimeID).and_then(LayoutBoard::paletteID);
 }
 
 std::optional<QUuid> LayoutMirrorPresenter::draggedPaletteID(const QString& payload) const
 {
     const auto dragged = StripDropRule::drop(payload);
     const auto* id = dragged ? std::get_if<QUuid>(&*dragged) : nullptr;
-    return id && !m_model.editingBlocked() ? paletteID(*id) : std::nullopt;
+    return id && !m_parts.document.editingBlocked() ? paletteID(*id) : std::nullopt;
 }
 
 void LayoutMirrorPresenter::add(const QString& payload, const QString& region)
@@ -257,19 +270,19 @@ bool LayoutMirrorPresenter::discard(const QString& payload)
 {
     const auto id = draggedPaletteID(payload);
     if (id)
-        m_model.palette().removePaletteItem(*id);
+        m_parts.palette.removePaletteItem(*id);
     return id.has_value();
 }
 
 void LayoutMirrorPresenter::editGroup(const QString& id, const QRectF& frame)
 {
-    m_model.palette().editPalette({.logicalID = QUuid::fromString(id), .anchor = frame});
+    m_parts.palette.editPalette({.logicalID = QUuid::fromString(id), .anchor = frame});
 }
 
 void LayoutMirrorPresenter::retryUnmovable()
 {
-    m_model.layout().forgetUnmovable();
-    m_model.arrangement().arrangeMenuBar(false);
+    m_parts.layout.forgetUnmovable();
+    m_parts.arrangement.arrangeMenuBar(false);
 }
 
 } // namespace Pellmora

@@ -9,7 +9,20 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Admission;
+class AppDocument;
+class Arrangement;
+class DiscoveryModel;
+class ItemBindings;
+class ItemGroups;
+class ItemRelocation;
+class LayoutMirror;
+class LayoutModel;
+class MenuBarImageModel;
+class MenuBarReindexer;
+class MovementModel;
+class Palette;
+class SectionModel;
 
 /// The live mirror: a strip for each section of the real menu bar, in which a drop moves the real item; the palette of
 /// new spacers and groups; the members of the groups; and the items that would not move.
@@ -20,7 +33,27 @@ public:
     /// After the notice that an item is pinned, another try within this time is not explained again.
     static constexpr auto pinnedNoticeCooldown = 1s;
 
-    explicit LayoutMirrorPresenter(AppModel& model);
+    /// What the mirror shows, and what its drops and taps drive.
+    struct Parts {
+        const AppDocument& document;
+        const DiscoveryModel& discovery;
+        const MenuBarImageModel& images;
+        const MenuBarReindexer& reindexer;
+        const LayoutMirror& mirror;
+        const ItemBindings& bindings;
+        const ItemGroups& groups;
+        const Admission& admission;
+        /// Shown only through the admission's answers and the document's lock on editing, which follow them.
+        const SectionModel& sections;
+        const MovementModel& movement;
+        LayoutModel& layout;
+        ItemRelocation& relocation;
+        Palette& palette;
+        Arrangement& arrangement;
+        Clock& clock;
+    };
+
+    explicit LayoutMirrorPresenter(Parts parts);
 
     [[nodiscard]] MirrorCollection& strip(ItemRegion region) const { return *m_strips.at(region); }
     [[nodiscard]] ViewRecord describe() const override;
@@ -52,7 +85,7 @@ private:
     void tap(QUuid id, const QRectF& frame);
     void explainPinned(const MirrorTile& tile);
 
-    AppModel& m_model;
+    Parts m_parts;
     PalettePill m_pills;
     std::map<ItemRegion, std::unique_ptr<MirrorCollection>> m_strips;
     std::optional<MirrorTile> m_explained;

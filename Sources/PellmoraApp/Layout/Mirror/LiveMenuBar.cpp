@@ -1,7 +1,6 @@
 #include <PellmoraApp/Layout/Mirror/LiveMenuBar.h>
 
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraFoundation/Clock.h>
 
@@ -20,12 +19,12 @@ QWindow* SettingsWindowVisibility::shownWindow()
     return shown != windows.end() ? *shown : nullptr;
 }
 
-LiveMenuBar::LiveMenuBar(AppModel& model)
-    : m_model(model)
-    , m_permissionGranted(model.menuBarImages().permissionGranted())
+LiveMenuBar::LiveMenuBar(Parts parts, Hooks hooks)
+    : m_parts(parts)
+    , m_hooks(std::move(hooks))
+    , m_permissionGranted(parts.images.permissionGranted())
 {
-    connect(&model.menuBarImages(), &MenuBarImageModel::changed, this, &LiveMenuBar::watchPermission,
-            Qt::QueuedConnection);
+    connect(&parts.images, &MenuBarImageModel::changed, this, &LiveMenuBar::watchPermission, Qt::QueuedConnection);
 }
 
 void LiveMenuBar::setEnabled(bool isEnabled)
@@ -36,27 +35,27 @@ void LiveMenuBar::setEnabled(bool isEnabled)
 
 Task<> LiveMenuBar::keepFresh()
 {
-    DiscoveryModel& discovery = m_model.discovery();
-    MenuBarImageModel& images = m_model.menuBarImages();
+    DiscoveryModel& discovery = m_parts.discovery;
+    MenuBarImageModel& images = m_parts.images;
     images.recheckPermission();
 
     // The page has just come into sight, even if its window is only about to be mapped.
-    for (bool shown = true;; shown = isShown()) {
+    for (bool shown = true;; shown = m_hooks.isShown()) {
         if (shown) {
             discovery.refreshIfStale(stalenessLimit);
             // The clock and many tray icons change without a change of title or size. Failed captures are retried too.
             images.discardPictures();
             images.refresh();
         }
-        co_await m_model.clock().sleep(discovery.lastCompletedAt() ? pollInterval : pollIntervalBeforeFirstRead);
+        co_await m_parts.clock.sleep(discovery.lastCompletedAt() ? pollInterval : pollIntervalBeforeFirstRead);
     }
 }
 
 void LiveMenuBar::watchPermission()
 {
-    const bool isGranted = m_model.menuBarImages().permissionGranted();
+    const bool isGranted = m_parts.images.permissionGranted();
     if (!std::exchange(m_permissionGranted, isGranted) && isGranted && m_isEnabled)
-        m_model.menuBarImages().refresh();
+        m_parts.images.refresh();
 }
 
 } // namespace Pellmora

@@ -1,17 +1,18 @@
 #pragma once
 
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraFoundation/Time.h>
 
 #include <QObject>
 
-#include <functional>
-
 class QWindow;
 
 namespace Pellmora {
 
-class AppModel;
+class Clock;
+class DiscoveryModel;
+class MenuBarImageModel;
 
 namespace SettingsWindowVisibility {
 
@@ -27,9 +28,18 @@ public:
     static constexpr auto pollIntervalBeforeFirstRead = 500ms;
     static constexpr auto stalenessLimit = 3s;
 
-    explicit LiveMenuBar(AppModel& model);
+    struct Parts {
+        DiscoveryModel& discovery;
+        MenuBarImageModel& images;
+        Clock& clock;
+    };
 
-    std::function<bool()> isShown = [] { return SettingsWindowVisibility::shownWindow() != nullptr; };
+    struct Hooks {
+        /// Someone may be looking, such as at `SettingsWindowVisibility::shownWindow`.
+        Hook<bool()> isShown;
+    };
+
+    LiveMenuBar(Parts parts, Hooks hooks);
 
     [[nodiscard]] bool isEnabled() const { return m_isEnabled; }
     void setEnabled(bool isEnabled);
@@ -38,7 +48,8 @@ private:
     Task<> keepFresh();
     void watchPermission();
 
-    AppModel& m_model;
+    Parts m_parts;
+    Hooks m_hooks;
     bool m_isEnabled = false;
     bool m_permissionGranted;
     TaskHandle m_loop;

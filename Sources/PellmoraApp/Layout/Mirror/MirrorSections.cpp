@@ -1,7 +1,6 @@
 #include <PellmoraApp/Layout/Mirror/MirrorSections.h>
 
 #include <PellmoraApp/Arrangement/ItemRelocation.h>
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
 #include <PellmoraApp/Palette/ItemGroups.h>
@@ -56,13 +55,13 @@ void anticipate(const LayoutBoard::PendingDrop& drop, Sections& sections, const 
 
 } // namespace
 
-Sections mirrorSections(const AppModel& model)
+Sections mirrorSections(const MirrorSources& sources)
 {
-    Sections sections = model.mirror().liveMirror();
-    if (const auto& drop = model.relocation().pendingDrop())
-        anticipate(*drop, sections, model.menuBarImages());
+    Sections sections = sources.mirror.liveMirror();
+    if (const auto& drop = sources.relocation.pendingDrop())
+        anticipate(*drop, sections, sources.images);
 
-    const QSet<QUuid> grouped = model.groups().groupedRuntimeIDs();
+    const QSet<QUuid> grouped = sources.groups.groupedRuntimeIDs();
     for (QList<DiscoveredItem>& items : sections)
         items.removeIf([&](const DiscoveredItem& item) { return grouped.contains(item.id); });
     return sections;

@@ -1,20 +1,15 @@
 #include <PellmoraApp/Layout/Page/LayoutAlert.h>
 
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
 
 namespace Pellmora {
 
-QList<LayoutAlert> LayoutAlert::all(const AppModel& model)
+QList<LayoutAlert> LayoutAlert::all(const DiscoveryModel& discovery, const MenuBarImageModel& images)
 {
     using enum Kind;
-    if (model.isPreview())
-        return {};
-
-    const DiscoveryModel& discovery = model.discovery();
     QList<LayoutAlert> alerts;
     if (!discovery.trusted())
         alerts.append({needsAccessibility, L10n::translate(u"需要辅助功能授权 · 处理…"_s)});
@@ -30,7 +25,7 @@ QList<LayoutAlert> LayoutAlert::all(const AppModel& model)
         alerts.append({applicationsUnanswered, L10n::format(u"%@ 个应用没有响应，它们的项目这次不整理、不能拖动。"_s,
                                                             discovery.unanswered().size())});
     }
-    if (discovery.trusted() && !model.menuBarImages().permissionGranted())
+    if (discovery.trusted() && !images.permissionGranted())
         alerts.append({screenCaptureOff, L10n::translate(u"未授权屏幕录制，项目显示为灰色方块 · 处理…"_s)});
 
     if (alerts.size() == 1 && alerts.first().kind == managerConflict)

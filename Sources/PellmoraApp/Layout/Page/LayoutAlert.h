@@ -5,7 +5,8 @@
 
 namespace Pellmora {
 
-class AppModel;
+class DiscoveryModel;
+class MenuBarImageModel;
 
 /// Something that keeps the layout editor from working fully.
 struct LayoutAlert {
@@ -15,7 +16,7 @@ struct LayoutAlert {
     QString message;
 
     /// All that hold now, the gravest first. Another manager alone is not worth a line on this page.
-    [[nodiscard]] static QList<LayoutAlert> all(const AppModel& model);
+    [[nodiscard]] static QList<LayoutAlert> all(const DiscoveryModel& discovery, const MenuBarImageModel& images);
 
     [[nodiscard]] QString identifier() const;
     [[nodiscard]] bool isWarning() const { return kind <= Kind::managerConflict; }

@@ -1,21 +1,20 @@
 #include <PellmoraApp/Layout/Page/LayoutPagePresenter.h>
 
 #include <PellmoraApp/Arrangement/Arrangement.h>
+#include <PellmoraApp/Binding/ItemBindings.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
-#include <PellmoraApp/Health/LayoutHealthPresenter.h>
+#include <PellmoraApp/Discovery/MenuBarReindexer.h>
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
+#include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Hub/WindowRequests.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
-#include <PellmoraApp/Layout/Board/LayoutBoardPresenter.h>
-#include <PellmoraApp/Layout/History/LayoutHistoryPresenter.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
-#include <PellmoraApp/Layout/Mirror/LayoutMirrorPresenter.h>
 #include <PellmoraApp/Layout/Mirror/LiveMenuBar.h>
 #include <PellmoraApp/Layout/Page/LayoutAlert.h>
+#include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Presets/Page/PresetSummary.h>
 #include <PellmoraApp/Presets/PresetCommands.h>
-#include <PellmoraApp/Preview/PreviewControlsPresenter.h>
+#include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/StatusItem/StatusItemActions.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
@@ -42,39 +41,41 @@ QString progressText(const LayoutModel& layout)
 
 } // namespace
 
-LayoutPagePresenter::LayoutPagePresenter(AppModel& model)
-    : PagePresenter(model)
-    , m_liveMenuBar(std::make_unique<LiveMenuBar>(model))
-    , m_mirror(std::make_unique<LayoutMirrorPresenter>(model))
-    , m_board(std::make_unique<LayoutBoardPresenter>(model))
-    , m_history(std::make_unique<LayoutHistoryPresenter>(model))
-    , m_health(std::make_unique<LayoutHealthPresenter>(model.clock(), model.mirror()))
-    , m_previewControls(std::make_unique<PreviewControlsPresenter>(model, model.preview()))
+LayoutPagePresenter::LayoutPagePresenter(AppDocument& document, Parts parts, Sections sections)
+    : PagePresenter(document)
+    , m_parts(parts)
+    , m_liveMenuBar(std::make_unique<LiveMenuBar>(
+          LiveMenuBar::Parts{.discovery = parts.discovery, .images = parts.images, .clock = parts.clock},
+          LiveMenuBar::Hooks{.isShown = [] { return SettingsWindowVisibility::shownWindow() != nullptr; }}))
+    , m_sections(std::move(sections))
 {
-    follow(model.discovery(), model.menuBarImages());
-    connect(&model, &AppModel::changed, this, &LayoutPagePresenter::followSight);
+    follow(parts.discovery, parts.images, parts.layout, parts.bindings, parts.sections, parts.movement,
+           parts.reindexer);
+    connect(&document, &AppDocument::changed, this, &LayoutPagePresenter::followSight);
 }
 
 LayoutPagePresenter::~LayoutPagePresenter() = default;
 
 ViewRecord LayoutPagePresenter::describe() const
 {
-    const bool isPreview = model().isPreview();
-    const bool isTrusted = model().discovery().trusted();
+    const bool isPreview = document().isPreview();
+    const bool isTrusted = m_parts.discovery.trusted();
+    const QList<LayoutAlert> alerts =
+        isPreview ? QList<LayoutAlert>() : LayoutAlert::all(m_parts.discovery, m_parts.images);
     return {
-        {"alerts", viewRecords(LayoutAlert::all(model()), describeAlert)},
-        {"appliedPreset", presetSummary(model().presets().appliedPreset())},
+        {"alerts", viewRecords(alerts, describeAlert)},
+        {"appliedPreset", presetSummary(m_parts.presets.appliedPreset())},
         {"onDemand", describeOnDemand()},
-        {"arrangeRefusal", model().admission().arrangementUnavailableReason().value_or(QString())},
-        {"overflows", !isPreview && model().statusActions().sectionsOverflow()},
+        {"arrangeRefusal", m_parts.admission.arrangementUnavailableReason().value_or(QString())},
+        {"overflows", !isPreview && m_parts.statusActions.sectionsOverflow()},
         {"showsBoard", isPreview},
         {"showsMirror", !isPreview && isTrusted},
         {"asksForPermission", !isPreview && !isTrusted},
-        {"mirror", QVariant::fromValue(m_mirror.get())},
-        {"board", QVariant::fromValue(m_board.get())},
-        {"history", QVariant::fromValue(m_history.get())},
-        {"health", QVariant::fromValue(m_health.get())},
-        {"previewControls", QVariant::fromValue(m_previewControls.get())},
+        {"mirror", QVariant::fromValue(m_sections.mirror.get())},
+        {"board", QVariant::fromValue(m_sections.board.get())},
+        {"history", QVariant::fromValue(m_sections.history.get())},
+        {"health", QVariant::fromValue(m_sections.health.get())},
+        {"previewControls", QVariant::fromValue(m_sections.previewControls.get())},
     };
 }
 
@@ -83,12 +84,12 @@ ViewRecord LayoutPagePresenter::describeOnDemand() const
     const auto row = [](const QString& kind, const QString& text) {
         return ViewRecord{{"kind", kind}, {"text", text}};
     };
-    const LayoutModel& layout = model().layout();
+    const LayoutModel& layout = m_parts.layout;
     if (layout.busy())
         return row(u"working"_s, progressText(layout));
     if (layout.issue())
         return row(u"issue"_s, L10n::translate(*layout.issue()));
-    if (model().arrangement().layoutArranged())
+    if (m_parts.arrangement.layoutArranged())
         return row(u"arranged"_s, L10n::translate(u"菜单栏已整理。"_s));
     return row(u"pending"_s, L10n::translate(u"排列好项目后，点击“整理菜单栏”进行整理。"_s));
 }
@@ -101,32 +102,32 @@ void LayoutPagePresenter::setShown(bool isShown)
 
 void LayoutPagePresenter::followSight()
 {
-    const bool isLive = m_isShown && !model().isPreview();
+    const bool isLive = m_isShown && !document().isPreview();
     if (isLive == m_liveMenuBar->isEnabled())
         return;
     m_liveMenuBar->setEnabled(isLive);
     if (isLive)
-        model().statusActions().refreshSectionsOverflow();
+        m_parts.statusActions.refreshSectionsOverflow();
 }
 
 void LayoutPagePresenter::requestPermissions()
 {
-    Q_EMIT model().windowRequests().permissionsRequested();
+    Q_EMIT m_parts.windowRequests.permissionsRequested();
 }
 
 void LayoutPagePresenter::removePreset()
 {
-    model().presets().applyPreset(std::nullopt);
+    m_parts.presets.applyPreset(std::nullopt);
 }
 
 void LayoutPagePresenter::arrange()
 {
-    model().arrangement().arrangeMenuBar(false);
+    m_parts.arrangement.arrangeMenuBar(false);
 }
 
 void LayoutPagePresenter::cancelArranging()
 {
-    model().layout().cancel();
+    m_parts.layout.cancel();
 }
 
 } // namespace Pellmora

@@ -6,7 +6,20 @@
 
 namespace Pellmora {
 
+class Admission;
+class Arrangement;
+class Clock;
+class DiscoveryModel;
+class ItemBindings;
+class LayoutModel;
 class LiveMenuBar;
+class MenuBarImageModel;
+class MenuBarReindexer;
+class MovementModel;
+class PresetCommands;
+class SectionModel;
+class StatusItemActions;
+class WindowRequests;
 
 /// The frame of the layout editor: the alerts, the card from which the menu bar is arranged, and the choice between
 /// the live mirror, the preview's board and the request for permission.
@@ -14,7 +27,33 @@ class LayoutPagePresenter final : public PagePresenter {
     Q_OBJECT
 
 public:
-    explicit LayoutPagePresenter(AppModel& model);
+    struct Parts {
+        DiscoveryModel& discovery;
+        MenuBarImageModel& images;
+        LayoutModel& layout;
+        Arrangement& arrangement;
+        const Admission& admission;
+        PresetCommands& presets;
+        StatusItemActions& statusActions;
+        WindowRequests& windowRequests;
+        Clock& clock;
+        /// Followed only: the admission's answer to an arrangement, and whether the bar is arranged, follow them.
+        const ItemBindings& bindings;
+        const SectionModel& sections;
+        const MovementModel& movement;
+        const MenuBarReindexer& reindexer;
+    };
+
+    /// The page's sections, which are built with the parts that they show.
+    struct Sections {
+        std::unique_ptr<Presenter> mirror;
+        std::unique_ptr<Presenter> board;
+        std::unique_ptr<Presenter> history;
+        std::unique_ptr<Presenter> health;
+        std::unique_ptr<Presenter> previewControls;
+    };
+
+    LayoutPagePresenter(AppDocument& document, Parts parts, Sections sections);
     ~LayoutPagePresenter() override;
 
     [[nodiscard]] ViewRecord describe() const override;
@@ -29,13 +68,10 @@ private:
     void followSight();
     [[nodiscard]] ViewRecord describeOnDemand() const;
 
+    Parts m_parts;
     bool m_isShown = false;
     const std::unique_ptr<LiveMenuBar> m_liveMenuBar;
-    const std::unique_ptr<Presenter> m_mirror;
-    const std::unique_ptr<Presenter> m_board;
-    const std::unique_ptr<Presenter> m_history;
-    const std::unique_ptr<Presenter> m_health;
-    const std::unique_ptr<Presenter> m_previewControls;
+    const Sections m_sections;
 };
 
 } // namespace Pellmora

@@ -11,6 +11,11 @@ bool standAlike(const MirrorTile& one, const MirrorTile& other)
 
 } // namespace
 
+MirrorCollection::MirrorCollection(Hooks hooks)
+    : m_hooks(std::move(hooks))
+{
+}
+
 void MirrorCollection::show(Content content)
 {
     m_content = std::move(content);
@@ -29,7 +34,7 @@ void MirrorCollection::tap(const QString& id, const QRectF& frame)
 {
     const auto index = indexOf(QUuid::fromString(id));
     if (index && !m_slot && m_tiles[*index].tapHint)
-        onTap(m_tiles[*index].id, frame);
+        m_hooks.tap(m_tiles[*index].id, frame);
 }
 
 bool MirrorCollection::beginDrag(const QString& id)
@@ -40,7 +45,7 @@ bool MirrorCollection::beginDrag(const QString& id)
 
     const MirrorTile tile = m_tiles[*index];
     if (tile.pinned)
-        onPinnedDrag(tile);
+        m_hooks.pinnedDrag(tile);
     else if (m_content.movable)
         m_slot = tile.id;
     return m_slot.has_value();
@@ -83,7 +88,7 @@ bool MirrorCollection::acceptDrop(const QString& payload)
 {
     const auto drop = StripDropRule::drop(payload);
     const auto slot = indexOf(m_slot);
-    const bool isTaken = m_content.movable && drop && slot && onDrop(*drop, placeOf(*slot));
+    const bool isTaken = m_content.movable && drop && slot && m_hooks.drop(*drop, placeOf(*slot));
     closePlaceholder();
     return isTaken;
 }

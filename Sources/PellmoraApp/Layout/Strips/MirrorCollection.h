@@ -4,8 +4,7 @@
 #include <PellmoraApp/Layout/Strips/StripDropRule.h>
 #include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraCore/Layout/Planning/LayoutAnchor.h>
-
-#include <functional>
+#include <PellmoraFoundation/Hook.h>
 
 namespace Pellmora {
 
@@ -32,11 +31,17 @@ public:
         bool operator==(const Place&) const = default;
     };
 
-    /// True when the drop is taken. The host shows its outcome before it returns, even if the real move has only begun.
-    std::function<bool(const MirrorDrop&, const Place&)> onDrop = [](const auto&, const auto&) { return false; };
-    /// `frame` is the tile's, on the screen.
-    std::function<void(QUuid id, const QRectF& frame)> onTap = [](QUuid, const QRectF&) {};
-    std::function<void(const MirrorTile&)> onPinnedDrag = [](const MirrorTile&) {};
+    /// What a drop, a tap or a drag means, which only the host knows.
+    struct Hooks {
+        /// True when the drop is taken. The host shows its outcome before it returns, even if the real move has only
+        /// begun.
+        Hook<bool(const MirrorDrop&, const Place&)> drop;
+        /// `frame` is the tile's, on the screen.
+        Hook<void(QUuid id, const QRectF& frame)> tap;
+        Hook<void(const MirrorTile&)> pinnedDrag;
+    };
+
+    explicit MirrorCollection(Hooks hooks);
 
     void show(Content content);
     [[nodiscard]] const MirrorTiles& tiles() const { return m_tiles; }
@@ -59,6 +64,7 @@ private:
     [[nodiscard]] qsizetype slotIndexAt(double x) const;
     [[nodiscard]] Place placeOf(qsizetype slot) const;
 
+    Hooks m_hooks;
     Content m_content;
     MirrorTiles m_tiles;
     std::optional<QUuid> m_slot;

@@ -14,8 +14,9 @@ namespace Pellmora {
 PaletteEditorPresenter::PaletteEditorPresenter(Parts parts, QUuid id)
     : m_parts(parts)
     , m_id(id)
+    , m_members(makeStrip(true))
+    , m_candidates(makeStrip(false))
 {
-    connectStrips();
     connect(&parts.document, &AppDocument::changed, this, &PaletteEditorPresenter::update);
     connect(&parts.discovery, &DiscoveryModel::changed, this, &PaletteEditorPresenter::update);
     connect(&parts.menuBarImages, &MenuBarImageModel::changed, this, &PaletteEditorPresenter::update);
@@ -24,19 +25,21 @@ PaletteEditorPresenter::PaletteEditorPresenter(Parts parts, QUuid id)
 }
 
 /// A click sends an item to the other strip. Where in a strip it is dropped makes no difference.
-void PaletteEditorPresenter::connectStrips()
+std::unique_ptr<MirrorCollection> PaletteEditorPresenter::makeStrip(bool ofMembers)
 {
     const auto add = std::bind_front(&ItemGroups::addToGroup, &m_parts.groups, m_id);
     const auto remove = std::bind_front(&ItemGroups::removeFromGroup, &m_parts.groups, m_id);
-    const auto install = [](MirrorCollection& strip, auto enter, auto leave) {
-        strip.onTap = [leave](QUuid item, const QRectF&) { leave(item); };
-        strip.onDrop = [enter](const MirrorDrop& drop, const MirrorCollection::Place&) {
-            const auto* item = std::get_if<QUuid>(&drop);
-            return item && enter(*item);
-        };
+    const auto strip = [](auto enter, auto leave) {
+        return std::make_unique<MirrorCollection>(
+            MirrorCollection::Hooks{.drop =
+                                        [enter](const MirrorDrop& drop, const MirrorCollection::Place&) {
+                                            const auto* item = std::get_if<QUuid>(&drop);
+                                            return item && enter(*item);
+                                        },
+                                    .tap = [leave](QUuid item, const QRectF&) { leave(item); },
+                                    .pinnedDrag = [](const MirrorTile&) {}});
     };
-    install(*m_members, add, remove);
-    install(*m_candidates, remove, add);
+    return ofMembers ? strip(add, remove) : strip(remove, add);
 }
 
 void PaletteEditorPresenter::update()

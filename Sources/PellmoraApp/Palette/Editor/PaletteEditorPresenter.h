@@ -44,7 +44,8 @@ Q_SIGNALS:
 
 private:
     void update();
-    void connectStrips();
+    /// A click sends an item to the other strip.
+    [[nodiscard]] std::unique_ptr<MirrorCollection> makeStrip(bool ofMembers);
     [[nodiscard]] MirrorCollection::Content content(const QList<DiscoveredItem>& items, const QString& hint,
                                                     const QString& emptyText) const;
     /// Does nothing to an item of the other kind.
@@ -53,8 +54,8 @@ private:
 
     Parts m_parts;
     const QUuid m_id;
-    const std::unique_ptr<MirrorCollection> m_members = std::make_unique<MirrorCollection>();
-    const std::unique_ptr<MirrorCollection> m_candidates = std::make_unique<MirrorCollection>();
+    const std::unique_ptr<MirrorCollection> m_members;
+    const std::unique_ptr<MirrorCollection> m_candidates;
 };
 
 } // namespace Pellmora

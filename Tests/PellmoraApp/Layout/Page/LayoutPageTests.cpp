@@ -13,6 +13,7 @@
 #include <PellmoraApp/Palette/ItemGroups.h>
 #include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
+#include <PellmoraApp/Shell/LayoutPresenters.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <Support/App/LayoutScene.h>
 #include <Support/App/SettingsRig.h>
@@ -34,7 +35,7 @@ protected:
     void open(QStringView layout)
     {
         start(layout);
-        presenter.emplace(model());
+        presenter = LayoutPresenters::page(model());
         view.emplace(stage.openPage({u"LayoutPage"_s, {{"page", QVariant::fromValue(&*presenter)}}}, {700, 760}));
         rig.finishOperations();
     }
@@ -72,7 +73,7 @@ protected:
         rig.finishOperations();
     }
 
-    std::optional<LayoutPagePresenter> presenter;
+    std::unique_ptr<LayoutPagePresenter> presenter;
     ViewStage stage;
     std::optional<ViewDriver> view;
 };
@@ -230,7 +231,7 @@ TEST_F(LayoutPage, MissingPermissionsAreNamedAndLeadToTheSetup)
     deny(Permission::accessibility);
     view->click(u"layout.openPermissions"_s);
     EXPECT_EQ(requests, 3);
-    EXPECT_EQ(LayoutAlert::all(model()).size(), 1);
+    EXPECT_EQ(LayoutAlert::all(model().discovery(), model().menuBarImages()).size(), 1);
     Gallery::capture(*view, u"layout-untrusted"_s);
 }
 
@@ -265,8 +266,9 @@ TEST_F(LayoutPage, TheMenuBarIsReadAgainOnlyWhileItIsLookedAt)
 {
     start(u"||a");
     bool isShown = false;
-    LiveMenuBar refresher(model());
-    refresher.isShown = [&] { return isShown; };
+    LiveMenuBar refresher(
+        {.discovery = model().discovery(), .images = model().menuBarImages(), .clock = model().clock()},
+        {.isShown = [&] { return isShown; }});
     refresher.setEnabled(true);
     const auto countReads = [&] {
         rig.finishOperations();

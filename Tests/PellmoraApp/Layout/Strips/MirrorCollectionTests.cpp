@@ -33,14 +33,6 @@ MirrorTiles tilesOf(QStringView letters)
 
 class MirrorStrip : public testing::Test {
 protected:
-    MirrorStrip()
-    {
-        strip.onDrop = [this](const MirrorDrop&, const Place& place) {
-            dropped = place;
-            return takesDrops;
-        };
-    }
-
     void show(QStringView letters) { strip.show({.tiles = tilesOf(letters), .movable = true}); }
 
     /// The placeholder reads '_'.
@@ -56,9 +48,15 @@ protected:
     [[nodiscard]] static double gap(int tilesToTheRight) { return 5 - 40 * tilesToTheRight; }
 
     const QString stranger = StripDropRule::payload(idOf(u'z'));
-    MirrorCollection strip;
     std::optional<Place> dropped;
     bool takesDrops = true;
+    MirrorCollection strip{{.drop =
+                                [this](const MirrorDrop&, const Place& place) {
+                                    dropped = place;
+                                    return takesDrops;
+                                },
+                            .tap = [](QUuid, const QRectF&) {},
+                            .pinnedDrag = [](const MirrorTile&) {}}};
 };
 
 TEST_F(MirrorStrip, ADropIsAnchoredToTheNearestTileThatCanBeOne)
