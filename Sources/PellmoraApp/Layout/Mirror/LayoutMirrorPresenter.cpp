@@ -76,7 +76,24 @@ LayoutMirrorPresenter::LayoutMirrorPresenter(Parts parts)
 
 // Showing
 
+MirrorCollection& LayoutMirrorPresenter::strip(ItemRegion region) const
+{
+    if (std::exchange(m_stripsStale, false))
+        showStrips();
+    return *m_strips.at(region);
+}
+
 void LayoutMirrorPresenter::update()
+{
+    // Tiles carry pictures, which are too dear to make for a page that nobody sees. Asleep, the mirror makes them
+    // when they are next looked at.
+    m_stripsStale = isAsleep();
+    if (!m_stripsStale)
+        showStrips();
+    refresh();
+}
+
+void LayoutMirrorPresenter::showStrips() const
 {
     const LayoutBoard::Sections sections = mirrorSections({.mirror = m_parts.mirror,
                                                            .relocation = m_parts.relocation,
@@ -88,7 +105,6 @@ void LayoutMirrorPresenter::update()
                      .movable = !m_parts.document.editingBlocked(),
                      .emptyText = L10n::translate(acceptsDrops ? u"拖动项目到这里"_s : u"暂无项目"_s)});
     }
-    refresh();
 }
 
 LayoutMirrorPresenter::Loading LayoutMirrorPresenter::loading() const

@@ -55,7 +55,7 @@ public:
 
     explicit LayoutMirrorPresenter(Parts parts);
 
-    [[nodiscard]] MirrorCollection& strip(ItemRegion region) const { return *m_strips.at(region); }
+    [[nodiscard]] MirrorCollection& strip(ItemRegion region) const;
     [[nodiscard]] ViewRecord describe() const override;
 
     /// Adds the spacer or group of a palette's payload at the left end of a section.
@@ -70,7 +70,9 @@ public:
 private:
     enum class Loading { none, updating, waitingForMenuBar };
 
+    /// Rebuilds the strips' tiles, or while asleep leaves that until they are looked at.
     void update();
+    void showStrips() const;
     [[nodiscard]] Loading loading() const;
     [[nodiscard]] MirrorTiles tiles(const QList<DiscoveredItem>& items) const;
     [[nodiscard]] bool usesDarkContent() const;
@@ -88,6 +90,7 @@ private:
     Parts m_parts;
     PalettePill m_pills;
     std::map<ItemRegion, std::unique_ptr<MirrorCollection>> m_strips;
+    mutable bool m_stripsStale = false;
     std::optional<MirrorTile> m_explained;
     std::optional<Instant> m_noticeDismissedAt;
 };

@@ -49,6 +49,10 @@ LayoutPagePresenter::LayoutPagePresenter(AppDocument& document, Parts parts, Sec
           LiveMenuBar::Hooks{.isShown = [] { return SettingsWindowVisibility::shownWindow() != nullptr; }}))
     , m_sections(std::move(sections))
 {
+    // As children, the sections sleep with the page.
+    for (Presenter* section : {m_sections.mirror.get(), m_sections.board.get(), m_sections.history.get(),
+                               m_sections.health.get(), m_sections.previewControls.get()})
+        section->setParent(this);
     follow(parts.discovery, parts.images, parts.layout, parts.bindings, parts.sections, parts.movement,
            parts.reindexer);
     connect(&document, &AppDocument::changed, this, &LayoutPagePresenter::followSight);

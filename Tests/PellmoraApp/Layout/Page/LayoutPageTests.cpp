@@ -1,4 +1,5 @@
 #include <PellmoraApp/Arrangement/Arrangement.h>
+#include <PellmoraApp/Arrangement/ItemRelocation.h>
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/Admission.h>
 #include <PellmoraApp/Hub/AppModel.h>
@@ -77,6 +78,31 @@ protected:
     ViewStage stage;
     std::optional<ViewDriver> view;
 };
+
+/// A closed window's page sleeps, and its sections with it: the mirror makes no pictures for nobody.
+TEST_F(LayoutPage, ItsSectionsSleepWithItAndTheMirrorCatchesUpOnWaking)
+{
+    open(u"a|b|c");
+    const QStringList sections = {u"mirror"_s, u"board"_s, u"history"_s, u"health"_s, u"previewControls"_s};
+    const auto asleep = [&] {
+        QStringList sleeping;
+        for (const QString& name : sections) {
+            if (qvariant_cast<Presenter*>(presenter->describe()[name])->isAsleep())
+                sleeping.append(name);
+        }
+        return sleeping;
+    };
+    presenter->setAsleep(true);
+    EXPECT_EQ(asleep(), sections);
+
+    ASSERT_TRUE(
+        model().relocation().relocate(runtimeID(u'c'), DropAnchors::Item{runtimeID(u'a')}, RelocationSide::right));
+    presenter->setAsleep(false);
+    EXPECT_EQ(asleep(), QStringList());
+    EXPECT_TRUE(view->has(tile(u'c')));
+    EXPECT_GT(view->pointIn(tile(u'c'), {0.5, 0.5}).y(), view->pointIn(tile(u'b'), {0.5, 0.5}).y())
+        << "The dropped tile shows at once in the strip of the always hidden items, below the hidden ones.";
+}
 
 TEST_F(LayoutPage, ATileStaysWhereItWasDroppedWhileTheItemMoves)
 {
