@@ -116,6 +116,29 @@ TEST_F(HiddenItems, ABarOpenedByHoverClosesAfterThePointerHasPassedThrough)
     EXPECT_TRUE(eventually(std::not_fn(barIsOpen)));
 }
 
+/// A person moves along the bar to the gap and rests there, far from where the pointer entered the gap, and sooner
+/// than the delay. Each try glides afresh: the program may not have read the menu bar yet at the first.
+TEST_F(HiddenItems, AHoverRevealsWhereThePointerComesToRestAfterGlidingAlongTheBar)
+{
+    for (const bool useBar : {false, true}) {
+        SCOPED_TRACE(useBar ? "in the secondary bar" : "in the menu bar");
+        preferences.reveal.hover = true;
+        preferences.reveal.hoverDelay = 0.5;
+        preferences.bar.useBar = useBar;
+        start();
+        const auto revealed = [&] { return useBar ? barIsOpen() : shown() == Samples{music, weather, chat}; };
+        EXPECT_TRUE(eventually(
+            [&] {
+                RealInput::moveTo(awayFromBar);
+                RealInput::glide({100, 14}, {700, 14});
+                return eventually(revealed, 3s);
+            },
+            60s));
+        RealInput::moveTo(awayFromBar);
+        EXPECT_TRUE(comesToShow({chat}));
+    }
+}
+
 TEST_F(HiddenItems, TheSearchShortcutClosesThePanelHoweverLongItIsHeld)
 {
     start();

@@ -30,7 +30,10 @@ std::optional<Instant> HoverRevealTracker::moved(QPointF to, bool inZone, Instan
 {
     if (!inZone)
         reset();
-    if (!inZone || m_entry)
+    // Moving about near the entry doesn't restart the delay. A pointer that glides on along the bar rests somewhere
+    // else, and the delay counts from where it has gone.
+    const bool hasDrifted = m_entry && QLineF(m_entry->point, to).length() > maximumDrift;
+    if (!inZone || (m_entry && !hasDrifted))
         return std::nullopt;
     m_entry = Entry{to, at};
     return at + delay;

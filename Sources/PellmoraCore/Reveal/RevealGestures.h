@@ -33,7 +33,8 @@ public:
 
     [[nodiscard]] bool isArmed() const { return m_entry.has_value(); }
 
-    /// Gives the time to call `fire()` when this movement entered the zone.
+    /// Gives the time to call `fire()` when this movement entered the zone, or went further than `maximumDrift` from
+    /// where the delay began.
     [[nodiscard]] std::optional<Instant> moved(QPointF to, bool inZone, Instant at, Duration delay);
     /// Whether to reveal now. Only a call that comes too early leaves the tracker armed.
     [[nodiscard]] bool fire(QPointF point, bool inZone, Instant at, Duration delay);

@@ -63,6 +63,17 @@ TEST(HoverRevealTracker, FiresWhenThePointerHasRestedNearWhereItEntered)
     EXPECT_FALSE(tracker.isArmed());
 }
 
+TEST(HoverRevealTracker, CountsTheDelayFromWhereAPointerGlidingAlongTheBarComesToRest)
+{
+    HoverRevealTracker tracker;
+    ASSERT_EQ(tracker.moved({100, 14}, true, start, 200ms), start + 200ms);
+    EXPECT_EQ(tracker.moved({190, 14}, true, start + 50ms, 200ms), std::nullopt);
+    EXPECT_EQ(tracker.moved({260, 14}, true, start + 100ms, 200ms), start + 300ms);
+    EXPECT_EQ(tracker.moved({330, 14}, true, start + 150ms, 200ms), std::nullopt);
+    EXPECT_FALSE(tracker.fire({330, 14}, true, start + 200ms, 200ms)) << "the first entry's time is no longer due";
+    EXPECT_TRUE(tracker.fire({330, 14}, true, start + 300ms, 200ms));
+}
+
 TEST(RehideRules, RehidesWhenTheUserTurnsAwayAndNothingIsInTheWay)
 {
     using namespace RehideCauses;

@@ -4,6 +4,10 @@
 #include <PellmoraFoundation/Literals.h>
 #include <Support/Live/ChildProcess.h>
 
+#include <QtMath>
+
+#include <cmath>
+
 namespace Pellmora::Testing::RealInput {
 namespace {
 
@@ -36,6 +40,23 @@ void click(QPointF location, Button button)
 {
     moveTo(location);
     xdotool(u"mousedown %1 mouseup %1"_s.arg(std::to_underlying(button)));
+}
+
+void glide(QPointF from, QPointF to)
+{
+    constexpr double stepLength = 8; // Pixels, at roughly two thousand a second.
+    moveTo(from);
+    const QPointF travel = X11Geometry::toPixels(to) - X11Geometry::toPixels(from);
+    const int steps = std::max(1, qCeil(std::hypot(travel.x(), travel.y()) / stepLength));
+    QStringList words;
+    QPoint done;
+    for (int step = 1; step <= steps; ++step) {
+        const QPoint next = (travel * step / steps).toPoint();
+        words << u"mousemove_relative"_s << u"--"_s << QString::number(next.x() - done.x())
+              << QString::number(next.y() - done.y()) << u"sleep"_s << u"0.004"_s;
+        done = next;
+    }
+    runProgram(u"xdotool"_s, words);
 }
 
 void drag(QPointF from, QPointF to, const QString& heldKey)

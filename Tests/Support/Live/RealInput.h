@@ -14,6 +14,9 @@ void press(Button button = Button::left);
 void release(Button button = Button::left);
 void click(QPointF location, Button button = Button::left);
 
+/// Moves from `from` to `to` as a hand does, in small steps a few milliseconds apart, and stays there.
+void glide(QPointF from, QPointF to);
+
 /// Presses, moves in several steps and releases, with `heldKey` down throughout if one is named.
 void drag(QPointF from, QPointF to, const QString& heldKey = {});
 
