@@ -19,7 +19,8 @@ std::vector<BarScreen> barScreens(const Screens& screens)
     for (const Screen& screen : screens.all()) {
         result.push_back({
             .id = screen.id,
-            .frame = screen.frame,
+            // The bar's own part of the screen, below any panel of another program.
+            .frame = screen.frame.adjusted(0, screen.menuBarTop, 0, 0),
             .scale = screen.scale,
             .notch = screen.notch(),
             .covered = screens.activeSpaceIsFullScreen() && screens.active() == screen,

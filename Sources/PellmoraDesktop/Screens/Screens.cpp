@@ -4,14 +4,14 @@ namespace Pellmora {
 
 QRectF Screen::menuBarFrame() const
 {
-    return {frame.topLeft(), QSizeF(frame.width(), menuBarHeight)};
+    return {frame.left(), frame.top() + menuBarTop, frame.width(), menuBarHeight};
 }
 
 std::optional<QRectF> Screen::notch() const
 {
     if (notchWidth <= 0)
         return std::nullopt;
-    return QRectF(frame.center().x() - notchWidth / 2, frame.top(), notchWidth, menuBarHeight);
+    return QRectF(frame.center().x() - notchWidth / 2, frame.top() + menuBarTop, notchWidth, menuBarHeight);
 }
 
 bool Screen::contains(QPointF point) const

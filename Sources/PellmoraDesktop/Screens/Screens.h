@@ -20,6 +20,9 @@ struct Screen {
     QRectF visibleFrame{}; ///< Below the menu bar and clear of other programs' panels.
     double scale = 1;
     double notchWidth = 0;
+    /// How far below the screen's top edge the menu bar stands: it gives way to a panel that another program keeps
+    /// along the top.
+    double menuBarTop = 0;
 
     [[nodiscard]] QRectF menuBarFrame() const;
     [[nodiscard]] std::optional<QRectF> notch() const;

@@ -1,8 +1,10 @@
 #include <PellmoraDesktop/Screens/X11Screens.h>
 
 #include <PellmoraDesktop/X11/X11ActiveWindow.h>
+#include <PellmoraDesktop/X11/X11Connection.h>
 #include <PellmoraFoundation/Defaults.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -18,16 +20,20 @@ std::uint32_t identifierOf(const QString& outputName)
     return std::max(hash, 1U);
 }
 
-Screen describe(const QScreen& screen)
+/// `topStrut` is in pixels.
+Screen describe(const QScreen& screen, double topStrut)
 {
     const QRectF frame = screen.geometry();
-    const QRectF belowMenuBar = frame.adjusted(0, Screen::menuBarHeight, 0, 0);
+    // A panel that covers half the screen is no panel that the bar could stand below.
+    const double menuBarTop = topStrut < frame.height() / 2 ? topStrut / screen.devicePixelRatio() : 0;
+    const QRectF belowMenuBar = frame.adjusted(0, menuBarTop + Screen::menuBarHeight, 0, 0);
     const QRectF free = belowMenuBar.intersected(screen.availableGeometry());
     return {.id = identifierOf(screen.name()),
             .name = screen.name(),
             .frame = frame,
             .visibleFrame = free.isEmpty() ? belowMenuBar : free,
-            .scale = screen.devicePixelRatio()};
+            .scale = screen.devicePixelRatio(),
+            .menuBarTop = menuBarTop};
 }
 
 } // namespace
@@ -47,9 +53,61 @@ X11Screens::X11Screens(X11Connection& x11, const X11ActiveWindow& activeWindow, 
     connect(&m_activeWindow, &X11ActiveWindow::replaced, this, &X11Screens::refreshActiveSpace);
     connect(&m_activeWindow, &X11ActiveWindow::changed, this, &X11Screens::refreshActiveSpace);
     m_x11.onRootChange("_NET_CURRENT_DESKTOP", this, [this] { refreshActiveSpace(); });
+    m_x11.onRootChange("_NET_CLIENT_LIST", this, [this] { refreshDocks(); });
+    connect(&m_x11, &X11Connection::eventReceived, this, &X11Screens::handle);
 
-    refreshScreens();
+    refreshDocks();
     refreshActiveSpace();
+}
+
+/// Another program's panel along the top keeps its place, and the bar goes below it.
+void X11Screens::refreshDocks()
+{
+    const xcb_atom_t dock = m_x11.atom("_NET_WM_WINDOW_TYPE_DOCK");
+    std::set<xcb_window_t> docks;
+    for (const std::uint32_t window : m_x11.values(m_x11.root(), "_NET_CLIENT_LIST")) {
+        if (m_x11.values(window, "_NET_WM_WINDOW_TYPE").contains(dock)
+            && m_x11.value(window, "_NET_WM_PID") != static_cast<std::uint32_t>(QCoreApplication::applicationPid()))
+            docks.insert(window);
+    }
+    for (const xcb_window_t window : docks) {
+        if (!m_docks.contains(window))
+            m_x11.selectEvents(window, XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    }
+    m_docks = std::move(docks);
+    refreshScreens();
+}
+
+void X11Screens::handle(const xcb_generic_event_t& event)
+{
+    const auto* property = X11Connection::as<xcb_property_notify_event_t>(event, XCB_PROPERTY_NOTIFY);
+    if (property && m_docks.contains(property->window)
+        && (property->atom == m_x11.atom("_NET_WM_STRUT_PARTIAL") || property->atom == m_x11.atom("_NET_WM_STRUT")))
+        refreshScreens();
+}
+
+double X11Screens::topStrut(const QScreen& screen)
+{
+    // Qt scales a screen's size but not its origin, which is therefore in pixels already.
+    const QRect frame = screen.geometry();
+    const double left = frame.left();
+    const double right = frame.left() + frame.width() * screen.devicePixelRatio();
+    enum Field { top = 2, topStartX = 8, topEndX = 9 };
+    double reach = 0;
+    for (const xcb_window_t window : m_docks) {
+        auto strut = m_x11.values(window, "_NET_WM_STRUT_PARTIAL");
+        if (strut.size() < 12) {
+            // The older form reaches across all screens.
+            strut = m_x11.values(window, "_NET_WM_STRUT");
+            if (strut.size() < 4)
+                continue;
+            strut.resize(12);
+            strut[topEndX] = std::numeric_limits<std::uint32_t>::max();
+        }
+        if (strut[top] > 0 && strut[topStartX] < right && strut[topEndX] >= left)
+            reach = std::max(reach, strut[top] - double(frame.top()));
+    }
+    return reach;
 }
 
 void X11Screens::watch(const QScreen* screen)
@@ -63,7 +121,7 @@ void X11Screens::refreshScreens()
 {
     QList<Screen> screens;
     for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(describe(*screen));
+        screens.append(describe(*screen, topStrut(*screen)));
     if (!screens.isEmpty() && m_notchWidth > 0)
         screens.first().notchWidth = std::min(m_notchWidth, screens.first().frame.width() / 2);
     setScreens(std::move(screens));

@@ -2,6 +2,10 @@
 
 #include <PellmoraDesktop/Screens/Screens.h>
 
+#include <xcb/xcb.h>
+
+#include <set>
+
 class QScreen;
 
 namespace Pellmora {
@@ -20,10 +24,15 @@ private:
     void watch(const QScreen* screen);
     void refreshScreens();
     void refreshActiveSpace();
+    void refreshDocks();
+    void handle(const xcb_generic_event_t& event);
+    /// How far, in pixels, the struts of other programs' docks reach down into the screen from its top.
+    [[nodiscard]] double topStrut(const QScreen& screen);
 
     X11Connection& m_x11;
     const X11ActiveWindow& m_activeWindow;
     double m_notchWidth;
+    std::set<xcb_window_t> m_docks; ///< Other programs' panels.
 };
 
 } // namespace Pellmora

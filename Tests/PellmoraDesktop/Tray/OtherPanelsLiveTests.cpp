@@ -1,5 +1,6 @@
-// The tray beside the trays of desktop panels that we did not write, with programs that know only the embedded kind.
+// The bar beside desktop panels that we did not write, and their trays, with programs that know only the embedded kind.
 
+#include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraDesktop/X11/X11Connection.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Foundation/Paths.h>
@@ -7,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -32,6 +35,18 @@ public:
                 settings.emplace(service);
         }
         panel.emplace(u"xfce4-panel"_s);
+    }
+
+    /// How far down its panel holds the top of the screen, as it tells the window manager; 0 until it does.
+    [[nodiscard]] double height() const
+    {
+        const auto x11 = X11Connection::open();
+        for (const std::uint32_t window : x11->values(x11->root(), "_NET_CLIENT_LIST")) {
+            const auto strut = x11->values(window, "_NET_WM_STRUT_PARTIAL");
+            if (x11->value(window, "_NET_WM_PID") == std::uint32_t(panel->processID()) && strut.size() > 2)
+                return strut[2];
+        }
+        return 0;
     }
 
     /// Its notification area runs in a process of its own, which the panel starts.
@@ -86,7 +101,7 @@ std::optional<std::int32_t> trayHolding(const ChildProcess& program)
     return search(x11->root(), 0);
 }
 
-class OtherTraysTest : public testing::Test {
+class OtherPanelsTest : public testing::Test {
 protected:
     void startPrograms()
     {
@@ -117,7 +132,7 @@ protected:
     std::list<ChildProcess> programs;
 };
 
-TEST_F(OtherTraysTest, IconsGoToAPanelThatComesAndComeBackWhenItGoes)
+TEST_F(OtherPanelsTest, IconsGoToAPanelThatComesAndComeBackWhenItGoes)
 {
     startPrograms();
     ASSERT_TRUE(allAreHeldBy(nullptr));
@@ -129,7 +144,7 @@ TEST_F(OtherTraysTest, IconsGoToAPanelThatComesAndComeBackWhenItGoes)
     EXPECT_TRUE(allAreHeldBy(nullptr));
 }
 
-TEST_F(OtherTraysTest, ATrayThatWasThereFirstLeavesItsIconsToUs)
+TEST_F(OtherPanelsTest, ATrayThatWasThereFirstLeavesItsIconsToUs)
 {
     live.stop();
     std::optional<XfcePanel> xfce(std::in_place);
@@ -139,6 +154,30 @@ TEST_F(OtherTraysTest, ATrayThatWasThereFirstLeavesItsIconsToUs)
 
     xfce.reset();
     EXPECT_TRUE(allAreHeldBy(nullptr));
+}
+
+/// Whichever starts first, the bar stands below the panel, and goes back up when the panel goes.
+TEST_F(OtherPanelsTest, TheBarStandsBelowAPanelAlongTheTop)
+{
+    const auto barStandsAt = [&](double top) {
+        const auto isBar = [](const QWindow* window) { return window->title() == u"Menubar"_s && window->isVisible(); };
+        const auto windows = QGuiApplication::topLevelWindows();
+        const auto screen = live.facilities().screens.primary();
+        return screen && screen->menuBarFrame().top() == top && screen->visibleFrame.top() >= top + 28
+               && std::ranges::count_if(windows, isBar) == 1
+               && (*std::ranges::find_if(windows, isBar))->geometry().top() == top;
+    };
+    ASSERT_TRUE(eventually([&] { return barStandsAt(0); }));
+
+    std::optional<XfcePanel> xfce(std::in_place);
+    ASSERT_TRUE(eventually([&] { return xfce->height() > 0; }));
+    EXPECT_TRUE(eventually([&] { return barStandsAt(xfce->height()); }));
+    live.stop();
+    live.start();
+    EXPECT_TRUE(eventually([&] { return barStandsAt(xfce->height()); }));
+
+    xfce.reset();
+    EXPECT_TRUE(eventually([&] { return barStandsAt(0); }));
 }
 
 } // namespace
