@@ -33,8 +33,8 @@ struct Desktop::Members {
     DesktopFacilities facilities = backends.facilities();
     MenuBarSystem menuBar{facilities, clock, defaults};
     BarWindows windows{menuBar.bar(), facilities.theme, *x11};
-    Tray tray{QDBusConnection::sessionBus(), {menuBar.bar(), facilities.applications, clock}};
-    EmbeddedTray embeddedTray{*x11, tray.registry(), {menuBar.bar(), facilities.applications, clock}};
+    Tray tray{QDBusConnection::sessionBus(), {menuBar.bar(), facilities.applications, clock, *x11}};
+    EmbeddedTray embeddedTray{*x11, tray.registry(), {menuBar.bar(), facilities.applications, clock, *x11}};
 };
 
 void Desktop::requireDisplay()

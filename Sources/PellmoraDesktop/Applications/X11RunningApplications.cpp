@@ -24,18 +24,6 @@ DesktopApplication describeSelf()
     return application;
 }
 
-/// The server knows the true process id, where a sandboxed program would name the one inside its sandbox.
-std::optional<std::uint32_t> connectedProcess(X11Connection& x11, xcb_window_t window)
-{
-    if (!x11.extension(xcb_res_id))
-        return std::nullopt;
-    const xcb_res_client_id_spec_t wanted{.client = window, .mask = XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-    const auto answer = x11.reply(xcb_res_query_client_ids_reply, xcb_res_query_client_ids(x11.xcb(), 1, &wanted));
-    if (!answer || answer->num_ids == 0)
-        return std::nullopt;
-    return *xcb_res_client_id_value_value(xcb_res_query_client_ids_ids_iterator(answer.get()).data);
-}
-
 QStringList classesOf(X11Connection& x11, xcb_window_t window)
 {
     return QString::fromUtf8(x11.bytes(window, "WM_CLASS").replace('\0', '\n')).split(u'\n', Qt::SkipEmptyParts);
@@ -117,7 +105,7 @@ std::int32_t X11RunningApplications::ownerOf(std::uint32_t window) const
     const auto types = x11.values(window, "_NET_WM_WINDOW_TYPE");
     if (types.contains(x11.atom("_NET_WM_WINDOW_TYPE_DOCK")) || types.contains(x11.atom("_NET_WM_WINDOW_TYPE_DESKTOP")))
         return 0;
-    const auto owner = connectedProcess(x11, window).or_else([&] { return x11.value(window, "_NET_WM_PID"); });
+    const auto owner = x11.processOf(window).or_else([&] { return x11.value(window, "_NET_WM_PID"); });
     return static_cast<std::int32_t>(owner.value_or(0));
 }
 

@@ -1,5 +1,6 @@
 #include <PellmoraDesktop/Tray/HostedTrayItem.h>
 
+#include <PellmoraDesktop/Tray/Embedded/EmbeddedTrayItem.h>
 #include <PellmoraDesktop/Tray/RemoteTrayMenu.h>
 #include <PellmoraDesktop/Tray/TrayMenu.h>
 #include <PellmoraDesktop/Tray/TrayRegistry.h>
@@ -30,9 +31,31 @@ HostedTrayItem::~HostedTrayItem()
     discardMenu();
 }
 
+/// Another program's tray may stand on the bus for the windows that were docked in it. Its items belong to the programs
+/// that made those windows, under names that don't change with what the windows show.
+std::optional<HostedTrayItem::Owner> HostedTrayItem::windowOwner() const
+{
+    X11Connection& x11 = m_dependencies.x11;
+    const xcb_window_t window = m_remote.properties().windowID;
+    if (window == XCB_NONE)
+        return std::nullopt;
+    // The item's own process must hold the window, so that no item passes for another program.
+    const auto tree = x11.reply(xcb_query_tree_reply, xcb_query_tree(x11.xcb(), window));
+    const auto maker = x11.processOf(window);
+    if (!tree || !maker || std::cmp_equal(*maker, m_processID)
+        || !std::cmp_equal(x11.processOf(tree->parent).value_or(0), m_processID))
+        return std::nullopt;
+    const QString identifier = embeddedIdentifier(x11, window);
+    if (identifier.isEmpty())
+        return std::nullopt;
+    return Owner{static_cast<std::int32_t>(*maker), identifier};
+}
+
 void HostedTrayItem::enterBar()
 {
-    m_presence.emplace(m_dependencies, m_processID, m_remote.properties().id);
+    const auto owner = windowOwner();
+    m_presence.emplace(m_dependencies, owner ? owner->processID : m_processID,
+                       owner ? owner->identifier : m_remote.properties().id);
     update();
 
     connect(&item(), &StatusItem::pressed, this, &HostedTrayItem::press);

@@ -18,6 +18,12 @@ public:
     ~HostedTrayItem() override;
 
 private:
+    struct Owner {
+        std::int32_t processID;
+        QString identifier;
+    };
+
+    [[nodiscard]] std::optional<Owner> windowOwner() const;
     void enterBar();
     void update();
     [[nodiscard]] StatusItem& item() const { return m_presence->item(); }

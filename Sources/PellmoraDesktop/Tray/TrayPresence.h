@@ -10,12 +10,14 @@ namespace Pellmora {
 class Clock;
 class RunningApplications;
 class StatusBar;
+class X11Connection;
 
 /// What the icons of other programs are hosted with.
 struct TrayDependencies {
     StatusBar& bar;
     RunningApplications& applications;
     Clock& clock;
+    X11Connection& x11;
 };
 
 /// Keeps another program's icon on the bar, at its remembered place, and the program among the running applications.

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QScopedValueRollback>
 
+#include <xcb/res.h>
 #include <xcb/xfixes.h>
 
 #include <cstring>
@@ -69,6 +70,17 @@ const xcb_query_extension_reply_t* X11Connection::extension(xcb_extension_t& id)
 {
     const auto* extension = xcb_get_extension_data(m_xcb, &id);
     return extension && extension->present ? extension : nullptr;
+}
+
+std::optional<std::uint32_t> X11Connection::processOf(xcb_window_t window) const
+{
+    if (!extension(xcb_res_id))
+        return std::nullopt;
+    const xcb_res_client_id_spec_t wanted{.client = window, .mask = XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    const auto answer = reply(xcb_res_query_client_ids_reply, xcb_res_query_client_ids(m_xcb, 1, &wanted));
+    if (!answer || answer->num_ids == 0)
+        return std::nullopt;
+    return *xcb_res_client_id_value_value(xcb_res_query_client_ids_ids_iterator(answer.get()).data);
 }
 
 void X11Connection::selectEvents(xcb_window_t window, std::uint32_t mask) const

@@ -70,6 +70,10 @@ public:
     [[nodiscard]] QList<std::uint32_t> values(xcb_window_t window, const QByteArray& property);
     [[nodiscard]] std::optional<std::uint32_t> value(xcb_window_t window, const QByteArray& property);
 
+    /// The process that created the window, as the server knows it, where a sandboxed program would name the one inside
+    /// its sandbox. Nothing when the server can't tell.
+    [[nodiscard]] std::optional<std::uint32_t> processOf(xcb_window_t window) const;
+
     /// Asks the window manager to do something to a window.
     void sendToWindowManager(xcb_window_t window, const QByteArray& message, const QList<std::uint32_t>& arguments);
 

@@ -1,5 +1,6 @@
 // The bar beside desktop panels that we did not write, and their trays, with programs that know only the embedded kind.
 
+#include <PellmoraDesktop/MenuBar/Accessibility.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraDesktop/X11/X11Connection.h>
 #include <Support/Foundation/Await.h>
@@ -66,6 +67,39 @@ public:
     std::optional<ChildProcess> settings;
     std::optional<ChildProcess> panel;
 };
+
+/// lxqt-panel with its tray, in a panel along the bottom. The tray stands on the bus for the windows that it docks, but
+/// only for those that come while a watcher is there.
+class LxqtPanel : public ChildProcess {
+public:
+    LxqtPanel()
+        : ChildProcess(u"lxqt-panel"_s, {u"--configfile"_s, configuration()})
+    {
+    }
+
+private:
+    static QString configuration()
+    {
+        const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/lxqt/tray-panel.conf"_s;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("[panel1]\nplugins=tray\nposition=Bottom\n\n[tray]\ntype=tray\n");
+        return path;
+    }
+};
+
+/// The identifiers of the program's items, from left to right.
+QStringList identifiersOf(LiveDesktop& live, const ChildProcess& program)
+{
+    const Accessibility& accessibility = live.menuBar().accessibility;
+    QStringList identifiers;
+    const auto bar = accessibility.extrasMenuBar(Accessibility::Element::application(program.processID()));
+    const auto items = bar ? accessibility.children(*bar) : std::unexpected(bar.error());
+    for (const auto& item : items.value_or(std::vector<Accessibility::Element>{}))
+        identifiers.append(accessibility.identifier(item).value_or(QString()));
+    return identifiers;
+}
 
 /// The process whose top-level window holds the program's tray icon, shown; 0 when it is held by a window that names
 /// no process, such as those of our own tray, and nothing when no icon of the program is shown.
@@ -154,6 +188,24 @@ TEST_F(OtherPanelsTest, ATrayThatWasThereFirstLeavesItsIconsToUs)
 
     xfce.reset();
     EXPECT_TRUE(allAreHeldBy(nullptr));
+}
+
+/// lxqt's tray puts the windows that it docks on the bus as items of its own. They belong to the programs that made
+/// the windows, and are known by what doesn't change: the title of nm-applet's window follows the network's state.
+TEST_F(OtherPanelsTest, ItemsThatAnotherTrayStandsForBelongToTheProgramsOfTheirWindows)
+{
+    live.stop();
+    LxqtPanel lxqt;
+    ASSERT_TRUE(lxqt.waitForOutput(u"Manager selection claimed"_s));
+    live.start();
+    startPrograms();
+    ASSERT_TRUE(eventually([&] {
+        return std::ranges::all_of(programs, [&](const ChildProcess& each) { return live.itemsOf(each).size() == 1; });
+    }));
+    EXPECT_TRUE(live.itemsOf(lxqt).empty());
+    EXPECT_THAT(live.order(), testing::UnorderedElementsAre(u"parcellite"_s, u"volumeicon"_s, u"nm-applet"_s));
+    EXPECT_EQ(identifiersOf(live, programs.front()), QStringList{u"parcellite"_s});
+    EXPECT_EQ(identifiersOf(live, programs.back()), QStringList{u"nm-applet"_s});
 }
 
 /// Whichever starts first, the bar stands below the panel, and goes back up when the panel goes.

@@ -90,8 +90,10 @@ TEST(TrayItemProperties, TextsArePlainAndShortAndWrongTypesCountAsAbsent)
         {u"Id"_s, u"x"_s.repeated(100'000)},
         {u"Title"_s, u"two\nlines"_s},
         {u"ToolTip"_s, QVariantList{u""_s, QVariantList(), u"Mail"_s, u"<b>2</b> &lt; 3<br/>new"_s}},
+        {u"WindowId"_s, 0x1000003},
     });
     EXPECT_EQ(item.id.size(), TrayItemProperties::maximumTextLength);
+    EXPECT_EQ(item.windowID, 0x1000003U);
     EXPECT_EQ(item.title, u"two lines"_s);
     EXPECT_EQ(item.toolTip, u"Mail\n2 < 3 new"_s);
 
@@ -99,7 +101,8 @@ TEST(TrayItemProperties, TextsArePlainAndShortAndWrongTypesCountAsAbsent)
                                          {u"ToolTip"_s, u"text"_s},
                                          {u"IconPixmap"_s, "bytes"_ba},
                                          {u"ItemIsMenu"_s, u"yes"_s},
-                                         {u"Menu"_s, u"not a path"_s}}),
+                                         {u"Menu"_s, u"not a path"_s},
+                                         {u"WindowId"_s, u"0x1000003"_s}}),
               TrayItemProperties());
 }
 

@@ -19,20 +19,19 @@ std::uint16_t iconSide()
     return static_cast<std::uint16_t>(qRound(StatusImage().size.width() * qGuiApp->devicePixelRatio()));
 }
 
-/// The program's name for itself, which is also the `Id` that it has on the bus when it starts after us.
-QString identifierOf(X11Connection& x11, xcb_window_t window)
+} // namespace
+
+QString embeddedIdentifier(X11Connection& x11, xcb_window_t window)
 {
     const QByteArray instanceName = x11.bytes(window, "WM_CLASS").split('\0').first();
     return BusValue::line(QString::fromUtf8(instanceName), TrayItemProperties::maximumTextLength);
 }
 
-} // namespace
-
 EmbeddedTrayItem::EmbeddedTrayItem(X11Connection& x11, xcb_window_t window, std::int32_t processID,
                                    const TrayDependencies& dependencies)
     : m_processID(processID)
     , m_window(x11, window, iconSide())
-    , m_presence(dependencies, processID, identifierOf(x11, window))
+    , m_presence(dependencies, processID, embeddedIdentifier(x11, window))
     , m_menu(x11, m_presence.item())
     , m_refreshes(dependencies.clock, refreshPause, [this] { return refresh(); })
 {

@@ -8,6 +8,10 @@
 
 namespace Pellmora {
 
+/// A docked window's name for its program, which is also the `Id` that the program has on the bus when it starts
+/// after us. It stays the same whatever the window shows.
+[[nodiscard]] QString embeddedIdentifier(X11Connection& x11, xcb_window_t window);
+
 /// The status item that stands for an embedded window. The program opens its menu itself.
 class EmbeddedTrayItem final : public QObject {
 public:

@@ -94,6 +94,9 @@ TrayItemProperties TrayItemProperties::parse(const QVariantMap& properties)
         item.icon = parseIcon(properties, u"Icon"_s);
     item.menuPath = parseMenuPath(BusValue::line(properties[u"Menu"_s], maximumPathLength));
     item.isMenu = properties[u"ItemIsMenu"_s] == QVariant(true);
+    const QVariant window = properties[u"WindowId"_s];
+    if (window.typeId() == QMetaType::Int || window.typeId() == QMetaType::UInt)
+        item.windowID = window.toUInt();
     return item;
 }
 

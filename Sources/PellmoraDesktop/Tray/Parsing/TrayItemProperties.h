@@ -33,6 +33,8 @@ struct TrayItemProperties {
     TrayIconSource icon; ///< The attention icon while the item asks for attention and has one.
     QString menuPath; ///< Empty when there is no menu.
     bool isMenu = false; ///< The item wants its menu opened in place of being activated.
+    /// The X window that the item stands for, when it stands for one that another program docked. 0 for none.
+    std::uint32_t windowID = 0;
 
     /// Never fails: a property of the wrong type counts as absent, and a pixmap whose size lies is dropped.
     [[nodiscard]] static TrayItemProperties parse(const QVariantMap& properties);
