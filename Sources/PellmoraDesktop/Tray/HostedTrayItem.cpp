@@ -48,7 +48,7 @@ std::optional<HostedTrayItem::Owner> HostedTrayItem::windowOwner() const
     const QString identifier = embeddedIdentifier(x11, window);
     if (identifier.isEmpty())
         return std::nullopt;
-    return Owner{static_cast<std::int32_t>(*maker), identifier};
+    return Owner{static_cast<std::int32_t>(*maker), identifier, tree->parent};
 }
 
 void HostedTrayItem::enterBar()
@@ -56,6 +56,8 @@ void HostedTrayItem::enterBar()
     const auto owner = windowOwner();
     m_presence.emplace(m_dependencies, owner ? owner->processID : m_processID,
                        owner ? owner->identifier : m_remote.properties().id);
+    if (owner)
+        m_standIn.emplace(m_dependencies.x11, m_dependencies.clock, owner->standIn, owner->processID);
     update();
 
     connect(&item(), &StatusItem::pressed, this, &HostedTrayItem::press);
@@ -87,6 +89,8 @@ void HostedTrayItem::press(const StatusItemClick& click)
 void HostedTrayItem::release(const StatusItemClick& click)
 {
     const QPoint position = X11Geometry::toPixels(click.location).toPoint();
+    if (m_standIn)
+        m_standIn->expectMove();
     if (wantsMenu(click.button)) {
         if (!m_remote.menu())
             m_remote.requestContextMenu(position);

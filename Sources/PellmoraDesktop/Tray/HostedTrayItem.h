@@ -1,6 +1,7 @@
 #pragma once
 
 #include <PellmoraDesktop/Tray/RemoteTrayItem.h>
+#include <PellmoraDesktop/Tray/StandInWindow.h>
 #include <PellmoraDesktop/Tray/TrayPresence.h>
 
 namespace Pellmora {
@@ -21,6 +22,7 @@ private:
     struct Owner {
         std::int32_t processID;
         QString identifier;
+        xcb_window_t standIn; ///< The other tray's window that holds the program's.
     };
 
     [[nodiscard]] std::optional<Owner> windowOwner() const;
@@ -41,6 +43,7 @@ private:
     std::int32_t m_processID;
     RemoteTrayItem m_remote;
     std::optional<TrayPresence> m_presence;
+    std::optional<StandInWindow> m_standIn;
 
     // Set while the menu is expected or open.
     TrayMenu* m_menu = nullptr;

@@ -101,6 +101,46 @@ QStringList identifiersOf(LiveDesktop& live, const ChildProcess& program)
     return identifiers;
 }
 
+/// Where the top-level window that holds the program's shown icon lies, and whether the program shows a menu of its
+/// own.
+struct ProgramWindows {
+    std::optional<QPoint> holder;
+    bool showsMenu = false;
+};
+
+ProgramWindows windowsOf(const ChildProcess& program)
+{
+    const auto x11 = X11Connection::open();
+    const auto isProgram = [&](xcb_window_t window) {
+        return x11->value(window, "_NET_WM_PID") == std::uint32_t(program.processID());
+    };
+    const auto attributes = [&](xcb_window_t window) {
+        return x11->reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(x11->xcb(), window));
+    };
+    const std::function<bool(xcb_window_t)> holdsIcon = [&](xcb_window_t window) {
+        const auto tree = x11->reply(xcb_query_tree_reply, xcb_query_tree(x11->xcb(), window));
+        return tree
+               && std::ranges::any_of(
+                   std::span(xcb_query_tree_children(tree.get()), xcb_query_tree_children_length(tree.get())),
+                   [&](xcb_window_t child) { return isProgram(child) || holdsIcon(child); });
+    };
+    ProgramWindows found;
+    const auto tree = x11->reply(xcb_query_tree_reply, xcb_query_tree(x11->xcb(), x11->root()));
+    for (const xcb_window_t topLevel :
+         std::span(xcb_query_tree_children(tree.get()), xcb_query_tree_children_length(tree.get()))) {
+        const auto shown = attributes(topLevel);
+        if (!shown || shown->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        if (isProgram(topLevel)) {
+            found.showsMenu |= shown->override_redirect != 0;
+        } else if (holdsIcon(topLevel)) {
+            const auto geometry = x11->reply(xcb_get_geometry_reply, xcb_get_geometry(x11->xcb(), topLevel));
+            found.holder = QPoint(geometry->x, geometry->y);
+        }
+    }
+    return found;
+}
+
 /// The process whose top-level window holds the program's tray icon, shown; 0 when it is held by a window that names
 /// no process, such as those of our own tray, and nothing when no icon of the program is shown.
 std::optional<std::int32_t> trayHolding(const ChildProcess& program)
@@ -206,6 +246,28 @@ TEST_F(OtherPanelsTest, ItemsThatAnotherTrayStandsForBelongToTheProgramsOfTheirW
     EXPECT_THAT(live.order(), testing::UnorderedElementsAre(u"parcellite"_s, u"volumeicon"_s, u"nm-applet"_s));
     EXPECT_EQ(identifiersOf(live, programs.front()), QStringList{u"parcellite"_s});
     EXPECT_EQ(identifiersOf(live, programs.back()), QStringList{u"nm-applet"_s});
+}
+
+/// To pass a click on, lxqt's tray moves the window that holds the icon to where the item was clicked. Once the menu is
+/// open, it is back where it was, and shows as no black square below the bar.
+TEST_F(OtherPanelsTest, AWindowThatAnotherTrayMovesForAClickGoesBack)
+{
+    live.stop();
+    LxqtPanel lxqt;
+    ASSERT_TRUE(lxqt.waitForOutput(u"Manager selection claimed"_s));
+    live.start();
+    const ChildProcess& parcellite = programs.emplace_back(u"parcellite"_s);
+    ASSERT_TRUE(eventually([&] { return live.itemsOf(parcellite).size() == 1 && windowsOf(parcellite).holder; }));
+    const QPoint place = *windowsOf(parcellite).holder;
+
+    live.click(parcellite, RealInput::Button::right);
+    EXPECT_TRUE(eventually([&] {
+        const ProgramWindows now = windowsOf(parcellite);
+        return now.showsMenu && now.holder == place;
+    }));
+    RealInput::key(u"Escape"_s);
+    EXPECT_TRUE(eventually([&] { return !windowsOf(parcellite).showsMenu; }));
+    EXPECT_EQ(windowsOf(parcellite).holder, place);
 }
 
 /// Whichever starts first, the bar stands below the panel, and goes back up when the panel goes.
