@@ -5,6 +5,7 @@
 #include <PellmoraDesktop/X11/X11Connection.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Foundation/Paths.h>
+#include <Support/Live/DesktopPanels.h>
 #include <Support/Live/LiveDesktop.h>
 
 #include <QDir>
@@ -18,55 +19,6 @@ namespace Pellmora {
 namespace {
 
 using namespace Testing;
-
-/// xfce4-panel with its notification area, in a panel along the top of the screen.
-class XfcePanel {
-public:
-    XfcePanel()
-    {
-        const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/xfce4/xfconf/xfce-perchannel-xml"_s;
-        QDir().mkpath(folder);
-        QFile::remove(folder + u"/xfce4-panel.xml"_s);
-        QFile::copy(sourcePath(u"Tests/PellmoraDesktop/Tray/Programs/xfce4-panel.xml"_s),
-                    folder + u"/xfce4-panel.xml"_s);
-        // The private bus starts no services of its own, so the panel's settings service is started here.
-        for (const QFileInfo& architecture : QDir(u"/usr/lib"_s).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString service = architecture.filePath() + u"/xfce4/xfconf/xfconfd"_s;
-            if (!settings && QFile::exists(service))
-                settings.emplace(service);
-        }
-        panel.emplace(u"xfce4-panel"_s);
-    }
-
-    /// How far down its panel holds the top of the screen, as it tells the window manager; 0 until it does.
-    [[nodiscard]] double height() const
-    {
-        const auto x11 = X11Connection::open();
-        for (const std::uint32_t window : x11->values(x11->root(), "_NET_CLIENT_LIST")) {
-            const auto strut = x11->values(window, "_NET_WM_STRUT_PARTIAL");
-            if (x11->value(window, "_NET_WM_PID") == std::uint32_t(panel->processID()) && strut.size() > 2)
-                return strut[2];
-        }
-        return 0;
-    }
-
-    /// Its notification area runs in a process of its own, which the panel starts.
-    [[nodiscard]] bool owns(std::int32_t process) const
-    {
-        QFile file(u"/proc/%1/stat"_s.arg(process));
-        if (process == panel->processID())
-            return true;
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        // The parent follows the name, which is in brackets and may hold spaces.
-        const QByteArray line = file.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        return fields.size() > 1 && fields[1].toInt() == panel->processID();
-    }
-
-    std::optional<ChildProcess> settings;
-    std::optional<ChildProcess> panel;
-};
 
 /// lxqt-panel with its tray, in a panel along the bottom. The tray stands on the bus for the windows that it docks, but
 /// only for those that come while a watcher is there.
