@@ -38,6 +38,8 @@ EmbeddedTray::EmbeddedTray(X11Connection& x11, const TrayRegistry& busItems, Tra
     });
     if (!serverCanEmbed())
         return;
+    // Kept, because a connection that has failed knows no extension.
+    m_ownerChanged = x11.extension(xcb_xfixes_id)->first_event + XCB_XFIXES_SELECTION_NOTIFY;
     // Another tray may come and go at any time. Whenever none is left, this one takes over.
     xcb_xfixes_select_selection_input(x11.xcb(), x11.root(), m_selection,
                                       XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
@@ -131,8 +133,7 @@ void EmbeddedTray::handle(const xcb_generic_event_t& event)
         }
     }
 
-    const int ownerChanged = m_x11.extension(xcb_xfixes_id)->first_event + XCB_XFIXES_SELECTION_NOTIFY;
-    const auto* changed = X11Connection::as<xcb_xfixes_selection_notify_event_t>(event, ownerChanged);
+    const auto* changed = X11Connection::as<xcb_xfixes_selection_notify_event_t>(event, m_ownerChanged);
     if (changed && changed->selection == m_selection && m_owner == XCB_NONE) {
         // When its owner's window goes, the news still names that window, so the server is asked.
         if (const auto other = owner(); other == XCB_NONE)

@@ -37,6 +37,7 @@ private:
     TrayDependencies m_dependencies;
     xcb_atom_t m_selection;
     xcb_window_t m_owner = XCB_NONE;
+    int m_ownerChanged = 0; ///< The code of the news that the selection has changed hands.
     xcb_window_t m_other = XCB_NONE; ///< Another tray's window, which may outlast its owning the selection.
     std::map<xcb_window_t, EmbeddedTrayItem> m_items;
 };

@@ -28,6 +28,8 @@ EmbeddedWindow::EmbeddedWindow(X11Connection& x11, xcb_window_t window, std::uin
     , m_holder(xcb_generate_id(m_xcb))
     , m_damage(xcb_generate_id(m_xcb))
     , m_side(side)
+    // Kept, because a connection that has failed knows no extension.
+    , m_damageNotify(x11.extension(xcb_damage_id) ? x11.extension(xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY : -1)
 {
     connect(&x11, &X11Connection::eventReceived, this, &EmbeddedWindow::handle);
 
@@ -214,8 +216,7 @@ void EmbeddedWindow::send(Click click, xcb_timestamp_t time)
 
 void EmbeddedWindow::handle(const xcb_generic_event_t& event)
 {
-    const int damageNotify = m_x11.extension(xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
-    const auto* damaged = X11Connection::as<xcb_damage_notify_event_t>(event, damageNotify);
+    const auto* damaged = X11Connection::as<xcb_damage_notify_event_t>(event, m_damageNotify);
     if (damaged && damaged->damage == m_damage)
         Q_EMIT drew();
 

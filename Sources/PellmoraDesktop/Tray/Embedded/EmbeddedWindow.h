@@ -58,6 +58,7 @@ private:
     xcb_window_t m_holder;
     std::uint32_t m_damage;
     std::uint16_t m_side;
+    int m_damageNotify;
     QList<Click> m_clicks; ///< Waiting for the server's time.
     QPointer<QWindow> m_host; ///< Where the window is laid, if anywhere.
     QPoint m_place;
