@@ -36,6 +36,9 @@
 #include <PellmoraPlatform/StatusItems/PaletteStatusHosting.h>
 #include <PellmoraPlatform/StatusItems/WidgetStatusHosting.h>
 
+#include <memory>
+#include <utility>
+
 // The hub owns every part that holds one of these hooks, so the hooks may refer to it freely.
 namespace Pellmora {
 namespace {
@@ -51,10 +54,18 @@ bool moveCheckIsUnsettled(const AppModel& model)
 
 // Questions and answers.
 
+/// Whether the configuration may be edited concerns every page, so the document tells of it when an operation on the
+/// menu bar starts or ends. Every other change is told by the part that changed, to those that follow it.
 template <typename... Models>
-void forwardChanges(AppModel& model, const Models&... sources)
+void announceEditingLock(AppModel& model, const Models&... sources)
 {
-    (QObject::connect(&sources, &Models::changed, &model, &AppModel::changed), ...);
+    auto wasBlocked = std::make_shared<bool>(model.editingBlocked());
+    const auto check = [&model, wasBlocked] {
+        const bool blocked = model.editingBlocked();
+        if (std::exchange(*wasBlocked, blocked) != blocked)
+            model.announceChange();
+    };
+    (QObject::connect(&sources, &Models::changed, &model, check), ...);
 }
 
 void connectPalette(AppModel& model)
@@ -142,10 +153,7 @@ Task<> Wiring::makeWayForSectionCommand(const AppModel* model)
 
 void Wiring::connectParts(AppModel& model)
 {
-    forwardChanges(model, model.layout(), model.sections(), model.movement(), model.reindexer(), model.systemLoad(),
-                   model.triggers(), model.reveal(), model.surfaces(), model.power(), model.spacing(),
-                   model.customIcon(), model.statusActions(), model.hotkeys());
-    forwardChanges(model, model.bindings(), model.relocation(), model.editor());
+    announceEditingLock(model, model.layout(), model.sections(), model.movement());
     connectPalette(model);
     connectImages(model);
     connectTriggers(model);

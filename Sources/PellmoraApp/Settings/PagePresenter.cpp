@@ -1,7 +1,6 @@
 #include <PellmoraApp/Settings/PagePresenter.h>
 
 #include <PellmoraApp/Hub/AppDocument.h>
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Settings/Preference.h>
 #include <PellmoraCore/Localization/L10n.h>
 
@@ -14,12 +13,6 @@ PagePresenter::PagePresenter(AppDocument& document)
     connect(&document, &AppDocument::changed, this, &PagePresenter::readBlockedReason);
     connect(this, &Presenter::languageChanged, this, &PagePresenter::readBlockedReason);
     readBlockedReason();
-}
-
-PagePresenter::PagePresenter(AppModel& model)
-    : PagePresenter(static_cast<AppDocument&>(model))
-{
-    m_model = &model;
 }
 
 QObject* PagePresenter::preference(const QString& path)

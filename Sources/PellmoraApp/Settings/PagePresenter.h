@@ -11,7 +11,6 @@
 namespace Pellmora {
 
 class AppDocument;
-class AppModel;
 struct AppPreferences;
 
 /// A button that a page puts into the toolbar of the settings window.
@@ -35,8 +34,6 @@ class PagePresenter : public Presenter {
 
 public:
     explicit PagePresenter(AppDocument& document);
-    /// While a page still reaches its parts through the hub.
-    explicit PagePresenter(AppModel& model);
 
     /// The same `Preference` for the same path.
     Q_INVOKABLE QObject* preference(const QString& path);
@@ -55,7 +52,6 @@ Q_SIGNALS:
 
 protected:
     [[nodiscard]] AppDocument& document() const { return m_document; }
-    [[nodiscard]] AppModel& model() const { return *m_model; }
     /// Those being edited, which in the preview are not those in force.
     [[nodiscard]] const AppPreferences& preferences() const;
 
@@ -75,7 +71,6 @@ private:
     void readBlockedReason();
 
     AppDocument& m_document;
-    AppModel* m_model = nullptr;
     QString m_blockedReason;
     QHash<QString, QObject*> m_preferences;
 };
