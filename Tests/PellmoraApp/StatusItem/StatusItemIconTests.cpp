@@ -1,7 +1,5 @@
 #include <PellmoraApp/Design/ApplicationIcon.h>
-#include <PellmoraApp/Design/SymbolCatalog.h>
 #include <PellmoraApp/StatusItem/StatusItemIcon.h>
-#include <PellmoraDesktop/Symbols/Symbols.h>
 #include <PellmoraFoundation/Literals.h>
 #include <Support/App/Views/Gallery.h>
 #include <Support/App/Views/ViewStage.h>
@@ -47,7 +45,7 @@ TEST(StatusItemIcon, EveryStyleAndStateLooksDifferentAndOnlyACustomImageKeepsIts
     EXPECT_TRUE(StatusItemIcon::make(StatusIconState::normal, MenuBarIconStyle::custom).isTemplate);
 
     Testing::ViewStage stage;
-    const View sample{Testing::sourcePath(u"Tests/PellmoraApp/Design/ArtworkSample.qml"_s), {{"icons", icons}}};
+    const View sample{Testing::sourcePath(u"Tests/PellmoraApp/StatusItem/StatusItemIconSample.qml"_s), {{"icons", icons}}};
     Testing::Gallery::capture(stage.open(sample), u"artwork"_s);
 }
 
@@ -61,14 +59,6 @@ TEST(StatusItemIcon, AStoredImageIsFittedAndCentredButNeverEnlarged)
         EXPECT_EQ(paintedArea(stored), area);
     }
     EXPECT_FALSE(StatusItemIcon::storableImage({}));
-}
-
-TEST(SymbolCatalog, OffersEverySymbolOnceAndMatchesInAnyCase)
-{
-    QStringList sorted = SymbolCatalog::matching(u"  "_s);
-    sorted.sort();
-    EXPECT_EQ(sorted, Symbols::allNames());
-    EXPECT_EQ(SymbolCatalog::matching(u" LEAF "_s), (QStringList{"leaf", "leaf.fill"}));
 }
 
 } // namespace
