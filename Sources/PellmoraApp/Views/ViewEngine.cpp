@@ -29,17 +29,17 @@ QString importPath()
 
 void registerKitTypes()
 {
-    registerViewType<Bubble>();
-    registerViewType<FileChooser>();
-    registerViewType<GradientFill>();
-    registerViewType<KeyedListModel>();
-    registerViewType<Picture>();
-    registerViewType<SymbolImage>();
-    registerViewType<WrappingLayout>();
+    registerViewType<Bubble>(kitModule);
+    registerViewType<FileChooser>(kitModule);
+    registerViewType<GradientFill>(kitModule);
+    registerViewType<KeyedListModel>(kitModule);
+    registerViewType<Picture>(kitModule);
+    registerViewType<SymbolImage>(kitModule);
+    registerViewType<WrappingLayout>(kitModule);
     [[maybe_unused]] static const int presenter =
-        qmlRegisterUncreatableType<Presenter>(viewModule, 1, 0, "Presenter", {});
+        qmlRegisterUncreatableType<Presenter>(kitModule, 1, 0, "Presenter", {});
     [[maybe_unused]] static const int kit =
-        qmlRegisterSingletonType<Kit>(viewModule, 1, 0, "Kit", [](QQmlEngine*, QJSEngine*) { return new Kit; });
+        qmlRegisterSingletonType<Kit>(kitModule, 1, 0, "Kit", [](QQmlEngine*, QJSEngine*) { return new Kit; });
 }
 
 } // namespace
@@ -61,7 +61,11 @@ QQmlEngine& ViewEngine::qml()
 
 QUrl ViewEngine::urlOf(const QString& type)
 {
-    return QUrl::fromLocalFile(QDir::isAbsolutePath(type) ? type : u"%1/Pellmora/%2.qml"_s.arg(importPath(), type));
+    if (QDir::isAbsolutePath(type))
+        return QUrl::fromLocalFile(type);
+    // A type's name has no dots, so all before the last one is the module.
+    const QString qualified = type.contains(u'.') ? type : u"%1.%2"_s.arg(QLatin1StringView(viewModule), type);
+    return QUrl::fromLocalFile(u"%1/%2.qml"_s.arg(importPath(), QString(qualified).replace(u'.', u'/')));
 }
 
 void ViewEngine::start()

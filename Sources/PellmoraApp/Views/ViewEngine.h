@@ -25,7 +25,8 @@ public:
     /// Starts the engine if need be.
     [[nodiscard]] QQmlEngine& qml();
 
-    /// The file of one of our QML types. An absolute path stands for itself.
+    /// The file of one of our QML types: "Name" is one of the program's module, "Pellmora.Views.Name" one of the module
+    /// that the dots name. An absolute path stands for itself.
     [[nodiscard]] static QUrl urlOf(const QString& type);
 
 private:

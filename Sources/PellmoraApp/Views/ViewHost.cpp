@@ -3,6 +3,7 @@
 #include <PellmoraApp/Views/Items/LayOut.h>
 #include <PellmoraApp/Views/TipWindow.h>
 #include <PellmoraApp/Views/ViewEngine.h>
+#include <PellmoraApp/Views/ViewTypes.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Theme/DesktopTheme.h>
@@ -27,7 +28,7 @@ Q_LOGGING_CATEGORY(viewsLog, "pellmora.views")
 ViewHost::ViewHost(ViewEngine& engine)
     : m_engine(engine)
     , m_context(std::make_unique<QQmlContext>(&engine.qml()))
-    , m_theme(create({u"ViewTheme"_s}))
+    , m_theme(create({u"%1.ViewTheme"_s.arg(QLatin1StringView(kitModule))}))
     , m_window(std::make_unique<QQuickWindow>())
 {
     if (!m_theme)

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -28,14 +29,18 @@ protected:
 
 TEST_F(Kit, EveryViewOfTheProgramIsFreeOfRichText)
 {
-    const QDir module = QFileInfo(ViewEngine::urlOf(u"Label"_s).toLocalFile()).dir();
+    const QString label = ViewEngine::urlOf(u"Label"_s).toLocalFile();
     const QRegularExpression rawText(uR"((^\s*|: )Text \{)"_s, QRegularExpression::MultilineOption);
-    for (const QFileInfo& entry : module.entryInfoList({"*.qml"})) {
-        QFile file(entry.filePath());
+    int views = 0;
+    for (QDirIterator entries(buildPath(u"share/pellmora/qml"_s), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        QFile file(entries.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(QString::fromUtf8(file.readAll()).contains(rawText), entry.baseName() == u"Label")
-            << qPrintable(entry.fileName()) << " must show text with Label";
+        EXPECT_EQ(QString::fromUtf8(file.readAll()).contains(rawText), file.fileName() == label)
+            << qPrintable(file.fileName()) << " must show text with Label";
+        ++views;
     }
+    EXPECT_GT(views, 100);
 }
 
 TEST_F(Kit, GalleryOfControls)

@@ -45,7 +45,8 @@ TEST(StatusItemIcon, EveryStyleAndStateLooksDifferentAndOnlyACustomImageKeepsIts
     EXPECT_TRUE(StatusItemIcon::make(StatusIconState::normal, MenuBarIconStyle::custom).isTemplate);
 
     Testing::ViewStage stage;
-    const View sample{Testing::sourcePath(u"Tests/PellmoraApp/StatusItem/StatusItemIconSample.qml"_s), {{"icons", icons}}};
+    const View sample{Testing::sourcePath(u"Tests/PellmoraApp/StatusItem/StatusItemIconSample.qml"_s),
+                      {{"icons", icons}}};
     Testing::Gallery::capture(stage.open(sample), u"artwork"_s);
 }
 
