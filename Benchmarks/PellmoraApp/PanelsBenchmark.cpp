@@ -4,7 +4,7 @@
 
 #include <PellmoraApp/Search/MenuBarSearchPanel.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
-#include <PellmoraApp/Views/ViewPanel.h>
+#include <PellmoraViews/ViewPanel.h>
 #include <Support/App/AppRig.h>
 
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // Scripts/desktop build/release/benchmarks/ViewBenchmark
 
 #include <PellmoraFoundation/Literals.h>
-#include <Support/App/Views/ViewStage.h>
 #include <Support/Foundation/Paths.h>
+#include <Support/Views/ViewStage.h>
 
 #include <QEventLoop>
 #include <QFile>
@@ -25,7 +25,7 @@ double privateMebibytes()
 
 void firstFrame(benchmark::State& state, const QString& sample)
 {
-    const View view{Testing::sourcePath(u"Tests/PellmoraApp/Design/%1.qml"_s.arg(sample))};
+    const View view{Testing::sourcePath(u"Tests/PellmoraViews/Design/%1.qml"_s.arg(sample))};
     Testing::ViewStage stage;
     std::optional<ViewWindow> window;
     state.counters["MiB before"] = privateMebibytes();

@@ -2,10 +2,10 @@
 // window is drawn. Needs a display: Scripts/desktop build/release/benchmarks/WidgetCanvasBenchmark
 
 #include <PellmoraApp/Settings/SettingsNavigation.h>
-#include <PellmoraApp/Views/ViewHost.h>
 #include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraCore/Widgets/Widget.h>
 #include <PellmoraFoundation/Text.h>
+#include <PellmoraViews/ViewHost.h>
 #include <Support/App/SettingsRig.h>
 #include <Support/Foundation/Await.h>
 

@@ -1,4 +1,3 @@
-#include <PellmoraApp/Design/ApplicationIcon.h>
 #include <PellmoraApp/Shell/AppDelegate.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraDesktop/Desktop.h>
@@ -6,6 +5,7 @@
 #include <PellmoraDesktop/Session/SingleInstance.h>
 #include <PellmoraPlatform/Feedback/CrashHandler.h>
 #include <PellmoraPlatform/Feedback/CrashReports.h>
+#include <PellmoraViews/Design/ApplicationIcon.h>
 
 #include <QApplication>
 #include <QIcon>

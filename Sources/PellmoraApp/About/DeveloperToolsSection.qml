@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pellmora
+import Pellmora.Views
 
 ColumnLayout {
     id: section

@@ -1,6 +1,6 @@
 // The actions of the About page, with the questions that two of them ask first.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 SettingsCard {
     id: card

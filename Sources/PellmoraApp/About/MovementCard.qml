@@ -1,7 +1,7 @@
 // The move check: it swaps two items of the fixture on the real menu bar, and puts them back.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 ColumnLayout {
     id: card

@@ -1,7 +1,7 @@
 // The sheet in which one of the installed applications is chosen. The keyboard stays in its search field.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 Sheet {
     id: root

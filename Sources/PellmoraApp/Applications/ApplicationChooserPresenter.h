@@ -1,7 +1,7 @@
 #pragma once
 
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraDesktop/Applications/InstalledApplications.h>
+#include <PellmoraViews/Presenter.h>
 
 namespace Pellmora {
 

@@ -1,9 +1,9 @@
 #include <PellmoraApp/Arrangement/ArrangingNotice.h>
 
-#include <PellmoraApp/Views/ViewEngine.h>
-#include <PellmoraApp/Views/ViewPanel.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraDesktop/Theme/DesktopTheme.h>
+#include <PellmoraViews/ViewEngine.h>
+#include <PellmoraViews/ViewPanel.h>
 
 #include <QWindow>
 

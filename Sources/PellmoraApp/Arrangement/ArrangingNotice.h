@@ -1,8 +1,8 @@
 #pragma once
 
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraFoundation/Clock.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
+#include <PellmoraViews/Presenter.h>
 
 namespace Pellmora {
 

@@ -1,7 +1,7 @@
 // Asks the user to leave the menu bar alone while it is arranged. Under the pointer, it offers to stay away for good.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 PanelSurface {
     id: view

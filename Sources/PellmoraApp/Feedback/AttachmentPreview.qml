@@ -1,7 +1,7 @@
 // The text of an attachment, in a box that folds away.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 Disclosure {
     id: preview

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <PellmoraApp/Health/MenuBarHealthModel.h>
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
+#include <PellmoraViews/Presenter.h>
 
 namespace Pellmora {
 

@@ -1,7 +1,7 @@
 // What the applications in the menu bar cost, folded away until it is asked for.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 Disclosure {
     id: section

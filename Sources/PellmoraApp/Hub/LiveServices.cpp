@@ -1,6 +1,5 @@
 #include <PellmoraApp/Hub/LiveServices.h>
 
-#include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraApp/Widgets/WidgetInputs.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
@@ -20,6 +19,7 @@
 #include <PellmoraPlatform/Widgets/WidgetActions.h>
 #include <PellmoraPlatform/Widgets/WidgetSealKey.h>
 #include <PellmoraShelf/ShelfServices.h>
+#include <PellmoraViews/ViewEngine.h>
 
 #include <QStandardPaths>
 

@@ -1,7 +1,7 @@
 // A running item as it looks in the menu bar, on the bar's own colour; a faint square until it has been captured.
 // Whatever holds it gives it its accessible name.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 Rectangle {
     id: root

@@ -1,6 +1,6 @@
 // Which of a few steps the user is on: a long dot, after dark ones and before faint ones.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 Row {
     id: dots

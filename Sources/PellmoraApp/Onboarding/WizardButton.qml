@@ -1,6 +1,6 @@
 // The assistant's broad button: dark in the light, light in the dark, and grey while it is disabled.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 PlainButton {
     id: button

@@ -1,6 +1,6 @@
 // The section that chooses which sample situation the interface preview shows.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 SettingsSection {
     id: section

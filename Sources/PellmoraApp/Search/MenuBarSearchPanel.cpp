@@ -1,9 +1,9 @@
 #include <PellmoraApp/Search/MenuBarSearchPanel.h>
 
-#include <PellmoraApp/Views/ViewPanel.h>
 #include <PellmoraDesktop/Input/KeyboardHold.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraFoundation/Literals.h>
+#include <PellmoraViews/ViewPanel.h>
 
 #include <QWindow>
 

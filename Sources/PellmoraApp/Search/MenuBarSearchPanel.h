@@ -1,9 +1,9 @@
 #pragma once
 
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraCore/Search/MenuBarSearch.h>
 #include <PellmoraDesktop/Input/EventHub.h>
 #include <PellmoraFoundation/Hook.h>
+#include <PellmoraViews/Presenter.h>
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // A field, and under it the menu bar items whose names match. The keyboard never leaves the field.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 PanelSurface {
     id: surface

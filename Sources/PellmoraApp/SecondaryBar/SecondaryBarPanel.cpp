@@ -1,7 +1,7 @@
 #include <PellmoraApp/SecondaryBar/SecondaryBarPanel.h>
 
-#include <PellmoraApp/Views/ViewPanel.h>
 #include <PellmoraFoundation/Literals.h>
+#include <PellmoraViews/ViewPanel.h>
 
 namespace Pellmora {
 namespace {

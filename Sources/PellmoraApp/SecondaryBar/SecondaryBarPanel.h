@@ -1,10 +1,10 @@
 #pragma once
 
 #include <PellmoraApp/SecondaryBar/SecondaryBarPanelItem.h>
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraCore/SecondaryBar/SecondaryBarLayout.h>
 #include <PellmoraDesktop/Input/InputEvent.h>
 #include <PellmoraFoundation/Hook.h>
+#include <PellmoraViews/Presenter.h>
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 // The pictures of the items that can't be seen in the menu bar, on the menu bar's own colour.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 PanelSurface {
     id: surface

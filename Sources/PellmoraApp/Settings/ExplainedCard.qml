@@ -1,7 +1,7 @@
 // A card of rows over the footnote that explains them.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 ColumnLayout {
     default property alias rows: card.content

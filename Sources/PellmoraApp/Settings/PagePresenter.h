@@ -1,7 +1,7 @@
 #pragma once
 
-#include <PellmoraApp/Views/Presenter.h>
-#include <PellmoraApp/Views/ViewHost.h>
+#include <PellmoraViews/Presenter.h>
+#include <PellmoraViews/ViewHost.h>
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 // The row of a preference. It is locked whenever all preferences are, and else while it has an `unavailableReason`.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 SettingsRow {
     required property QtObject preference

@@ -1,6 +1,6 @@
 // A switch that is bound to a preference.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 SettingsSwitch {
     required property QtObject preference

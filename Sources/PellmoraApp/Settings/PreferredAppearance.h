@@ -1,7 +1,7 @@
 #pragma once
 
-#include <PellmoraApp/Views/ViewHost.h>
 #include <PellmoraCore/Configuration/AppAppearance.h>
+#include <PellmoraViews/ViewHost.h>
 
 namespace Pellmora {
 

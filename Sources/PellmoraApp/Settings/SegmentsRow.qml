@@ -1,6 +1,7 @@
 // A row with the segmented control of a preference, which takes the `name`.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 PreferenceRow {
     id: row

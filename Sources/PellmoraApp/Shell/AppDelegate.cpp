@@ -21,7 +21,6 @@
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
-#include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraApp/Widgets/WidgetModel.h>
 #include <PellmoraApp/Widgets/WidgetWorkingCopies.h>
@@ -37,6 +36,7 @@
 #include <PellmoraPlatform/Installation/ApplicationsFolder.h>
 #include <PellmoraPlatform/WebService/PellmoraAPI.h>
 #include <PellmoraPlatform/WebService/RemoteConfigurationCache.h>
+#include <PellmoraViews/ViewEngine.h>
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -10,8 +10,8 @@
 #include <PellmoraFoundation/Text.h>
 #include <PellmoraPlatform/Updates/UpdateController.h>
 #include <PellmoraPlatform/WebService/PellmoraAPI.h>
-#include <Support/App/Views/Gallery.h>
 #include <Support/App/WindowsRig.h>
+#include <Support/Views/Gallery.h>
 
 #include <QFileInfo>
 

@@ -1,11 +1,11 @@
 #include <PellmoraApp/Arrangement/ArrangingNotice.h>
-#include <PellmoraApp/Views/ViewEngine.h>
-#include <PellmoraApp/Views/ViewPanel.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
-#include <Support/App/Views/ViewDriver.h>
+#include <PellmoraViews/ViewEngine.h>
+#include <PellmoraViews/ViewPanel.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Live/LiveDesktop.h>
 #include <Support/Live/ScreenPixels.h>
+#include <Support/Views/ViewDriver.h>
 
 #include <QWindow>
 

@@ -1,9 +1,9 @@
 #include <PellmoraApp/Arrangement/ArrangingNotice.h>
-#include <PellmoraApp/Views/ViewPanel.h>
-#include <Support/App/Views/Gallery.h>
-#include <Support/App/Views/ViewStage.h>
+#include <PellmoraViews/ViewPanel.h>
 #include <Support/Desktop/FakeFacilities.h>
 #include <Support/Foundation/ManualClock.h>
+#include <Support/Views/Gallery.h>
+#include <Support/Views/ViewStage.h>
 
 #include <QWindow>
 

@@ -5,10 +5,10 @@
 #include <PellmoraPlatform/Identity/Bundle.h>
 #include <PellmoraPlatform/Identity/DeviceIdentity.h>
 #include <Support/App/AppRig.h>
-#include <Support/App/Views/Gallery.h>
-#include <Support/App/Views/ViewStage.h>
 #include <Support/Core/ScopedLanguage.h>
 #include <Support/Platform/LoopbackServer.h>
+#include <Support/Views/Gallery.h>
+#include <Support/Views/ViewStage.h>
 
 #include <QFile>
 #include <QFileInfo>

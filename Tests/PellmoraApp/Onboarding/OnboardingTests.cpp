@@ -1,8 +1,8 @@
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
 #include <PellmoraApp/Hub/WindowRequests.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
-#include <Support/App/Views/Gallery.h>
 #include <Support/App/WindowsRig.h>
+#include <Support/Views/Gallery.h>
 
 #include <QDir>
 #include <QFile>

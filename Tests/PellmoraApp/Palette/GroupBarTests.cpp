@@ -1,7 +1,7 @@
 #include <PellmoraApp/Palette/GroupBar.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
-#include <PellmoraApp/Views/ViewPanel.h>
-#include <Support/App/Views/Gallery.h>
+#include <PellmoraViews/ViewPanel.h>
+#include <Support/Views/Gallery.h>
 
 #include "PaletteRig.h"
 

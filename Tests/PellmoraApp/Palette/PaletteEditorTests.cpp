@@ -1,7 +1,7 @@
 #include <PellmoraApp/Palette/Editor/PalettePopover.h>
-#include <Support/App/Views/Gallery.h>
-#include <Support/App/Views/ViewDriver.h>
 #include <Support/Foundation/Await.h>
+#include <Support/Views/Gallery.h>
+#include <Support/Views/ViewDriver.h>
 
 #include "PaletteRig.h"
 

@@ -7,9 +7,9 @@
 #include <PellmoraApp/Shell/SettingsPageFactory.h>
 #include <PellmoraDesktop/Applications/RunningApplications.h>
 #include <PellmoraDesktop/Session/DesktopFacilities.h>
-#include <Support/App/Views/ViewDriver.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Platform/RunningPellmora.h>
+#include <Support/Views/ViewDriver.h>
 
 namespace Pellmora::Testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <PellmoraApp/StatusItem/StatusItemMenu.h>
 #include <Support/App/FakePanels.h>
 #include <Support/App/PresetScene.h>
-#include <Support/App/Views/Gallery.h>
+#include <Support/Views/Gallery.h>
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -4,8 +4,8 @@
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
 #include <PellmoraApp/Shell/SettingsPageFactory.h>
 #include <Support/App/PresetScene.h>
-#include <Support/App/Views/Gallery.h>
-#include <Support/App/Views/ViewStage.h>
+#include <Support/Views/Gallery.h>
+#include <Support/Views/ViewStage.h>
 
 #include <QQuickWindow>
 

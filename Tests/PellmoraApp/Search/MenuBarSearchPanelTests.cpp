@@ -1,10 +1,10 @@
 #include <PellmoraApp/Search/MenuBarSearchPanel.h>
-#include <PellmoraApp/Views/ViewPanel.h>
 #include <PellmoraDesktop/Input/KeyboardHold.h>
 #include <PellmoraFoundation/Literals.h>
-#include <Support/App/Views/Gallery.h>
-#include <Support/App/Views/ViewStage.h>
+#include <PellmoraViews/ViewPanel.h>
 #include <Support/Desktop/FakeFacilities.h>
+#include <Support/Views/Gallery.h>
+#include <Support/Views/ViewStage.h>
 
 #include <QWindow>
 

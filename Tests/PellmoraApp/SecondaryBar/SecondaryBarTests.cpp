@@ -4,10 +4,10 @@
 #include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
 #include <PellmoraApp/Sections/SectionCommands.h>
-#include <PellmoraApp/Views/ViewPanel.h>
 #include <PellmoraCore/SecondaryBar/SecondaryBarRules.h>
+#include <PellmoraViews/ViewPanel.h>
 #include <Support/App/AppRig.h>
-#include <Support/App/Views/Gallery.h>
+#include <Support/Views/Gallery.h>
 
 #include <gtest/gtest.h>
 

@@ -15,9 +15,9 @@
 #include <PellmoraDesktop/Input/KeyCodes.h>
 #include <Support/App/FakePanels.h>
 #include <Support/App/SettingsRig.h>
-#include <Support/App/Views/ControlUse.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Platform/FakePowerSupply.h>
+#include <Support/Views/ControlUse.h>
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -9,12 +9,12 @@
 #include <PellmoraDesktop/MenuBar/WindowList.h>
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraFoundation/Defaults.h>
-#include <Support/App/Views/ControlUse.h>
-#include <Support/App/Views/ViewDriver.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Live/RealInput.h>
 #include <Support/Live/SampleTray.h>
 #include <Support/Live/ScreenPixels.h>
+#include <Support/Views/ControlUse.h>
+#include <Support/Views/ViewDriver.h>
 
 #include <QDir>
 

@@ -4,8 +4,8 @@
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <Support/App/SettingsRig.h>
-#include <Support/App/Views/Gallery.h>
 #include <Support/Foundation/Await.h>
+#include <Support/Views/Gallery.h>
 
 #include <QCoreApplication>
 #include <QQuickItem>

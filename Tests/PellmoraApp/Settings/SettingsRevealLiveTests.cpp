@@ -23,12 +23,12 @@
 #include <PellmoraDesktop/Screens/Screens.h>
 #include <PellmoraFoundation/Defaults.h>
 #include <Support/App/FakePanels.h>
-#include <Support/App/Views/ControlUse.h>
-#include <Support/App/Views/ViewDriver.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Live/RealInput.h>
 #include <Support/Live/ScreenPixels.h>
 #include <Support/Platform/RunningPellmora.h>
+#include <Support/Views/ControlUse.h>
+#include <Support/Views/ViewDriver.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include <PellmoraApp/Settings/SettingsPages.h>
 #include <PellmoraApp/Shell/AppWindows.h>
 #include <Support/App/SettingsRig.h>
-#include <Support/App/Views/Gallery.h>
 #include <Support/Foundation/Await.h>
+#include <Support/Views/Gallery.h>
 
 #include <QDir>
 #include <QFile>
@@ -148,7 +148,7 @@ TEST_F(SettingsWindow, PreviewControlsActOutTheRecovery)
     Gallery::capture(view, u"preview-controls"_s);
     view.click(u"preview.recovery.confirm"_s);
     EXPECT_TRUE(model().message());
-    stage.open({u"Spacer"_s});
+    stage.open({u"Pellmora.Views.Spacer"_s});
 }
 
 TEST_F(SettingsWindow, IsInTheTaskBarWhileOpenAndLeavesThePreviewWhenClosed)

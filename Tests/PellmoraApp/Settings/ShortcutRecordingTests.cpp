@@ -3,8 +3,8 @@
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <PellmoraDesktop/Input/KeyCodes.h>
 #include <Support/App/SettingsRig.h>
-#include <Support/App/Views/Gallery.h>
 #include <Support/Foundation/Await.h>
+#include <Support/Views/Gallery.h>
 
 #include <QGuiApplication>
 #include <QKeyEvent>

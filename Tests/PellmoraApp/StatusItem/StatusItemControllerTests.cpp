@@ -10,8 +10,8 @@
 #include <PellmoraCore/Localization/L10n.h>
 #include <Support/App/AppRig.h>
 #include <Support/App/FakePanels.h>
-#include <Support/App/Views/Gallery.h>
 #include <Support/Core/ScopedLanguage.h>
+#include <Support/Views/Gallery.h>
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // The status item's icons at their own size and at twice that, and the application's icon.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 Row {
     id: sample

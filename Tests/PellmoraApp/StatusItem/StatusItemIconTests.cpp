@@ -1,9 +1,9 @@
-#include <PellmoraApp/Design/ApplicationIcon.h>
 #include <PellmoraApp/StatusItem/StatusItemIcon.h>
 #include <PellmoraFoundation/Literals.h>
-#include <Support/App/Views/Gallery.h>
-#include <Support/App/Views/ViewStage.h>
+#include <PellmoraViews/Design/ApplicationIcon.h>
 #include <Support/Foundation/Paths.h>
+#include <Support/Views/Gallery.h>
+#include <Support/Views/ViewStage.h>
 
 #include <gmock/gmock.h>
 

@@ -5,9 +5,9 @@
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <Support/App/PresetScene.h>
-#include <Support/App/Views/Gallery.h>
-#include <Support/App/Views/ViewStage.h>
 #include <Support/Foundation/Await.h>
+#include <Support/Views/Gallery.h>
+#include <Support/Views/ViewStage.h>
 
 #include <QDir>
 #include <QQuickWindow>

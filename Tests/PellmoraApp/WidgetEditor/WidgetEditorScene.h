@@ -1,13 +1,13 @@
 #pragma once
 
 #include <PellmoraApp/Settings/SettingsNavigation.h>
-#include <PellmoraApp/Views/ViewHost.h>
 #include <PellmoraApp/Widgets/WidgetCommands.h>
 #include <PellmoraApp/Widgets/WidgetWorkingCopies.h>
 #include <PellmoraFoundation/Text.h>
+#include <PellmoraViews/ViewHost.h>
 #include <Support/App/SettingsRig.h>
-#include <Support/App/Views/Gallery.h>
 #include <Support/Foundation/Await.h>
+#include <Support/Views/Gallery.h>
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -2,11 +2,11 @@
 
 #include <PellmoraApp/Hub/AppDependencies.h>
 #include <PellmoraApp/Hub/AppModel.h>
-#include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
 #include <PellmoraPlatform/Hotkeys/GlobalHotkeyService.h>
 #include <PellmoraPlatform/Presence/DockPresence.h>
 #include <PellmoraPlatform/Sections/InactiveMenuBarDecoy.h>
+#include <PellmoraViews/ViewEngine.h>
 #include <Support/Desktop/MenuBarRig.h>
 #include <Support/Platform/FakeServices.h>
 

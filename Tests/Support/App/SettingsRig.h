@@ -2,7 +2,7 @@
 
 #include <PellmoraApp/Settings/SettingsPage.h>
 #include <Support/App/AppRig.h>
-#include <Support/App/Views/ViewStage.h>
+#include <Support/Views/ViewStage.h>
 
 namespace Pellmora {
 class SettingsWindowController;

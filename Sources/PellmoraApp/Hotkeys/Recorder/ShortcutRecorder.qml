@@ -2,6 +2,7 @@
 // The owner's presenter registers `KeyCapture`, whose signals these are.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 KeyCapture {
     id: recorder

@@ -7,10 +7,10 @@
 #include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
-#include <PellmoraApp/Views/ViewTypes.h>
 #include <PellmoraCore/Hotkeys/ShortcutText.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
+#include <PellmoraViews/ViewTypes.h>
 
 namespace Pellmora {
 

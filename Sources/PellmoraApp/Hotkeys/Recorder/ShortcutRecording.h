@@ -1,8 +1,8 @@
 #pragma once
 
 #include <PellmoraApp/Settings/SettingsPage.h>
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraCore/Hotkeys/KeyShortcut.h>
+#include <PellmoraViews/Presenter.h>
 
 namespace Pellmora {
 

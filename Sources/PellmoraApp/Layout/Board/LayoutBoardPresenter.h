@@ -2,7 +2,7 @@
 
 #include <PellmoraApp/Layout/Board/StripItemIcon.h>
 #include <PellmoraApp/Layout/BoardTile.h>
-#include <PellmoraApp/Views/Presenter.h>
+#include <PellmoraViews/Presenter.h>
 
 namespace Pellmora {
 

@@ -1,6 +1,6 @@
 // The selected entry of the saved layout, and the edits of it that need no dragging.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 SettingsSection {
     id: inspector

@@ -1,6 +1,7 @@
 // The saved entries of one section. A click selects one, and a drag gives it another place.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 TileStrip {
     id: strip

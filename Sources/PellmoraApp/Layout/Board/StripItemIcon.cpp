@@ -1,11 +1,11 @@
 #include <PellmoraApp/Layout/Board/StripItemIcon.h>
 
-#include <PellmoraApp/Views/Kit.h>
 #include <PellmoraCore/Health/MenuBarHealthRules.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Applications/InstalledApplications.h>
 #include <PellmoraFoundation/Literals.h>
 #include <PellmoraFoundation/Variant.h>
+#include <PellmoraViews/Kit.h>
 
 #include <QFontMetricsF>
 #include <QIcon>

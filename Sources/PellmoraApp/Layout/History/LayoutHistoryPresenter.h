@@ -2,7 +2,7 @@
 
 #include <PellmoraApp/Layout/Strips/MirrorTile.h>
 #include <PellmoraApp/Layout/Strips/PalettePill.h>
-#include <PellmoraApp/Views/Presenter.h>
+#include <PellmoraViews/Presenter.h>
 
 namespace Pellmora {
 

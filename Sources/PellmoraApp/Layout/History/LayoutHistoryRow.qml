@@ -1,7 +1,7 @@
 // An earlier layout in the list: when it was replaced, and how far it is from the present one.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 PlainButton {
     id: entry

@@ -1,7 +1,7 @@
 // What keeps the layout editor from working fully. A row about a permission leads to where that is granted.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 ColumnLayout {
     id: strip

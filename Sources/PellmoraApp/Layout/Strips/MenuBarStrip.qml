@@ -2,7 +2,7 @@
 // row that doesn't fit scrolls sideways, and keeps its distance from the right end when it grows or shrinks.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 Rectangle {
     id: band

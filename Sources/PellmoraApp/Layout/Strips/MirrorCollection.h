@@ -2,9 +2,9 @@
 
 #include <PellmoraApp/Layout/Strips/MirrorTile.h>
 #include <PellmoraApp/Layout/Strips/StripDropRule.h>
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraCore/Layout/Planning/LayoutAnchor.h>
 #include <PellmoraFoundation/Hook.h>
+#include <PellmoraViews/Presenter.h>
 
 namespace Pellmora {
 

@@ -1,6 +1,7 @@
 // The view of a `MirrorCollection`: tiles that make way for what is dragged over them.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 TileStrip {
     id: strip

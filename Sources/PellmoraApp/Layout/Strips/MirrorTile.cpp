@@ -3,9 +3,9 @@
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutBoard.h>
 #include <PellmoraApp/Layout/Strips/StripDropRule.h>
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
+#include <PellmoraViews/Presenter.h>
 
 #include <QPainter>
 #include <QtMath>

@@ -1,9 +1,9 @@
 #include <PellmoraApp/Layout/Strips/PalettePill.h>
 
-#include <PellmoraApp/Views/Kit.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraDesktop/Symbols/Symbols.h>
 #include <PellmoraFoundation/Literals.h>
+#include <PellmoraViews/Kit.h>
 
 #include <QGuiApplication>
 #include <QPainter>

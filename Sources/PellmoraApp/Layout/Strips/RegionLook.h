@@ -1,7 +1,7 @@
 #pragma once
 
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraCore/Layout/ItemRegion.h>
+#include <PellmoraViews/Presenter.h>
 
 /// How the layout editor names the three sections.
 namespace Pellmora::RegionLook {

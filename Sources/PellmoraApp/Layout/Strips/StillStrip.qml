@@ -1,6 +1,7 @@
 // A strip whose tiles are only to be looked at.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 MenuBarStrip {
     id: strip

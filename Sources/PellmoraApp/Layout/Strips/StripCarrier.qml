@@ -2,6 +2,7 @@
 // tells the `StripDropZone` that it is over, and sets it down where it belongs in the end. Escape cancels.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 Item {
     id: carrier

@@ -1,7 +1,7 @@
 // The heading of a strip or a block of the layout editor. Its children go to its right end.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 RowLayout {
     property alias symbol: icon.name

@@ -1,6 +1,7 @@
 // What a tile shows: a picture, a symbol or a name.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 Item {
     id: face

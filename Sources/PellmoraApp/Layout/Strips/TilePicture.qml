@@ -1,6 +1,6 @@
 // The picture of a tile, on whole points in the middle of the item that holds it.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 Picture {
     required property var tile

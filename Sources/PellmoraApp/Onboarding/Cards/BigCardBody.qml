@@ -1,6 +1,6 @@
 // The top of a large card: a symbol on a tile, a title, a subtitle and a list.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 Column {
     id: body

@@ -1,7 +1,7 @@
 // The ground of the assistant's cards. Those in one row share it equally.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 Rectangle {
     radius: 16

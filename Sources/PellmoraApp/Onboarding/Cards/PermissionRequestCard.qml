@@ -1,6 +1,7 @@
 // A permission, what it is for, and the button that gets it. That is named after the card, with ".action".
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 OnboardingCard {
     id: card

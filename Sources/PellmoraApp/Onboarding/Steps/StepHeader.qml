@@ -1,7 +1,7 @@
 // The heading of a step.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 Column {
     id: header

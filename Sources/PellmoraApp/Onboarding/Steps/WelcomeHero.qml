@@ -1,7 +1,7 @@
 // The application's icon in a floating ring of menu bar symbols, above its name.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 ColumnLayout {
     id: hero

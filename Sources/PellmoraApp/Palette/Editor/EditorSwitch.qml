@@ -1,7 +1,7 @@
 // A switch with a sentence beside it.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 RowLayout {
     id: line

@@ -1,7 +1,7 @@
 // Opens a small choice of emoji and signs, and types the chosen one into a field.
 import QtQuick
 import QtQuick.Templates as T
-import Pellmora
+import Pellmora.Views
 
 PushButton {
     id: button

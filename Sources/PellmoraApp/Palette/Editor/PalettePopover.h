@@ -1,7 +1,7 @@
 #pragma once
 
 #include <PellmoraApp/Palette/Editor/PaletteEditorPresenter.h>
-#include <PellmoraApp/Views/ViewPanel.h>
+#include <PellmoraViews/ViewPanel.h>
 
 namespace Pellmora {
 

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Pellmora
+import Pellmora.Views
 
 ColumnLayout {
     id: root

@@ -1,7 +1,7 @@
 // The symbol, the name and the note of the preset that is edited.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 RowLayout {
     id: root

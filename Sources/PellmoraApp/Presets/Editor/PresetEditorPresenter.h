@@ -1,7 +1,7 @@
 #pragma once
 
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraCore/Presets/Preset.h>
+#include <PellmoraViews/Presenter.h>
 
 namespace Pellmora {
 

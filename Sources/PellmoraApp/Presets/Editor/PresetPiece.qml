@@ -2,6 +2,7 @@
 // arrow keys go to its neighbours, and with Ctrl change places with them.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 PlainButton {
     id: root

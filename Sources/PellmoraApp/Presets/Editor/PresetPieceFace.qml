@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Pellmora
+import Pellmora.Views
 
 Loader {
     id: face

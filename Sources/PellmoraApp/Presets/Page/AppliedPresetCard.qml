@@ -1,7 +1,7 @@
 // The preset in force, and the way back to the saved layout.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 SettingsCard {
     id: card

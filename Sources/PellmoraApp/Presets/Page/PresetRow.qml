@@ -1,7 +1,7 @@
 // One preset in the list of all of them.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 Item {
     id: root

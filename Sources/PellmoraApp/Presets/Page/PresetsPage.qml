@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pellmora
+import Pellmora.Views
 
 PageScaffold {
     id: root

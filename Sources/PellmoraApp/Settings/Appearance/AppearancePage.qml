@@ -1,6 +1,7 @@
 // The page that paints the menu bar. Every change shows on the real bar at once.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 PageScaffold {
     id: appearance

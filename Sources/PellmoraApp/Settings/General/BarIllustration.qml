@@ -1,6 +1,7 @@
 // A small menu bar, and the secondary bar that hangs under Pellmora's icon.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 Item {
     id: illustration

@@ -1,6 +1,7 @@
 // The section of the General page about the secondary bar.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 SettingsSection {
     required property Presenter page

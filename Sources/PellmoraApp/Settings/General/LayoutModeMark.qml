@@ -1,7 +1,7 @@
 // The tile that chooses one layout mode.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 PlainButton {
     id: mark

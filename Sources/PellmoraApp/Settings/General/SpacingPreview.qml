@@ -1,6 +1,7 @@
 // A few status items, `points` apart.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 Rectangle {
     id: preview

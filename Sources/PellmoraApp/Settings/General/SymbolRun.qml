@@ -1,6 +1,6 @@
 // Sample status items, side by side.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 Row {
     property var symbols: []

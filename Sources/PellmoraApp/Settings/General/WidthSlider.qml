@@ -1,7 +1,7 @@
 // The width from which a screen counts as wide, over marks at the widths of the connected screens.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 ColumnLayout {
     id: block

@@ -1,7 +1,7 @@
 // An action, its shortcut, and the buttons that record and clear it.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 SettingsRow {
     id: action

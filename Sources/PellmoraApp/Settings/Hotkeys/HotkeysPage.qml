@@ -1,6 +1,7 @@
 // The page of the global shortcuts.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 PageScaffold {
     id: hotkeys

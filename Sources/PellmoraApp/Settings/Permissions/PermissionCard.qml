@@ -1,7 +1,7 @@
 // One permission: what it is for, whether Pellmora has it, and the ways to get it.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 SettingsCard {
     id: card

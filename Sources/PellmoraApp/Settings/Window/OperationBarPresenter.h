@@ -1,7 +1,7 @@
 #pragma once
 
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraFoundation/Hook.h>
+#include <PellmoraViews/Presenter.h>
 
 #include <optional>
 

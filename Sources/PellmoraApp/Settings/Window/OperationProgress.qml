@@ -1,7 +1,7 @@
 // Floats over the pages while an operation keeps them from being edited.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 Rectangle {
     id: root

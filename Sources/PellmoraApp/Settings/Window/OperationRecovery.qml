@@ -1,7 +1,7 @@
 // The steps that confirm what an operation has left unconfirmed.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 ColumnLayout {
     id: root

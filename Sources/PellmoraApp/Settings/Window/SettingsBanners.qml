@@ -1,7 +1,7 @@
 // What the central model has to say, on every page.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 ColumnLayout {
     id: banners

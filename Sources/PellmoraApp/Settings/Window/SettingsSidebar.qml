@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Pellmora
+import Pellmora.Views
 
 T.Control {
     id: sidebar

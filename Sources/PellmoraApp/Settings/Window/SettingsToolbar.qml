@@ -1,7 +1,7 @@
 // The strip above the pages: the sidebar's switch, and the title and the commands of the page.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 Item {
     id: toolbar

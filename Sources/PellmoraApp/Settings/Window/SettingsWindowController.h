@@ -1,7 +1,7 @@
 #pragma once
 
 #include <PellmoraApp/Settings/Window/SettingsWindowPresenter.h>
-#include <PellmoraApp/Views/ViewWindow.h>
+#include <PellmoraViews/ViewWindow.h>
 
 namespace Pellmora {
 

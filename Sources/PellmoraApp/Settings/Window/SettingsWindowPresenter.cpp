@@ -2,9 +2,9 @@
 
 #include <PellmoraApp/Hub/AppDocument.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
-#include <PellmoraApp/Views/ViewEngine.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraFoundation/Literals.h>
+#include <PellmoraViews/ViewEngine.h>
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 // The frame of one condition: its title, a button that removes it, and its children.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 SettingsCard {
     id: card

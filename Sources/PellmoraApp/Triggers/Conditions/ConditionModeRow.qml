@@ -1,6 +1,7 @@
 // The row that chooses when a condition is met.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 ConditionRow {
     id: row

@@ -1,7 +1,7 @@
 // A title at the left and its children, the controls, at the right. They take the title as their accessible name.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 RowLayout {
     id: row

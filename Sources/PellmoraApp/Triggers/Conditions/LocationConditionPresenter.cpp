@@ -2,7 +2,7 @@
 
 #include <PellmoraApp/Triggers/Map/MapDrawing.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
-#include <PellmoraApp/Views/ViewTypes.h>
+#include <PellmoraViews/ViewTypes.h>
 
 namespace Pellmora {
 

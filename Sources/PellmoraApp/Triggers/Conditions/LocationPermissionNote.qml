@@ -1,6 +1,6 @@
 // Asks for location access, or says that it was refused. It takes no room once access is granted.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 StatusBanner {
     required property Presenter condition

@@ -1,6 +1,6 @@
 // A short explanation inside a card. Without a text it takes no room.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 Footnote {
     leftPadding: 0

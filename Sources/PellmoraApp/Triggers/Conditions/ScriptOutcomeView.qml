@@ -1,7 +1,7 @@
 // The verdict on a test run, and what the script printed.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 ColumnLayout {
     id: root

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <PellmoraApp/Views/Presenter.h>
+#include <PellmoraViews/Presenter.h>
 
 namespace Pellmora {
 

@@ -2,6 +2,7 @@
 // once it has the keyboard, with the wheel; until then the wheel scrolls what holds it.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 Rectangle {
     id: map

@@ -1,6 +1,6 @@
 // A green dot while all of a trigger's conditions hold, and an empty ring otherwise.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 Rectangle {
     property bool fired

@@ -1,7 +1,7 @@
 // A widget on its page. A click opens the editor; everything else is in its menu.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 PlainButton {
     id: card

@@ -1,7 +1,7 @@
 // Edits the title and the summary of a widget.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 Sheet {
     id: sheet

@@ -1,7 +1,7 @@
 // A short introduction to widgets, a step at a time.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 Sheet {
     id: tutorial

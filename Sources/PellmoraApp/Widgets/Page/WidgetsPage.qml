@@ -1,6 +1,7 @@
 // The widgets as cards, the active ones first.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 PageScaffold {
     id: root

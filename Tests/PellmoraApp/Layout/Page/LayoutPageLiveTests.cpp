@@ -17,16 +17,16 @@
 #include <PellmoraApp/Shell/StatusItemParts.h>
 #include <PellmoraApp/StatusItem/StatusItemController.h>
 #include <PellmoraApp/StatusItem/StatusItemMenu.h>
-#include <PellmoraApp/Views/ViewPanel.h>
-#include <PellmoraApp/Views/ViewWindow.h>
 #include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraViews/ViewPanel.h>
+#include <PellmoraViews/ViewWindow.h>
 #include <Support/App/FakePanels.h>
-#include <Support/App/Views/Gallery.h>
-#include <Support/App/Views/ViewDriver.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Live/RealInput.h>
 #include <Support/Live/ScreenPixels.h>
 #include <Support/Platform/RunningPellmora.h>
+#include <Support/Views/Gallery.h>
+#include <Support/Views/ViewDriver.h>
 
 #include <QQuickItem>
 #include <QRegularExpression>

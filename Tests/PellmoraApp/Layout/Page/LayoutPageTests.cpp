@@ -18,8 +18,8 @@
 #include <PellmoraCore/Localization/L10n.h>
 #include <Support/App/LayoutScene.h>
 #include <Support/App/SettingsRig.h>
-#include <Support/App/Views/Gallery.h>
 #include <Support/Foundation/Await.h>
+#include <Support/Views/Gallery.h>
 
 #include <QQuickItem>
 

@@ -1,6 +1,7 @@
 // The graph of a widget: cards to move, and links to drag from their outputs.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 FocusScope {
     id: root

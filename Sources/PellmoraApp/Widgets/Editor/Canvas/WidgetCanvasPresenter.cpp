@@ -1,12 +1,12 @@
 #include <PellmoraApp/Widgets/Editor/Canvas/WidgetCanvasPresenter.h>
 
-#include <PellmoraApp/Views/ViewTypes.h>
 #include <PellmoraApp/Widgets/Editor/Canvas/WidgetCanvasGeometry.h>
 #include <PellmoraApp/Widgets/Editor/Canvas/WidgetLinkShape.h>
 #include <PellmoraApp/Widgets/Editor/EditedWidget.h>
 #include <PellmoraApp/Widgets/Editor/WidgetNodePresentation.h>
 #include <PellmoraApp/Widgets/WidgetModel.h>
 #include <PellmoraFoundation/Text.h>
+#include <PellmoraViews/ViewTypes.h>
 
 namespace Pellmora {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraCore/Widgets/Widget.h>
+#include <PellmoraViews/Presenter.h>
 
 #include <QPointF>
 

@@ -1,6 +1,7 @@
 // A link on the canvas, which a click selects.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 WidgetLinkShape {
     id: link

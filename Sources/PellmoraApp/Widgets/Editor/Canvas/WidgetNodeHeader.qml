@@ -1,7 +1,7 @@
 // The top of a node's card, by which it is dragged.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 MouseArea {
     id: header

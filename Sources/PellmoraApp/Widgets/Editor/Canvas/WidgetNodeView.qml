@@ -1,6 +1,7 @@
 // The card of a node: its header, its inputs down the left edge, its outputs down the right, and any problem.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 Rectangle {
     id: card

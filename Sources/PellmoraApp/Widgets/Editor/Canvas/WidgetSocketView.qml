@@ -1,6 +1,6 @@
 // The dot of a socket on the edge of its card, with its label inside the card.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 Item {
     id: socket

@@ -1,7 +1,7 @@
 // Scrolls its children both ways, and zooms out from them with a pinch or with Ctrl and the wheel.
 import QtQuick
 import QtQuick.Templates as T
-import Pellmora
+import Pellmora.Views
 
 Item {
     id: area

@@ -1,6 +1,7 @@
 // The settings of a delay node.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 NodeFields {
     title: L10n.tr("延时")

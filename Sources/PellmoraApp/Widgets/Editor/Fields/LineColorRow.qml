@@ -1,6 +1,6 @@
 // The colours of one line of a graph.
 import QtQuick
-import Pellmora
+import Pellmora.Views
 
 SettingsRow {
     id: line

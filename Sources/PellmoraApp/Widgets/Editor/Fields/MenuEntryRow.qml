@@ -1,7 +1,7 @@
 // An entry or a separator of a menu node.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 RowLayout {
     id: entry

@@ -1,6 +1,7 @@
 // The settings of a node that stands in the menu bar.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 NodeFields {
     title: L10n.tr("菜单栏项目")

@@ -1,7 +1,7 @@
 // A section of a node's settings: a heading, a card of rows, and a note.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 SettingsSection {
     id: fields

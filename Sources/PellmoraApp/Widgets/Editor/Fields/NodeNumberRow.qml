@@ -1,6 +1,7 @@
 // A setting that is a number.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 NodeRow {
     id: row

@@ -1,6 +1,7 @@
 // A setting that is one of some `options`.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 NodeRow {
     id: row

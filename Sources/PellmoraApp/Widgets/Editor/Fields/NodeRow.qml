@@ -1,6 +1,7 @@
 // A row of `NodeFields` for the setting that is stored under `key`.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 SettingsRow {
     required property string key

@@ -1,6 +1,7 @@
 // A setting that is a small count.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 NodeRow {
     id: row

@@ -1,6 +1,7 @@
 // A setting that is on or off.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 NodeRow {
     id: row

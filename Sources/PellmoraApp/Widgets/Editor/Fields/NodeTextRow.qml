@@ -1,6 +1,7 @@
 // A setting that is a text, stored as it is typed.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 NodeRow {
     id: row

@@ -1,6 +1,7 @@
 // The settings of an on/off node.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 NodeFields {
     title: L10n.tr("开关")

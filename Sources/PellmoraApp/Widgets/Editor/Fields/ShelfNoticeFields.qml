@@ -1,6 +1,7 @@
 // The settings of a node that sends a notice.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 NodeFields {
     id: fields

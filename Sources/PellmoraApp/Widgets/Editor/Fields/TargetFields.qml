@@ -1,6 +1,7 @@
 // The settings of a node that opens a file or an address.
 import QtQuick
 import Pellmora
+import Pellmora.Views
 
 NodeFields {
     id: fields

@@ -1,8 +1,6 @@
 #include <PellmoraApp/Widgets/Editor/Fields/WidgetNodeSettingsPresenter.h>
 
 #include <PellmoraApp/Hotkeys/Recorder/KeyCapture.h>
-#include <PellmoraApp/Views/ViewEngine.h>
-#include <PellmoraApp/Views/ViewTypes.h>
 #include <PellmoraApp/Widgets/Editor/EditedWidget.h>
 #include <PellmoraApp/Widgets/Editor/WidgetNodeEditorFacts.h>
 #include <PellmoraApp/Widgets/Editor/WidgetNodePresentation.h>
@@ -13,6 +11,8 @@
 #include <PellmoraFoundation/Json/Variants.h>
 #include <PellmoraFoundation/Text.h>
 #include <PellmoraPlatform/Widgets/WidgetInputReading.h>
+#include <PellmoraViews/ViewEngine.h>
+#include <PellmoraViews/ViewTypes.h>
 
 #include <QDir>
 

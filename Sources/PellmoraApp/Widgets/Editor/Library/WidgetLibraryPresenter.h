@@ -1,7 +1,7 @@
 #pragma once
 
-#include <PellmoraApp/Views/Presenter.h>
 #include <PellmoraApp/Widgets/Editor/Library/WidgetLibraryEntry.h>
+#include <PellmoraViews/Presenter.h>
 
 namespace Pellmora {
 

@@ -1,7 +1,7 @@
 // One node of the library.
 import QtQuick
 import QtQuick.Layouts
-import Pellmora
+import Pellmora.Views
 
 PlainButton {
     id: button
