@@ -1,6 +1,6 @@
 #pragma once
 
-#include <PellmoraDesktop/Tray/RefreshLoop.h>
+#include <PellmoraFoundation/Tasks/RefreshLoop.h>
 #include <PellmoraPlatform/Shelf/Media/Mpris.h>
 #include <PellmoraPlatform/Shelf/Media/ShelfMediaArtwork.h>
 

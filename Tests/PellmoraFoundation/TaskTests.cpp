@@ -1,4 +1,5 @@
 #include <PellmoraFoundation/Tasks/Completion.h>
+#include <PellmoraFoundation/Tasks/RefreshLoop.h>
 #include <PellmoraFoundation/Tasks/Signals.h>
 #include <PellmoraFoundation/Tasks/Timeout.h>
 #include <PellmoraFoundation/Tasks/Worker.h>
@@ -239,6 +240,31 @@ TEST_F(Tasks, PeriodicLoopsShareTheirWakeUps)
     clock.advance(300ms);
     clock.run(clock.nextTick(2s));
     EXPECT_EQ(clock.now().time_since_epoch() % 2s, 0s);
+}
+
+TEST_F(Tasks, ARefreshLoopRunsOneRefreshAtATimeWithAPauseAndOneAfterTheLastRequest)
+{
+    int refreshes = 0;
+    RefreshLoop loop(clock, 1s, [&]() -> Task<> {
+        ++refreshes;
+        co_await clock.sleep(100ms);
+    });
+    loop.request();
+    loop.request();
+    settle();
+    EXPECT_EQ(refreshes, 1);
+
+    loop.request(); // While the refresh runs.
+    clock.advance(1s);
+    EXPECT_EQ(refreshes, 1) << "the pause after a refresh";
+    clock.advance(200ms);
+    EXPECT_EQ(refreshes, 2);
+    clock.advance(10s);
+    EXPECT_EQ(refreshes, 2);
+
+    loop.request();
+    settle();
+    EXPECT_EQ(refreshes, 3);
 }
 
 TEST(SystemClock, NeverWakesEarly)

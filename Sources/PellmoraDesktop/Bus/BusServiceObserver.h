@@ -1,7 +1,7 @@
 #pragma once
 
 #include <PellmoraDesktop/Bus/BusService.h>
-#include <PellmoraDesktop/Tray/RefreshLoop.h>
+#include <PellmoraFoundation/Tasks/RefreshLoop.h>
 
 #include <QDBusServiceWatcher>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <PellmoraDesktop/Tray/Parsing/TrayMenuEntry.h>
-#include <PellmoraDesktop/Tray/RefreshLoop.h>
 #include <PellmoraDesktop/Tray/RemoteObject.h>
+#include <PellmoraFoundation/Tasks/RefreshLoop.h>
 
 namespace Pellmora {
 

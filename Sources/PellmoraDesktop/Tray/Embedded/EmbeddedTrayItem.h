@@ -3,8 +3,8 @@
 #include <PellmoraDesktop/Tray/Embedded/EmbeddedMenu.h>
 #include <PellmoraDesktop/Tray/Embedded/EmbeddedWindow.h>
 #include <PellmoraDesktop/Tray/Embedded/WheelNotches.h>
-#include <PellmoraDesktop/Tray/RefreshLoop.h>
 #include <PellmoraDesktop/Tray/TrayPresence.h>
+#include <PellmoraFoundation/Tasks/RefreshLoop.h>
 
 namespace Pellmora {
 

@@ -1,6 +1,6 @@
 #include <PellmoraPlatform/Shelf/Calendar/ICalShelfCalendarBackend.h>
 
-#include <PellmoraDesktop/Tray/RefreshLoop.h>
+#include <PellmoraFoundation/Tasks/RefreshLoop.h>
 #include <PellmoraFoundation/Tasks/Worker.h>
 #include <PellmoraPlatform/Shelf/Calendar/ICalendarFile.h>
 
