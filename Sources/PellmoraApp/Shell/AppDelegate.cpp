@@ -155,11 +155,6 @@ void AppDelegate::startMenuBarFeatures()
 
 void AppDelegate::startUpdater()
 {
-    m_updater.isBusy = [this] { return m_exitQuestions.isBusy(); };
-    m_updater.relaunch = [this] {
-        m_relaunchesAfterQuit = true;
-        m_quit.request();
-    };
     m_updater.start();
     if (!m_updater.isAvailable())
         return;

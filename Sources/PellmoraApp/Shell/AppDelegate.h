@@ -48,7 +48,14 @@ private:
     SessionLoss m_sessionLoss;
     LiveServices m_services;
     AppModel m_model{m_services.dependencies()};
-    UpdateController m_updater{m_model.clock(), m_model.defaults()};
+    UpdateController m_updater{m_model.clock(),
+                               m_model.defaults(),
+                               {.isBusy = [this] { return m_exitQuestions.isBusy(); },
+                                .relaunch =
+                                    [this] {
+                                        m_relaunchesAfterQuit = true;
+                                        m_quit.request();
+                                    }}};
     InterfaceLanguageCenter& m_languages;
     AppWindows m_windows;
     ExitQuestions m_exitQuestions{m_model, m_windows};

@@ -2,11 +2,8 @@
 
 #include <PellmoraFoundation/Clock.h>
 #include <PellmoraFoundation/Defaults.h>
-#include <PellmoraPlatform/Installation/ApplicationsFolder.h>
 #include <PellmoraPlatform/Updates/UpdateInstaller.h>
 #include <PellmoraPlatform/Updates/Updater.h>
-
-#include <QCoreApplication>
 
 namespace Pellmora {
 namespace {
@@ -17,17 +14,14 @@ constexpr auto busyPollInterval = 5s;
 
 } // namespace
 
-UpdateController::UpdateController(Clock& clock, Defaults& defaults, Bundle bundle,
+UpdateController::UpdateController(Clock& clock, Defaults& defaults, Hooks hooks, Bundle bundle,
                                    std::unique_ptr<UpdateDialogs> dialogs)
     : m_clock(clock)
     , m_defaults(defaults)
+    , m_hooks(std::move(hooks))
     , m_bundle(std::move(bundle))
     , m_dialogs(std::move(dialogs))
 {
-    relaunch = [this] {
-        ApplicationsFolder::relaunch(m_bundle.path, static_cast<std::int32_t>(QCoreApplication::applicationPid()));
-        QCoreApplication::quit();
-    };
 }
 
 UpdateController::~UpdateController() = default;
@@ -89,9 +83,9 @@ void UpdateController::setReceivesBeta(bool receives)
 
 Task<> UpdateController::relaunchWhenIdle()
 {
-    while (isBusy())
+    while (m_hooks.isBusy())
         co_await m_clock.sleep(busyPollInterval);
-    relaunch();
+    m_hooks.relaunch();
 }
 
 } // namespace Pellmora

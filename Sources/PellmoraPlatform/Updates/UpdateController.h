@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraPlatform/Identity/Bundle.h>
 #include <PellmoraPlatform/Updates/UpdateDialogs.h>
@@ -18,7 +19,14 @@ class UpdateController final : public QObject {
     Q_OBJECT
 
 public:
-    UpdateController(Clock& clock, Defaults& defaults, Bundle bundle = Bundle::main(),
+    struct Hooks {
+        /// While this holds, the relaunch after an update waits.
+        Hook<bool()> isBusy;
+        /// Ends this process and starts the new version.
+        Hook<void()> relaunch;
+    };
+
+    UpdateController(Clock& clock, Defaults& defaults, Hooks hooks, Bundle bundle = Bundle::main(),
                      std::unique_ptr<UpdateDialogs> dialogs = std::make_unique<UpdateAlerts>());
     ~UpdateController() override;
 
@@ -36,12 +44,6 @@ public:
     [[nodiscard]] bool receivesBeta() const;
     void setReceivesBeta(bool receives);
 
-    /// While this holds, the relaunch after an update waits.
-    std::function<bool()> isBusy = [] { return false; };
-
-    /// Ends this process and starts the new version.
-    std::function<void()> relaunch;
-
 Q_SIGNALS:
     void changed();
 
@@ -50,6 +52,7 @@ private:
 
     Clock& m_clock;
     Defaults& m_defaults;
+    Hooks m_hooks;
     Bundle m_bundle;
     std::unique_ptr<UpdateDialogs> m_dialogs;
     std::unique_ptr<Updater> m_updater;

@@ -41,7 +41,8 @@ TEST_F(AboutPage, AnnouncesAReleaseOnceAndHoldsTheUpdateControls)
                                              {u"PellmoraUpdateFeedURL"_s, u"https://example.org/feed"_s},
                                              {u"PellmoraUpdatePublicKey"_s, QString(43, u'A') + u'='}};
     app.bar.defaults.set(ReleaseNotice::announcedVersionKey, u"1.4.7"_s);
-    UpdateController updates(app.bar.clock, app.bar.defaults, {.information = information});
+    UpdateController updates(app.bar.clock, app.bar.defaults, {.isBusy = [] { return false; }, .relaunch = [] {}},
+                             {.information = information});
     const ViewDriver view = open(information, &updates);
     updates.start();
     Gallery::capture(view, u"about-release"_s);

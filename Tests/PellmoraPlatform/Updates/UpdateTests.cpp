@@ -42,7 +42,6 @@ protected:
             const auto file = Files::read(site.path() + request.target);
             return LoopbackServer::Response{file ? 200 : 404, file.value_or("")};
         };
-        updates.relaunch = [this] { ++relaunches; };
         updates.start();
     }
 
@@ -88,8 +87,13 @@ protected:
     ManualClock clock;
     MemoryDefaults defaults;
     ScriptedDialogs* dialogs = new ScriptedDialogs;
-    UpdateController updates{clock, defaults, bundle, std::unique_ptr<UpdateDialogs>(dialogs)};
+    bool busy = false;
     int relaunches = 0;
+    UpdateController updates{clock,
+                             defaults,
+                             {.isBusy = [this] { return busy; }, .relaunch = [this] { ++relaunches; }},
+                             bundle,
+                             std::unique_ptr<UpdateDialogs>(dialogs)};
 };
 
 TEST(UpdateFeed, OffersTheNewestItemOfTheAllowedChannels)
@@ -108,7 +112,7 @@ TEST(UpdateFeed, OffersTheNewestItemOfTheAllowedChannels)
 TEST_F(Updates, AreUnavailableWithoutAKey)
 {
     bundle.information.remove(UpdateInstaller::publicKeyKey);
-    UpdateController unconfigured(clock, defaults, bundle);
+    UpdateController unconfigured(clock, defaults, {.isBusy = [] { return false; }, .relaunch = [] {}}, bundle);
     unconfigured.start();
     unconfigured.checkForUpdates();
     EXPECT_FALSE(unconfigured.isAvailable() || unconfigured.canCheckForUpdates() || unconfigured.automaticallyChecks());
@@ -116,8 +120,7 @@ TEST_F(Updates, AreUnavailableWithoutAKey)
 
 TEST_F(Updates, ASignedReleaseIsInstalledAndTheRelaunchWaitsForIdleness)
 {
-    bool busy = true;
-    updates.isBusy = [&] { return busy; };
+    busy = true;
     publish(pack("1.1", key));
     updates.checkForUpdates();
     ASSERT_TRUE(eventually([&] { return versionOnDisk() == "1.1" && filesAtHome() == QStringList{"Pellmora"}; }));
