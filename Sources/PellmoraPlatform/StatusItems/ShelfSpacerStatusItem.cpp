@@ -25,8 +25,9 @@ bool isSpacerWidth(double width)
 
 } // namespace
 
-ShelfSpacerStatusItem::ShelfSpacerStatusItem(const StatusItemServices& services)
+ShelfSpacerStatusItem::ShelfSpacerStatusItem(const StatusItemServices& services, Hooks hooks)
     : m_services(services)
+    , m_hooks(std::move(hooks))
 {
 }
 
@@ -50,7 +51,7 @@ std::optional<MenuBarWindowInfo> ShelfSpacerStatusItem::matchedWindow(const QRec
 
 Task<> ShelfSpacerStatusItem::show(double width)
 {
-    if (!isSpacerWidth(width) || !canShow())
+    if (!isSpacerWidth(width) || !m_hooks.canShow())
         throw EnumeratedError(ShelfSpacerFailure::unavailable);
 
     if (!m_item) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/Task.h>
 #include <PellmoraPlatform/Discovery/WindowListing.h>
 #include <PellmoraPlatform/StatusItems/StatusItemServices.h>
 
-#include <functional>
 #include <memory>
 
 namespace Pellmora {
@@ -16,15 +16,17 @@ class ShelfSpacerStatusItem {
 public:
     static constexpr QStringView autosaveName = u"PellmoraShelfSpacer";
 
-    explicit ShelfSpacerStatusItem(const StatusItemServices& services);
+    struct Hooks {
+        /// Asked before the spacer is shown.
+        Hook<bool()> canShow;
+    };
+
+    ShelfSpacerStatusItem(const StatusItemServices& services, Hooks hooks);
     ~ShelfSpacerStatusItem();
 
     /// The window that lies at the spacer's frame. The spacer may be far wider than any other item.
     [[nodiscard]] static std::optional<MenuBarWindowInfo> matchedWindow(const QRectF& frame,
                                                                         const QList<MenuBarWindowInfo>& among);
-
-    /// Asked before the spacer is shown.
-    std::function<bool()> canShow = [] { return true; };
 
     /// Shows the spacer and waits for its window. Fails with a `ShelfSpacerFailure`; an unconfirmed spacer is hidden
     /// again.
@@ -42,6 +44,7 @@ private:
     [[nodiscard]] std::optional<MenuBarWindowInfo> listedWindow() const;
 
     StatusItemServices m_services;
+    Hooks m_hooks;
     std::unique_ptr<StatusItem> m_item;
     std::optional<WindowNumber> m_lastConfirmedWindowID;
 };

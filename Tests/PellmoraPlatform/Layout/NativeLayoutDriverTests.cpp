@@ -105,7 +105,8 @@ TEST(NativeLayoutDriver, PlacesTheShelfSpacerBesideAnItemThatIsBeyondDoubt)
     Rig rig;
     auto& stack = *rig.stack;
     const BarWindowListing windows(rig.facilities().windows);
-    ShelfSpacerStatusItem spacer({rig.facilities().statusBar, windows, rig.desktop.screens, rig.defaults, rig.clock});
+    ShelfSpacerStatusItem spacer({rig.facilities().statusBar, windows, rig.desktop.screens, rig.defaults, rig.clock},
+                                 {.canShow = [] { return true; }});
     const QRectF zoneOverB = *rig.items[1]->frame();
     const auto avoid = [&](const QList<LayoutItemReference>& candidates) {
         return rig.clock.run(stack.coordinator.avoidShelf(zoneOverB, candidates));

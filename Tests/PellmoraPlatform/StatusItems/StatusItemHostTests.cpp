@@ -189,7 +189,7 @@ using ShelfSpacerTest = StatusItemHostTest;
 
 TEST_F(ShelfSpacerTest, IsConfirmedThoughWiderThanAnyItemAndLeavesNoTraceWhenRemoved)
 {
-    ShelfSpacerStatusItem spacer(services(windows));
+    ShelfSpacerStatusItem spacer(services(windows), {.canShow = [] { return true; }});
     EXPECT_THAT(rig.order(), IsEmpty());
 
     rig.clock.run(spacer.show(700));
@@ -210,11 +210,13 @@ TEST_F(ShelfSpacerTest, StaysHiddenWhenRefusedOrUnconfirmed)
     struct : WindowListing {
         QList<MenuBarWindowInfo> menuBarWindows(bool) const override { return {}; }
     } const noWindows;
-    ShelfSpacerStatusItem spacer(services(noWindows));
+    auto expected = ShelfSpacerFailure::unavailable;
+    ShelfSpacerStatusItem spacer(services(noWindows),
+                                 {.canShow = [&expected] { return expected != ShelfSpacerFailure::unavailable; }});
 
-    for (const auto expected : {ShelfSpacerFailure::unavailable, ShelfSpacerFailure::windowUnavailable}) {
+    for (const auto failure : {ShelfSpacerFailure::unavailable, ShelfSpacerFailure::windowUnavailable}) {
         using Failure = EnumeratedError<ShelfSpacerFailure>;
-        spacer.canShow = [expected] { return expected != ShelfSpacerFailure::unavailable; };
+        expected = failure;
         EXPECT_THAT([&] { rig.clock.run(spacer.show(200)); },
                     testing::Throws<Failure>(testing::Property(&Failure::kind, expected)));
         EXPECT_FALSE(spacer.isVisible());
