@@ -73,8 +73,8 @@ Task<> GeoClueLocationManager::lookForService()
 
 void GeoClueLocationManager::setAuthorization(LocationAuthorization authorization)
 {
-    if (std::exchange(m_authorization, authorization) != authorization && onAuthorizationChange)
-        onAuthorizationChange(authorization);
+    if (std::exchange(m_authorization, authorization) != authorization)
+        reportAuthorization(authorization);
 }
 
 void GeoClueLocationManager::refuse()
@@ -89,8 +89,7 @@ void GeoClueLocationManager::moveTo(const QGeoCoordinate& coordinate)
     if (!coordinate.isValid() || (m_reported.isValid() && m_reported.distanceTo(coordinate) < distanceFilterInMetres))
         return;
     m_reported = coordinate;
-    if (onLocation)
-        onLocation({.latitude = coordinate.latitude(), .longitude = coordinate.longitude()});
+    reportLocation({.latitude = coordinate.latitude(), .longitude = coordinate.longitude()});
 }
 
 } // namespace Pellmora

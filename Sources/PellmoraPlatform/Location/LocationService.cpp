@@ -9,8 +9,9 @@ LocationService::LocationService(Hooks hooks, std::unique_ptr<LocationManaging> 
     , m_manager(manager ? std::move(manager) : std::make_unique<GeoClueLocationManager>())
     , m_authorization(m_manager->authorization())
 {
-    m_manager->onAuthorizationChange = [this](Authorization authorization) { authorizationChanged(authorization); };
-    m_manager->onLocation = [this](TriggerFacts::Coordinate coordinate) { locationArrived(coordinate); };
+    m_manager->setReceiver(LocationManaging::Receiver{
+        .authorizationChanged = [this](Authorization authorization) { authorizationChanged(authorization); },
+        .located = [this](TriggerFacts::Coordinate coordinate) { locationArrived(coordinate); }});
 }
 
 void LocationService::requestAuthorization()

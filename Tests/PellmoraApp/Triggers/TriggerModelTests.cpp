@@ -81,7 +81,7 @@ TEST_F(Triggers, LocationIsFollowedWhileAConditionOrTheEditorNeedsIt)
     EXPECT_EQ(model.locationAuthorization(), LocationAuthorization::authorized);
     apply({{LocationCondition{LocationCondition::Region(10, 10, 1000)}}});
     model.sensors()->setEditorLocating(false);
-    location->onLocation({10, 10});
+    location->locate({10, 10});
     EXPECT_TRUE(fires());
     apply({});
     EXPECT_EQ(model.facts().location, std::nullopt);

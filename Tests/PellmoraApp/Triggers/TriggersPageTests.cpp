@@ -271,7 +271,7 @@ TEST_F(TriggersPage, ARegionIsTakenFromTheMapOrTyped)
     EXPECT_EQ(rig.bar.desktop.launcher.openedApplications.size(), 1);
 
     location->answer(LocationAuthorization::authorized);
-    location->onLocation({52.52, 13.405});
+    location->locate({52.52, 13.405});
     EXPECT_FALSE(view.has(u"trigger.locationAccess"_s));
     const QString map = u"trigger.location.map"_s;
     view.drag(view.pointIn(map), view.pointIn(map, {0.5, 0.75}));

@@ -18,8 +18,8 @@ TEST(LocationService, KnowsThePositionOnlyWhileItIsWantedAndAllowed)
     system->answer(LocationAuthorization::authorized);
     EXPECT_TRUE(system->isUpdating);
 
-    system->onLocation({1, 2});
-    system->onLocation({1, 2});
+    system->locate({1, 2});
+    system->locate({1, 2});
     EXPECT_EQ(service.location(), TriggerFacts::Coordinate(1, 2));
     EXPECT_EQ(changes, 2);
 
@@ -29,7 +29,7 @@ TEST(LocationService, KnowsThePositionOnlyWhileItIsWantedAndAllowed)
     EXPECT_EQ(system->requests, 1);
 
     service.stop();
-    system->onLocation({3, 4});
+    system->locate({3, 4});
     EXPECT_FALSE(service.location());
     EXPECT_EQ(changes, 3);
 }

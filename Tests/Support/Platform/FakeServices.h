@@ -73,7 +73,8 @@ public:
     void startUpdates() override { isUpdating = true; }
     void stopUpdates() override { isUpdating = false; }
 
-    void answer(LocationAuthorization authorization) { onAuthorizationChange(current = authorization); }
+    void answer(LocationAuthorization authorization) { reportAuthorization(current = authorization); }
+    void locate(TriggerFacts::Coordinate coordinate) { reportLocation(coordinate); }
 
     LocationAuthorization current = LocationAuthorization::notDetermined;
     int requests = 0;
