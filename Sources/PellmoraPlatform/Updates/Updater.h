@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraFoundation/Time.h>
 #include <PellmoraPlatform/Identity/Bundle.h>
@@ -17,9 +18,9 @@ public:
     static constexpr auto feedURLKey = "PellmoraUpdateFeedURL"_L1;
 
     struct Delegate {
-        std::function<QStringList()> allowedChannels;
-        std::function<void()> stateChanged;
-        std::function<void()> installed; ///< Only the relaunch is left to do.
+        Hook<QStringList()> allowedChannels;
+        Hook<void()> stateChanged;
+        Hook<void()> installed; ///< Only the relaunch is left to do.
     };
 
     Updater(Bundle bundle, Clock& clock, Defaults& defaults, UpdateDialogs& dialogs, Delegate delegate);
