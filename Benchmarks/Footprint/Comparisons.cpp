@@ -32,18 +32,19 @@ struct Contender {
     }
 };
 
-struct Idling {
+struct Activity {
     double percentOfCore = 0;
     double wakeUpsPerSecond = 0;
 };
 
-Idling watchIdling(const ChildProcess& process)
+/// From now on, over three periods of six seconds.
+Activity watchActivity(const ChildProcess& process)
 {
     constexpr int periods = 3;
     constexpr auto period = 6s;
     std::vector<double> shares;
     std::vector<double> rates;
-    auto before = ProcessUsage::onceSettled(process.processID());
+    auto before = ProcessUsage::of(process.processID());
     for (int count = 0; count < periods; ++count) {
         pause(period);
         const auto after = ProcessUsage::of(process.processID());
@@ -52,6 +53,25 @@ Idling watchIdling(const ChildProcess& process)
         before = after;
     }
     return {median(shares), median(rates)};
+}
+
+Activity watchIdling(const ChildProcess& process)
+{
+    std::ignore = ProcessUsage::onceSettled(process.processID());
+    return watchActivity(process);
+}
+
+/// While every sample shows a new icon ten times a second.
+Activity watchBusyIcons(Scene& scene, const ChildProcess& host)
+{
+    constexpr auto iconInterval = 100ms;
+    waitUntil(u"all icons"_s, [&] { return scene.showsAllItems(); });
+    std::ignore = ProcessUsage::onceSettled(host.processID());
+    scene.tellSamples(u"flood %1"_s.arg(iconInterval.count()));
+    pause(1s);
+    const Activity activity = watchActivity(host);
+    scene.tellSamples(u"calm"_s);
+    return activity;
 }
 
 struct Cost {
@@ -103,12 +123,27 @@ void measureIdling(Report& report)
 {
     Scene scene;
     scene.start();
-    const Idling ours = watchIdling(scene.process());
+    const Activity ours = watchIdling(scene.process());
     scene.quit();
-    const Idling panel = watchIdling(*Scene::startYardstick());
+    const Activity panel = watchIdling(*Scene::startYardstick());
 
     report.add({u"Idle: share of one core"_s, u"%"_s, ours.percentOfCore, panel.percentOfCore, 0.1});
     report.add({u"Idle: wake-ups a second"_s, {}, ours.wakeUpsPerSecond, panel.wakeUpsPerSecond, 3});
+}
+
+void measureBusyIcons(Report& report)
+{
+    constexpr double shareOfPanel = 0.7;
+    Scene scene;
+    scene.start();
+    const Activity ours = watchBusyIcons(scene, scene.process());
+    scene.quit();
+    const Activity panel = watchBusyIcons(scene, *Scene::startYardstick());
+
+    report.add({u"Busy icons: share of one core"_s, u"%"_s, ours.percentOfCore, panel.percentOfCore,
+                shareOfPanel * panel.percentOfCore});
+    report.add({u"Busy icons: wake-ups a second"_s, {}, ours.wakeUpsPerSecond, panel.wakeUpsPerSecond,
+                shareOfPanel * panel.wakeUpsPerSecond});
 }
 
 void measureScaling(Report& report)

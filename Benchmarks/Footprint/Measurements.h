@@ -7,6 +7,7 @@ class Report;
 
 void measureStart(Report& report);
 void measureIdling(Report& report);
+void measureBusyIcons(Report& report);
 
 void measureToggle(Report& report);
 void measureSecondaryBar(Report& report);

@@ -23,6 +23,7 @@ struct Measurement {
 constexpr auto measurements = std::to_array<Measurement>({
     {"start"_L1, measureStart},
     {"idle"_L1, measureIdling},
+    {"busy-icons"_L1, measureBusyIcons},
     {"toggle"_L1, measureToggle},
     {"secondary-bar"_L1, measureSecondaryBar},
     {"search"_L1, measureSearch},

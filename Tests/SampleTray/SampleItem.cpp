@@ -45,7 +45,8 @@ const QList<SampleItem::Command>& SampleItem::commands()
         {u"nest-menus DEPTH"_s, [](SampleItem& item, Text depth) { item.nestMenus(depth.toInt()); }},
         {u"lie"_s, [](SampleItem& item, Text) { item.lieAboutPixmaps(); }},
         {u"huge-icon SIDE"_s, [](SampleItem& item, Text side) { item.showHugeIcon(side.toInt()); }},
-        {u"flood"_s, [](SampleItem& item, Text) { item.flood(); }},
+        {u"flood [MILLISECONDS]"_s,
+         [](SampleItem& item, Text interval) { item.flood(std::chrono::milliseconds(interval.toInt())); }},
         {u"calm"_s, [](SampleItem& item, Text) { item.m_flood.stop(); }},
     };
     return commands;
@@ -201,8 +202,8 @@ void SampleItem::showHugeIcon(int side)
     change(u"IconPixmap"_s, pixmaps({image}), u"NewIcon"_s);
 }
 
-/// A thousand icons a second.
-void SampleItem::flood()
+/// A new icon every `interval`, and without one a thousand icons a second.
+void SampleItem::flood(std::chrono::milliseconds interval)
 {
     m_flood.disconnect();
     m_flood.callOnTimeout(this, [this, shown = glyph(u"circle"_s), next = glyph(u"circle-fill"_s)]() mutable {
@@ -210,7 +211,7 @@ void SampleItem::flood()
         change(u"IconPixmap"_s, shown, u"NewIcon"_s);
     });
     m_flood.setTimerType(Qt::PreciseTimer);
-    m_flood.start(1ms);
+    m_flood.start(std::max(interval, 1ms));
 }
 
 } // namespace Pellmora

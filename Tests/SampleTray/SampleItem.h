@@ -38,7 +38,7 @@ private:
     void nestMenus(int depth);
     void lieAboutPixmaps();
     void showHugeIcon(int side);
-    void flood();
+    void flood(std::chrono::milliseconds interval);
 
     SampleApplication m_application;
     PublishedTrayMenu m_menu;
