@@ -61,17 +61,20 @@ Activity watchIdling(const ChildProcess& process)
     return watchActivity(process);
 }
 
-/// While every sample shows a new icon ten times a second.
-Activity watchBusyIcons(Scene& scene, const ChildProcess& host)
+/// While twelve programs show a new icon ten times a second each. They start after the host, as a host that takes
+/// over from another may not follow the items that it finds.
+Activity watchBusyIcons(const ChildProcess& host)
 {
     constexpr auto iconInterval = 100ms;
-    waitUntil(u"all icons"_s, [&] { return scene.showsAllItems(); });
+    std::list<Testing::SampleTray> samples;
+    for (int number = 0; number < Scene::usualSamples; ++number)
+        samples.emplace_back(number);
+    waitUntil(u"all icons"_s, [] { return std::ssize(Scene::shown()) == Scene::usualSamples; });
     std::ignore = ProcessUsage::onceSettled(host.processID());
-    scene.tellSamples(u"flood %1"_s.arg(iconInterval.count()));
+    for (Testing::SampleTray& sample : samples)
+        sample.tell(u"flood %1"_s.arg(iconInterval.count()));
     pause(1s);
-    const Activity activity = watchActivity(host);
-    scene.tellSamples(u"calm"_s);
-    return activity;
+    return watchActivity(host);
 }
 
 struct Cost {
@@ -134,11 +137,11 @@ void measureIdling(Report& report)
 void measureBusyIcons(Report& report)
 {
     constexpr double shareOfPanel = 0.7;
-    Scene scene;
+    Scene scene(0);
     scene.start();
-    const Activity ours = watchBusyIcons(scene, scene.process());
+    const Activity ours = watchBusyIcons(scene.process());
     scene.quit();
-    const Activity panel = watchBusyIcons(scene, *Scene::startYardstick());
+    const Activity panel = watchBusyIcons(*Scene::startYardstick());
 
     report.add({u"Busy icons: share of one core"_s, u"%"_s, ours.percentOfCore, panel.percentOfCore,
                 shareOfPanel * panel.percentOfCore});

@@ -46,11 +46,12 @@ Scene::Scene(int samples, int hidden)
     configuration.preferences.hotkeys = {{HotkeyAction::toggleBar, shortcut(secondaryBarKey, u"K"_s)},
                                          {HotkeyAction::searchItems, shortcut(searchKey, u"L"_s)}};
     configuration.preferences.bar.optionClickScope = OptionClickScope::allHidden; // Also what the hotkey shows.
-    m_trays.reserve(static_cast<std::size_t>(samples));
+    std::vector<std::int32_t> processes;
+    processes.reserve(static_cast<std::size_t>(samples));
     for (int number = 0; number < samples; ++number)
-        m_trays.push_back(&addSample(number, number < hidden ? ItemRegion::hidden : ItemRegion::visible));
-    if (!m_trays.empty())
-        std::ignore = ProcessUsage::onceSettled(m_trays.back()->processID());
+        processes.push_back(addSample(number, number < hidden ? ItemRegion::hidden : ItemRegion::visible).processID());
+    if (!processes.empty())
+        std::ignore = ProcessUsage::onceSettled(processes.back());
 }
 
 void Scene::start()
@@ -66,12 +67,6 @@ std::unique_ptr<ChildProcess> Scene::startYardstick()
     QDir().mkpath(QFileInfo(settings).path());
     QFile::copy(sourcePath(u"Benchmarks/Footprint/panel.conf"_s), settings);
     return std::make_unique<ChildProcess>(u"lxqt-panel"_s);
-}
-
-void Scene::tellSamples(const QString& command)
-{
-    for (SampleTray* tray : m_trays)
-        tray->tell(command);
 }
 
 void Scene::pointAtIcon() const

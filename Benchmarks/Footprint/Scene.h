@@ -29,9 +29,6 @@ public:
     /// Debian's lxqt-panel with only a tray and a clock, in the bar's place.
     [[nodiscard]] static std::unique_ptr<Testing::ChildProcess> startYardstick();
 
-    /// Gives every sample the same command, as `sample-tray --help` lists them.
-    void tellSamples(const QString& command);
-
     /// Leaves the pointer on Pellmora's own icon.
     void pointAtIcon() const;
     void click(Testing::RealInput::Button button = Testing::RealInput::Button::left) const;
@@ -48,7 +45,6 @@ public:
 private:
     int m_samples;
     int m_hidden;
-    std::vector<Testing::SampleTray*> m_trays;
     std::unique_ptr<X11Connection> m_x11 = X11Connection::open();
 };
 
