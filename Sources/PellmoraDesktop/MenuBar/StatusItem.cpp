@@ -82,19 +82,19 @@ void StatusItem::setCollapsedOnActiveBar(bool collapsed)
 void StatusItem::setImage(StatusImage image)
 {
     m_image = std::move(image);
-    m_bar.itemChanged(*this);
+    m_bar.itemFaceChanged(*this);
 }
 
 void StatusItem::setTitle(const QString& title)
 {
     if (std::exchange(m_title, title) != title)
-        m_bar.itemChanged(*this);
+        m_bar.itemFaceChanged(*this);
 }
 
 void StatusItem::setImagePosition(ImagePosition position)
 {
     if (std::exchange(m_imagePosition, position) != position)
-        m_bar.itemChanged(*this);
+        m_bar.itemFaceChanged(*this);
 }
 
 void StatusItem::expectMenu()

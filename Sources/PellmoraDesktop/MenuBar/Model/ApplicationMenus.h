@@ -26,7 +26,19 @@ public:
     [[nodiscard]] std::vector<Title> titles(const QRectF& barFrame) const;
 
 private:
+    /// A title as it fits on the bar. Shaping it is the dearest part of a frame, and titles rarely change.
+    struct Measured {
+        QString text;
+        bool isName = false;
+        QString line;
+        double width = 0;
+    };
+
+    [[nodiscard]] const Measured& measured(const QString& text, bool isName) const;
+
     StatusItemOwner m_owner;
+    /// The titles of the last layout, and no others, so that names of the past are not kept.
+    mutable std::vector<Measured> m_measured;
     std::vector<QPointer<QMenu>> m_mainMenu;
 };
 

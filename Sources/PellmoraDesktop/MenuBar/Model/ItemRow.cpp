@@ -63,9 +63,9 @@ void ItemRow::remove(const StatusItem& item)
     std::erase_if(m_slots, [&](const Slot& slot) { return slot.item == &item; });
 }
 
-void ItemRow::setWidth(const StatusItem& item, double width)
+bool ItemRow::setWidth(const StatusItem& item, double width)
 {
-    m_slots[indexOf(item)].width = width;
+    return std::exchange(m_slots[indexOf(item)].width, width) != width;
 }
 
 std::vector<PlacedItem> ItemRow::layout(const QRectF& barFrame, Bar bar) const

@@ -28,7 +28,8 @@ public:
     /// Keeps the item at the right end for good.
     void pinToEnd(StatusItem& item);
     void remove(const StatusItem& item);
-    void setWidth(const StatusItem& item, double width);
+    /// Whether the width is new.
+    bool setWidth(const StatusItem& item, double width);
 
     /// The visible items from left to right, packed against the right end of `barFrame`.
     [[nodiscard]] std::vector<PlacedItem> layout(const QRectF& barFrame, Bar bar) const;

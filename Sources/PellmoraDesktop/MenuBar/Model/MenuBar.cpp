@@ -169,6 +169,14 @@ void MenuBar::itemChanged(StatusItem& item)
     Q_EMIT changed();
 }
 
+void MenuBar::itemFaceChanged(StatusItem& item)
+{
+    if (m_row.setWidth(item, ItemFace::width(item, m_spacings.at(&item))))
+        Q_EMIT changed();
+    else
+        Q_EMIT faceChanged(&item);
+}
+
 void MenuBar::itemRenamed(StatusItem& item)
 {
     m_row.place(item, ItemFace::width(item, m_spacings.at(&item)));

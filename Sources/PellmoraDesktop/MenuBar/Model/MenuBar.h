@@ -69,12 +69,17 @@ public:
     // What the items report
 
     void itemChanged(StatusItem& item);
+    /// What the item shows is different, which moves the others only if its width changes.
+    void itemFaceChanged(StatusItem& item);
     void itemRenamed(StatusItem& item);
     void itemRemoved(const StatusItem& item);
 
 Q_SIGNALS:
     /// Something that a view shows is different.
     void changed();
+    /// Only what this item shows is different: every item is where it was. It may be gone by the next frame, when
+    /// `changed` says so as well.
+    void faceChanged(const Pellmora::StatusItem* item);
 
 private:
     /// The spacing that the defaults ask for now, within reason.

@@ -37,6 +37,7 @@ public:
     {
         m_images.append(pixmap.toImage());
         arrange();
+        m_lastScaled = {};
     }
 
     void paint(QPainter* painter, const QRect& frame, QIcon::Mode mode, QIcon::State state) override
@@ -53,6 +54,8 @@ public:
     /// `size` is in pixels.
     [[nodiscard]] QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal) override
     {
+        if (m_lastScaled.size == size)
+            return m_lastScaled.pixmap;
         const QImage* image = bestFor(size);
         if (!image)
             return {};
@@ -60,6 +63,7 @@ public:
         QPixmap pixmap = QPixmap::fromImage(
             pixels == image->size() ? *image : image->scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         pixmap.setDevicePixelRatio(1);
+        m_lastScaled = {size, pixmap};
         return pixmap;
     }
 
@@ -89,6 +93,11 @@ private:
     }
 
     QList<QImage> m_images; // The smallest first.
+    /// The bar asks for the same size at every frame, and smooth scaling is dear.
+    struct {
+        QSize size;
+        QPixmap pixmap;
+    } m_lastScaled;
 };
 
 } // namespace

@@ -15,7 +15,7 @@ void paintIcon(QPainter& painter, const QIcon& icon, const QRectF& frame, std::o
 ///
 /// Use it in place of an icon of pixmaps for pictures that change or go. That one keeps each size that is drawn in
 /// the process's pixmap cache, under a key that dies with the icon, so a tray item's every picture would stay there
-/// long after the item has gone. This one keeps nothing but its own pictures.
+/// long after the item has gone. This one keeps nothing but its own pictures, and the last size that it drew.
 [[nodiscard]] QIcon imageIcon(QList<QImage> images);
 
 } // namespace Pellmora

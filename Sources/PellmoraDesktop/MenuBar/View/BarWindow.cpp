@@ -103,6 +103,30 @@ void BarWindow::refresh()
     }
 }
 
+void BarWindow::repaintFaces(const std::set<const StatusItem*>& items)
+{
+    const BarScreen* screen = barScreen();
+    if (!screen || items.empty())
+        return;
+    // While items glide, every frame paints the whole bar anyway.
+    if (m_slides.isMoving()) {
+        update();
+        return;
+    }
+    QRegion dirty;
+    for (const auto& [item, frame] : m_bar.itemsOn(*screen)) {
+        if (items.contains(item))
+            dirty += inWindow(frame, *screen);
+    }
+    if (!dirty.isEmpty())
+        update(dirty);
+}
+
+QRect BarWindow::inWindow(const QRectF& frame, const BarScreen& screen)
+{
+    return frame.translated(-screen.barFrame().topLeft()).toAlignedRect();
+}
+
 const BarScreen* BarWindow::barScreen() const
 {
     const auto screen = std::ranges::find(m_bar.screens(), m_screenID, &BarScreen::id);
@@ -170,7 +194,7 @@ void BarWindow::leaveEvent(QEvent*)
     m_pointer.leave();
 }
 
-void BarWindow::paintEvent(QPaintEvent*)
+void BarWindow::paintEvent(QPaintEvent* event)
 {
     const BarScreen* screen = barScreen();
     if (!screen)
@@ -182,17 +206,19 @@ void BarWindow::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-screen->barFrame().topLeft());
     painter.setOpacity(screen == &m_bar.activeScreen() ? 1 : mirrorOpacity);
-    paintTitles(painter, *screen);
-    paintItems(painter, *screen);
+    paintTitles(painter, *screen, event->region());
+    paintItems(painter, *screen, event->region());
 
     painter.setOpacity(1);
     if (screen->notch)
         paintNotch(painter, *screen->notch);
 }
 
-void BarWindow::paintTitles(QPainter& painter, const BarScreen& screen) const
+void BarWindow::paintTitles(QPainter& painter, const BarScreen& screen, const QRegion& dirty) const
 {
     for (const auto& title : m_bar.titlesOn(screen)) {
+        if (!dirty.intersects(inWindow(title.frame, screen)))
+            continue;
         paintInInks(painter, m_bar.background().inksBehind(screen, title.frame), [&](const QColor& ink) {
             paintHighlight(painter, title.frame, ink, m_bar.openMenu().shows(title.menu) ? pressEmphasis : 0);
             painter.setFont(title.isApplicationName ? BarText::boldFont() : BarText::font());
@@ -203,7 +229,7 @@ void BarWindow::paintTitles(QPainter& painter, const BarScreen& screen) const
     }
 }
 
-void BarWindow::paintItems(QPainter& painter, const BarScreen& screen)
+void BarWindow::paintItems(QPainter& painter, const BarScreen& screen, const QRegion& dirty)
 {
     const BarBackground& background = m_bar.background();
     const auto dragged = &screen == &m_bar.activeScreen() ? m_pointer.draggedItem() : std::nullopt;
@@ -214,7 +240,8 @@ void BarWindow::paintItems(QPainter& painter, const BarScreen& screen)
         m_slides.apply(items, dragged);
 
     for (const auto& [item, frame] : items) {
-        if ((dragged && item == dragged->item) || !BarPointer::isInSight(frame, screen, titlesRight))
+        if ((dragged && item == dragged->item) || !BarPointer::isInSight(frame, screen, titlesRight)
+            || !dirty.intersects(inWindow(frame, screen)))
             continue;
         paintInInks(painter, background.inksBehind(screen, frame), [&](const QColor& ink) {
             paintHighlight(painter, frame, ink, emphasisOf(*item));

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <set>
+
 namespace Pellmora {
 
 class BarPointer;
@@ -21,6 +23,8 @@ public:
 
     /// Catches up with the model.
     void refresh();
+    /// Catches up with items that show something new in the same place.
+    void repaintFaces(const std::set<const StatusItem*>& items);
 
 protected:
     bool event(QEvent* event) override;
@@ -35,8 +39,10 @@ private:
     [[nodiscard]] const BarScreen* barScreen() const;
     void refreshOverhang(const BarScreen& screen);
     void showToolTip(QPoint point);
-    void paintTitles(QPainter& painter, const BarScreen& screen) const;
-    void paintItems(QPainter& painter, const BarScreen& screen);
+    void paintTitles(QPainter& painter, const BarScreen& screen, const QRegion& dirty) const;
+    void paintItems(QPainter& painter, const BarScreen& screen, const QRegion& dirty);
+    /// Where a frame on the screen is in this window.
+    [[nodiscard]] static QRect inWindow(const QRectF& frame, const BarScreen& screen);
     [[nodiscard]] float emphasisOf(const StatusItem& item) const;
 
     const MenuBar& m_bar;

@@ -15,6 +15,8 @@ namespace {
 
 /// However often the model changes, it is painted at most once in this time.
 constexpr std::chrono::milliseconds frameInterval{8};
+/// A busy icon is an animation: faces that change in place wait for each other for up to this long.
+constexpr std::chrono::milliseconds faceFrameInterval{33};
 
 constexpr std::uint32_t everyWorkspace = 0xFFFF'FFFF;
 
@@ -57,22 +59,43 @@ BarWindows::BarWindows(MenuBar& bar, const DesktopTheme& theme, X11Connection& x
     , m_pointer(bar)
 {
     m_nextFrame.setSingleShot(true);
-    m_nextFrame.setInterval(frameInterval);
     connect(&m_nextFrame, &QTimer::timeout, this, &BarWindows::refresh);
 
-    const auto scheduleFrame = [this] {
-        if (!m_nextFrame.isActive())
-            m_nextFrame.start();
+    const auto allChanged = [this] {
+        m_allChanged = true;
+        scheduleFrame(frameInterval);
     };
-    connect(&bar, &MenuBar::changed, this, scheduleFrame);
-    connect(&m_pointer, &BarPointer::changed, this, scheduleFrame);
+    connect(&bar, &MenuBar::changed, this, allChanged);
+    connect(&m_pointer, &BarPointer::changed, this, allChanged);
+    connect(&bar, &MenuBar::faceChanged, this, [this](const StatusItem* item) {
+        m_changedFaces.insert(item);
+        scheduleFrame(faceFrameInterval);
+    });
     refresh();
 }
 
 BarWindows::~BarWindows() = default;
 
+/// A change that comes long after the last frame is painted in this turn of the event loop, with whatever else this
+/// turn changes, and without a wake-up of its own.
+void BarWindows::scheduleFrame(std::chrono::milliseconds interval)
+{
+    const std::chrono::milliseconds since(m_sinceFrame.isValid() ? m_sinceFrame.elapsed() : interval.count());
+    const auto wait = std::max(interval - since, std::chrono::milliseconds(0));
+    if (!m_nextFrame.isActive() || m_nextFrame.remainingTimeAsDuration() > wait)
+        m_nextFrame.start(wait);
+}
+
 void BarWindows::refresh()
 {
+    m_sinceFrame.start();
+    const auto faces = std::exchange(m_changedFaces, {});
+    if (!std::exchange(m_allChanged, false)) {
+        for (const auto& window : m_windows)
+            window->repaintFaces(faces);
+        return;
+    }
+
     std::vector<Shape> shapes;
     for (const BarScreen& screen : m_bar.screens())
         shapes.push_back({screen.id, screen.frame, screen.scale, m_bar.background().look().translucent});

@@ -2,7 +2,10 @@
 
 #include <PellmoraDesktop/MenuBar/Model/BarPointer.h>
 
+#include <QElapsedTimer>
 #include <QTimer>
+
+#include <set>
 
 namespace Pellmora {
 
@@ -28,6 +31,7 @@ private:
     };
 
     void refresh();
+    void scheduleFrame(std::chrono::milliseconds interval);
     void openWindow(const Shape& shape);
 
     MenuBar& m_bar;
@@ -35,6 +39,11 @@ private:
     X11Connection& m_x11;
     BarPointer m_pointer;
     QTimer m_nextFrame;
+    QElapsedTimer m_sinceFrame;
+    /// Whether the next frame paints all of every bar, or only the faces that changed.
+    bool m_allChanged = true;
+    /// Only compared, never followed: an item that has gone is in `changed` as well.
+    std::set<const StatusItem*> m_changedFaces;
     std::vector<Shape> m_shapes;
     std::vector<std::unique_ptr<BarWindow>> m_windows;
 };

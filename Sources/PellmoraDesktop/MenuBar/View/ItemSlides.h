@@ -16,6 +16,7 @@ public:
 
     /// Shifts each item from its place to where it is to be drawn now. The `dragged` one glides from the hand.
     void apply(std::vector<PlacedItem>& items, const std::optional<PlacedItem>& dragged);
+    [[nodiscard]] bool isMoving() const { return m_progress.state() == QAbstractAnimation::Running; }
 
 private:
     /// Of an item's right edge, which a change of its own length leaves alone.
