@@ -70,7 +70,10 @@ void HostedTrayItem::update()
 {
     const TrayItemProperties& properties = m_remote.properties();
     m_presence->describe(properties.title, properties.toolTip);
-    m_presence->show(m_remote.icon().toStatusImage());
+    if (m_shownIcon != m_remote.icon()) {
+        m_shownIcon = m_remote.icon();
+        m_presence->show(m_remote.icon().toStatusImage());
+    }
     item().setVisible(properties.status != TrayItemProperties::Status::passive);
 }
 

@@ -44,6 +44,8 @@ private:
     RemoteTrayItem m_remote;
     std::optional<TrayPresence> m_presence;
     std::optional<StandInWindow> m_standIn;
+    /// A new title or tool tip leaves the picture alone, which is dear to make and to paint.
+    std::optional<TrayIcon> m_shownIcon;
 
     // Set while the menu is expected or open.
     TrayMenu* m_menu = nullptr;

@@ -18,9 +18,12 @@ void RefreshLoop::request()
 
 Task<> RefreshLoop::run()
 {
-    while (std::exchange(m_requested, false)) {
+    while (m_requested) {
+        if (m_lastFinished && m_clock.now() < *m_lastFinished + m_pause)
+            co_await m_clock.sleepUntil(*m_lastFinished + m_pause);
+        m_requested = false; // What comes during the refresh may have missed it.
         co_await m_refresh();
-        co_await m_clock.sleep(m_pause);
+        m_lastFinished = m_clock.now();
     }
     m_running = false;
 }

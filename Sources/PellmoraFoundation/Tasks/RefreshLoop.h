@@ -8,7 +8,8 @@
 namespace Pellmora {
 
 /// Turns any number of change notices into one refresh at a time with a pause after each, so that a program cannot
-/// decide how hard the bar works. The last notice is always followed by a refresh.
+/// decide how hard the bar works. The last notice is always followed by a refresh. A notice that comes after the
+/// pause is over is refreshed at once, and a pause that nothing follows sets no timer.
 class RefreshLoop {
 public:
     RefreshLoop(Clock& clock, Duration pause, std::function<Task<>()> refresh);
@@ -23,6 +24,7 @@ private:
     std::function<Task<>()> m_refresh;
     bool m_requested = false;
     bool m_running = false;
+    std::optional<Instant> m_lastFinished;
     TaskScope m_tasks;
 };
 
