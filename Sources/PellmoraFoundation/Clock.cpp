@@ -58,8 +58,12 @@ Task<> Clock::sleepUntil(Instant deadline)
 
 Task<> Clock::nextTick(Duration interval)
 {
-    const Instant start = now();
-    co_await sleepUntil(start + interval - start.time_since_epoch() % interval);
+    co_await sleepUntil(tickAfter(now(), interval));
+}
+
+Instant Clock::tickAfter(Instant instant, Duration interval)
+{
+    return instant + interval - instant.time_since_epoch() % interval;
 }
 
 Instant SystemClock::now() const

@@ -28,6 +28,8 @@ public:
 
     /// Sleeps until the clock next reads a whole multiple of `interval`, so that periodic loops share their wake-ups.
     Task<> nextTick(Duration interval);
+    /// The first whole multiple of `interval` after `instant`: the schedule that every periodic wait keeps.
+    [[nodiscard]] static Instant tickAfter(Instant instant, Duration interval);
 };
 
 /// The machine's clocks, with timers on Qt's event loop.

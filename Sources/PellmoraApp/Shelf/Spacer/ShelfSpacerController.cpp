@@ -160,7 +160,7 @@ void ShelfSpacerController::endAttempt()
 
 void ShelfSpacerController::schedulePoll()
 {
-    m_poll = m_clock.schedule(m_clock.now() + pollInterval, [this] {
+    m_poll = m_clock.schedule(Clock::tickAfter(m_clock.now(), pollInterval), [this] {
         schedulePoll();
         reconcile();
     });
