@@ -21,6 +21,18 @@ QImage readPicture(const QString& path)
     return reader.read();
 }
 
+/// What we store is a PNG, and one that came in with imported settings is found by its content. Asking every image
+/// plugin first, or about a picture that is not there, would load them all at each start.
+QImage readStoredPicture(const QString& path)
+{
+    if (!QFile::exists(path))
+        return {};
+    QImageReader reader(path, "png");
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    return picture.isNull() ? readPicture(path) : picture;
+}
+
 } // namespace
 
 CustomIcon::CustomIcon(AppDocument& document, QString folder)
@@ -39,7 +51,7 @@ QString CustomIcon::path() const
 const QImage& CustomIcon::image() const
 {
     if (!m_image) {
-        m_image = readPicture(path());
+        m_image = readStoredPicture(path());
         m_image->setDevicePixelRatio(pixelsPerPoint);
     }
     return *m_image;

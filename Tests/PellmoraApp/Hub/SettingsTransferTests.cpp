@@ -6,6 +6,7 @@
 #include <Support/App/AppRig.h>
 #include <Support/Core/ScopedLanguage.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
@@ -53,6 +54,20 @@ Trigger scriptTrigger(const QString& script, bool isActive)
     Trigger trigger{.id = QUuid::createUuid(), .isActive = isActive};
     trigger.set({ScriptCondition{.script = script}});
     return trigger;
+}
+
+TEST_F(SettingsTransferTest, AStoredPictureIsReadWhateverItsFormatAndNoneIsNull)
+{
+    EXPECT_TRUE(model.customIcon().image().isNull());
+
+    // Settings from elsewhere may bring any picture under the name of ours.
+    QImage picture(36, 36, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&jpeg, "JPEG"));
+    model.customIcon().write(jpeg.data());
+    EXPECT_EQ(model.customIcon().image().size(), QSize(36, 36));
 }
 
 TEST_F(SettingsTransferTest, APictureIsCentredAndShrunkButNeverEnlarged)
