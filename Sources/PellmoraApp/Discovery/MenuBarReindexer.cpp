@@ -32,7 +32,8 @@ void MenuBarReindexer::noteRead()
 Task<> MenuBarReindexer::watch()
 {
     while (true) {
-        co_await wait(m_interval);
+        // On the shared schedule, so that this watch wakes the program together with the other loops.
+        co_await m_clock.nextTick(std::chrono::round<Duration>(m_interval * m_hooks.pace()));
         if (m_hooks.held())
             continue;
         if (!m_hooks.eligible())

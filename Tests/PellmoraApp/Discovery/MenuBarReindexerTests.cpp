@@ -39,7 +39,7 @@ TEST_F(MenuBarReindexerTest, AChangeIsReadOnceWhenItHasSettledOrHasGoneOnTooLong
 {
     changeAndWait(2s);
     EXPECT_TRUE(reindexer.reading());
-    clock.advance(10'100ms);
+    clock.advance(10s);
     EXPECT_EQ(reads, 1);
 
     for (int sample = 0; sample < 6; ++sample)
@@ -48,6 +48,18 @@ TEST_F(MenuBarReindexerTest, AChangeIsReadOnceWhenItHasSettledOrHasGoneOnTooLong
     clock.advance(100ms);
     EXPECT_EQ(reads, 2);
     EXPECT_FALSE(reindexer.reading());
+}
+
+TEST_F(MenuBarReindexerTest, TheWatchKeepsToWholeSecondsThoughAReadEndsBetweenThem)
+{
+    changeAndWait(2s);
+    clock.advance(100ms); // The read ends a tenth of a second past a whole one.
+    ASSERT_EQ(reads, 1);
+
+    changeAndWait(800ms);
+    EXPECT_FALSE(reindexer.reading());
+    clock.advance(100ms);
+    EXPECT_TRUE(reindexer.reading()) << "The other loops wake the program on whole seconds.";
 }
 
 TEST_F(MenuBarReindexerTest, AChangeDuringAHoldIsReadLaterButOneWhileIneligibleIsNot)
