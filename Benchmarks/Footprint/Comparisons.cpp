@@ -145,7 +145,10 @@ void measureBusyIcons(Report& report)
 
     report.add({u"Busy icons: share of one core"_s, u"%"_s, ours.percentOfCore, panel.percentOfCore,
                 shareOfPanel * panel.percentOfCore});
-    report.add({u"Busy icons: wake-ups a second"_s, {}, ours.wakeUpsPerSecond, panel.wakeUpsPerSecond,
+    report.add({u"Busy icons: wake-ups a second"_s,
+                {},
+                ours.wakeUpsPerSecond,
+                panel.wakeUpsPerSecond,
                 shareOfPanel * panel.wakeUpsPerSecond});
 }
 

@@ -18,6 +18,8 @@ struct Repetition {
     int warmUps = 0;
     int rounds = 0;
     std::function<void()> round;
+    /// Whether as many rounds again must leave nothing at all, since whatever is kept once has been kept by then.
+    bool isRepeated = false;
 };
 
 void measureGrowth(Report& report, const Scene& scene, const Repetition& repetition)
@@ -32,6 +34,10 @@ void measureGrowth(Report& report, const Scene& scene, const Repetition& repetit
     const QString name = u"Growth over "_s + repetition.name;
     report.add({name + u": memory"_s, u"KiB"_s, after.anonymousKiB - before.anonymousKiB, {}, noiseKiB});
     report.add({name + u": descriptors"_s, {}, after.descriptors - before.descriptors, {}, 0});
+    if (repetition.isRepeated) {
+        const ProcessUsage again = usageAfter(repetition.rounds);
+        report.add({name + u", again: memory"_s, u"KiB"_s, again.anonymousKiB - after.anonymousKiB, {}, 0});
+    }
 }
 
 } // namespace
@@ -63,7 +69,7 @@ void measureGrowthOverPrograms(Report& report)
     constexpr int visitorsAtOnce = 4;
     constexpr int nextWithSameColour = 16;
     // Twenty programs take turns, as a day's programs do. What is kept of a program on its first visit, such as its
-    // desktop entry and its item's place, is meant to stay, and the warm-up sees each of them once.
+    // desktop entry and its item's place, is meant to stay, and must fit in the allowance without a warm-up.
     constexpr int groups = 5;
     Scene scene;
     scene.start();
@@ -77,7 +83,9 @@ void measureGrowthOverPrograms(Report& report)
         visitors.clear();
         waitUntil(u"the icons to go"_s, [&] { return scene.showsAllItems(); });
     };
-    measureGrowth(report, scene, {u"200 tray programs"_s, groups, 200 / visitorsAtOnce, comeAndGo});
+    measureGrowth(
+        report, scene,
+        {.name = u"200 tray programs"_s, .rounds = 200 / visitorsAtOnce, .round = comeAndGo, .isRepeated = true});
 }
 
 void measureGrowthOverSettings(Report& report)
