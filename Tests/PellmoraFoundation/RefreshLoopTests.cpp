@@ -1,4 +1,4 @@
-#include <PellmoraDesktop/Tray/RefreshLoop.h>
+#include <PellmoraFoundation/Tasks/RefreshLoop.h>
 #include <Support/Foundation/ManualClock.h>
 
 #include <gmock/gmock.h>
