@@ -62,6 +62,8 @@ void Presenter::setAsleep(bool asleep)
         section->setAsleep(asleep);
     if (!asleep && m_stale)
         bringUpToDate();
+    if (!asleep)
+        Q_EMIT awoke();
 }
 
 void Presenter::bringUpToDate()

@@ -45,6 +45,8 @@ public:
 
 Q_SIGNALS:
     void languageChanged();
+    /// It has woken, and what it owns may catch up.
+    void awoke();
 
 protected:
     /// Refreshes whenever one of the models emits `changed()`.

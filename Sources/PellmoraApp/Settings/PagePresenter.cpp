@@ -10,7 +10,12 @@ PagePresenter::PagePresenter(AppDocument& document)
     : m_document(document)
 {
     follow(document);
-    connect(&document, &AppDocument::changed, this, &PagePresenter::readBlockedReason);
+    // A page that nobody sees reads the reason when it is seen again, so that an operation leaves its text alone.
+    connect(&document, &AppDocument::changed, this, [this] {
+        if (!isAsleep())
+            readBlockedReason();
+    });
+    connect(this, &Presenter::awoke, this, &PagePresenter::readBlockedReason);
     connect(this, &Presenter::languageChanged, this, &PagePresenter::readBlockedReason);
     readBlockedReason();
 }

@@ -1,6 +1,7 @@
 #include <PellmoraApp/Settings/Preference.h>
 
 #include <PellmoraApp/Hub/AppDocument.h>
+#include <PellmoraViews/Presenter.h>
 
 namespace Pellmora {
 
@@ -11,6 +12,11 @@ Preference::Preference(AppDocument& document, QString path, QObject* parent)
     , m_value(document.preference(m_path))
 {
     connect(&document, &AppDocument::changed, this, &Preference::read);
+    if (const auto* page = qobject_cast<Presenter*>(parent))
+        connect(page, &Presenter::awoke, this, [this] {
+            if (m_stale)
+                read();
+        });
 }
 
 void Preference::request(const QVariant& value)
@@ -25,6 +31,11 @@ void Preference::request(const QVariant& value)
 
 void Preference::read()
 {
+    if (const auto* page = qobject_cast<const Presenter*>(parent()); page && page->isAsleep()) {
+        m_stale = true;
+        return;
+    }
+    m_stale = false;
     const QVariant value = m_document.preference(m_path);
     if (std::exchange(m_value, value) != value)
         Q_EMIT valueChanged();

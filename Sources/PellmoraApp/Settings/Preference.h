@@ -8,7 +8,7 @@ namespace Pellmora {
 class AppDocument;
 
 /// One preference, named by its stored path, as a control binds it. The value is always the model's, so a change that
-/// is refused snaps back, and the window's error banner says why.
+/// is refused snaps back, and the window's error banner says why. It sleeps with its page.
 class Preference final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariant value READ value NOTIFY valueChanged)
@@ -30,6 +30,7 @@ private:
     AppDocument& m_document;
     QString m_path;
     QVariant m_value;
+    bool m_stale = false;
 };
 
 } // namespace Pellmora
