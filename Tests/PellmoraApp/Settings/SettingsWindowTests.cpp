@@ -59,9 +59,14 @@ TEST_F(SettingsWindow, AClosedWindowsPagesCatchUpWhenItComesBack)
     ASSERT_TRUE(eventually([&] { return !view.host().isShown(); }));
     model().admission().setPaused(true);
     EXPECT_EQ(pauseTitle(), "Pause Arranging") << "A page behind a closed window sleeps";
+    const auto hoverDelay = [&] { return view.property(u"general.hoverDelay"_s, "value").toDouble(); };
+    const double shownDelay = hoverDelay();
+    ASSERT_TRUE(model().editPreferences([](AppPreferences& preferences) { preferences.reveal.hoverDelay = 0.7; }));
+    EXPECT_EQ(hoverDelay(), shownDelay) << "So do its preferences";
 
     open(SettingsPage::general);
     EXPECT_EQ(pauseTitle(), "Resume");
+    EXPECT_EQ(hoverDelay(), 0.7);
 }
 
 TEST_F(SettingsWindow, WorksByKeyboard)
