@@ -15,6 +15,8 @@ TriggersPresenter::TriggersPresenter(AppDocument& document, Parts parts)
     , m_triggers(parts.editor.triggers)
     , m_editor(document, parts.editor)
 {
+    // The editor sleeps with the page.
+    m_editor.setParent(this);
     follow(m_triggers);
     connect(&document, &AppDocument::changed, this, &TriggersPresenter::dropStaleSelection);
 }

@@ -18,6 +18,9 @@ WidgetsPresenter::WidgetsPresenter(AppDocument& document, Parts parts)
     , m_editor(std::make_unique<WidgetEditorPresenter>(
           WidgetEditorPresenter::Parts{.document = document, .navigation = parts.navigation, .widgets = parts.widgets}))
 {
+    // The sheet and the editor sleep with the page.
+    m_info->setParent(this);
+    m_editor->setParent(this);
     follow(parts.widgets.runtime(), parts.navigation);
 }
 
