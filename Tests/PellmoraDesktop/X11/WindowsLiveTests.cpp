@@ -125,9 +125,14 @@ TEST_F(X11Windows, APanelBorrowsTheKeyboardWithoutComingToTheFront)
     QObject::connect(&desktop.applications, &RunningApplications::deactivated, &receiver, [&] { ++deactivations; });
 
     Disc disc(desktop.theme, {.takesKeyboard = true});
+    int borrowed = 0;
+    QObject::connect(&disc.panel, &PanelWindow::keyboardTaken, &receiver, [&] { ++borrowed; });
     for (const auto dismiss : {+[](Disc& panel) { panel.hide(); }, +[](Disc& panel) { panel.close(); }}) {
+        // Qt reports the loss of focus late, so after the first round the panel may still look active before it has
+        // taken the keyboard back.
+        const int earlier = borrowed;
         disc.show();
-        ASSERT_TRUE(eventually([&] { return disc.isActive(); }));
+        ASSERT_TRUE(eventually([&] { return borrowed == earlier + 1 && disc.isActive(); }));
         RealInput::key("p");
         EXPECT_TRUE(eventually([&] { return std::exchange(disc.typed, {}) == "p"; }));
 
