@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <fcntl.h>
@@ -62,6 +63,16 @@ void syncFolder(const QString& path)
         ::fsync(folder.number());
 }
 
+/// As many characters as `mkostemp` puts in place of its pattern, so that leftovers are found the same way.
+QString randomSuffix()
+{
+    static constexpr QLatin1StringView characters{"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"};
+    QString suffix;
+    for (int index = 0; index < 6; ++index)
+        suffix += characters[QRandomGenerator::global()->bounded(int(characters.size()))];
+    return suffix;
+}
+
 } // namespace
 
 FileError::FileError(const QString& path, std::error_code code)
@@ -93,15 +104,36 @@ std::optional<QByteArray> Files::read(const QString& path)
 void Files::writeAtomically(const QString& path, QByteArrayView contents, unsigned mode)
 {
     const QString folder = QFileInfo(path).path();
+    const QByteArray target = QFile::encodeName(path);
     QByteArray temporary = QFile::encodeName(folder + u'/' + temporaryPrefix + u"XXXXXX"_s);
-    const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+
+    // The file is written without a name, and named only just before it takes the place of the old one: a folder
+    // that turns read-only in the meantime could no longer have a named one removed.
+    const Descriptor nameless(::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (!nameless.isOpen() && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        failWithErrno(path);
+    const Descriptor named(nameless.isOpen() ? -1 : ::mkostemp(temporary.data(), O_CLOEXEC));
+    const Descriptor& file = nameless.isOpen() ? nameless : named;
     if (!file.isOpen())
         failWithErrno(path);
-    auto discard = qScopeGuard([&] { ::unlink(temporary.constData()); });
+    bool isNamed = named.isOpen();
+    auto discard = qScopeGuard([&] {
+        if (isNamed)
+            ::unlink(temporary.constData());
+    });
 
-    const bool isInPlace = ::fchmod(file.number(), mode) == 0 && writeAll(file, contents) && ::fsync(file.number()) == 0
-                           && ::rename(temporary.constData(), QFile::encodeName(path).constData()) == 0;
-    if (!isInPlace)
+    if (::fchmod(file.number(), mode) != 0 || !writeAll(file, contents) || ::fsync(file.number()) != 0)
+        failWithErrno(path);
+    if (!isNamed) {
+        const QByteArray handle = "/proc/self/fd/" + QByteArray::number(file.number());
+        while (!isNamed) {
+            temporary = QFile::encodeName(folder + u'/' + temporaryPrefix + randomSuffix());
+            isNamed = ::linkat(AT_FDCWD, handle.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) == 0;
+            if (!isNamed && errno != EEXIST)
+                failWithErrno(path);
+        }
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0)
         failWithErrno(path);
 
     discard.dismiss();
