@@ -114,10 +114,10 @@ TEST_F(OwnItems, SpacersAndGroupsAppearMoveAndSurviveARestart)
     };
     dragFollowerBefore(1);
     ASSERT_TRUE(comeToStand(samples, {spacerWidth, 0, itemWidth}));
-    EXPECT_TRUE(eventually([] { return storedKinds().startsWith(u".s..g."); }));
+    EXPECT_TRUE(eventually([] { return storedKinds().startsWith(u".s..g."); })) << storedKinds().toStdString();
     dragFollowerBefore(0);
     ASSERT_TRUE(comeToStand(samples, {spacerWidth, itemWidth, 0}));
-    EXPECT_TRUE(eventually([] { return storedKinds().startsWith(u".s.g.."); }));
+    EXPECT_TRUE(eventually([] { return storedKinds().startsWith(u".s.g.."); })) << storedKinds().toStdString();
 
     // Only the saved layout is left to tell where they belong.
     quit();

@@ -34,6 +34,7 @@ void LayoutWriteBack::request()
 {
     m_isPending = true;
     m_deferrals = 0;
+    m_readingPredatesRequest = m_parts.discovery.busy();
 }
 
 void LayoutWriteBack::syncIntentFromLiveLayout(std::uint64_t revision)
@@ -42,6 +43,10 @@ void LayoutWriteBack::syncIntentFromLiveLayout(std::uint64_t revision)
         return;
     if (m_parts.presets.appliedPreset())
         return discard();
+    if (std::exchange(m_readingPredatesRequest, false)) {
+        m_tasks.start(readAgainLater());
+        return;
+    }
 
     const QSet<QUuid> unsettled = unsettledItems();
     if (!unsettled.isEmpty() && m_deferrals < maximumDeferrals) {

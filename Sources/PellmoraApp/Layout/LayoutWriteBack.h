@@ -42,7 +42,7 @@ public:
     explicit LayoutWriteBack(Parts parts);
 
     [[nodiscard]] bool pendingIntentSync() const { return m_isPending; }
-    /// Has the next complete observation saved.
+    /// Has the next complete observation saved that was read after the request.
     void request();
     void withdraw() { m_isPending = false; }
     /// The item is known to have landed, however its frames look.
@@ -63,6 +63,7 @@ private:
     Parts m_parts;
     bool m_isPending = false;
     int m_deferrals = 0;
+    bool m_readingPredatesRequest = false; ///< The scan under way at the request may have seen the bar before.
     QSet<QUuid> m_verified;
     TaskScope m_tasks;
 };
