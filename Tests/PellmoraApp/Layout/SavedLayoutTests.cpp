@@ -93,6 +93,21 @@ TEST_F(SavedLayoutTest, AWriteBackWaitsForATemporaryShowButLeavesOutAHeldOne)
     EXPECT_EQ(stored(), u"|a|b");
 }
 
+TEST_F(SavedLayoutTest, AWriteBackIsLeftToAReadThatBeginsAfterIt)
+{
+    start(u"||ab");
+    // A read under way may have seen the bar before the move that asks for the write-back.
+    model().discovery().testBeforeInspect = [this]() -> Task<> { co_await rig.bar.clock.sleep(1s); };
+    model().discovery().refreshIfStale(0s);
+    ASSERT_TRUE(model().discovery().busy());
+    model().writeBack().request();
+    ASSERT_TRUE(rig.advanceUntil([&] { return !model().discovery().busy(); }, 5s));
+    EXPECT_TRUE(model().writeBack().pendingIntentSync());
+
+    model().discovery().testBeforeInspect = nullptr;
+    EXPECT_TRUE(rig.advanceUntil([&] { return !model().writeBack().pendingIntentSync(); }, 5s));
+}
+
 TEST_F(SavedLayoutTest, ABarThatNeverSettlesIsSavedWithoutTheItemsThatMove)
 {
     start(u"||abc");
