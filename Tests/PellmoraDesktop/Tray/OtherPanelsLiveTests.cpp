@@ -9,6 +9,7 @@
 #include <Support/Live/LiveDesktop.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QWindow>
@@ -210,7 +211,17 @@ TEST_F(OtherPanelsTest, AWindowThatAnotherTrayMovesForAClickGoesBack)
     live.start();
     const ChildProcess& parcellite = programs.emplace_back(u"parcellite"_s);
     ASSERT_TRUE(eventually([&] { return live.itemsOf(parcellite).size() == 1 && windowsOf(parcellite).holder; }));
-    const QPoint place = *windowsOf(parcellite).holder;
+    // The panel puts its holder in place a moment after the icon comes, so its place counts once it holds still.
+    std::optional<QPoint> place;
+    QElapsedTimer still;
+    ASSERT_TRUE(eventually([&] {
+        const std::optional<QPoint> now = windowsOf(parcellite).holder;
+        if (now != place) {
+            place = now;
+            still.start();
+        }
+        return place && still.elapsed() >= 300;
+    }));
 
     live.click(parcellite, RealInput::Button::right);
     EXPECT_TRUE(eventually([&] {
