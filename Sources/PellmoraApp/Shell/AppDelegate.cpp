@@ -91,7 +91,7 @@ void AppDelegate::launch()
 {
     m_languages.start();
     addStatusItems();
-    m_sessionWatch = std::make_unique<SessionWatch>(m_model);
+    m_sessionWatch = std::make_unique<SessionWatch>(SessionWatch::partsOf(m_model));
     startMenuBarFeatures();
     m_model.launchAtLogin().refreshLoginItemStatusInBackground();
     startUpdater();

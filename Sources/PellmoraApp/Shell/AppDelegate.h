@@ -58,7 +58,12 @@ private:
                                     }}};
     InterfaceLanguageCenter& m_languages;
     AppWindows m_windows;
-    ExitQuestions m_exitQuestions{m_model, m_windows};
+    ExitQuestions m_exitQuestions{{.layout = m_model.layout(),
+                                   .movement = m_model.movement(),
+                                   .sections = m_model.sections(),
+                                   .admission = m_model.admission(),
+                                   .preview = m_model.preview(),
+                                   .windows = m_windows}};
     GuardedQuit m_quit{m_exitQuestions};
     std::unique_ptr<MainMenu> m_mainMenu;
     std::unique_ptr<StatusItemController> m_statusItem;

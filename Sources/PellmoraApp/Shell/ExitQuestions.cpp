@@ -1,7 +1,6 @@
 #include <PellmoraApp/Shell/ExitQuestions.h>
 
 #include <PellmoraApp/Hub/Admission.h>
-#include <PellmoraApp/Hub/AppModel.h>
 #include <PellmoraApp/Layout/LayoutModel.h>
 #include <PellmoraApp/Movement/MovementModel.h>
 #include <PellmoraApp/Preview/InterfacePreview.h>
@@ -44,30 +43,29 @@ Alert alertAbout(ExitCondition condition, const MovementModel& movement)
 
 } // namespace
 
-ExitQuestions::ExitQuestions(AppModel& model, AppWindows& windows)
-    : m_model(model)
-    , m_windows(windows)
+ExitQuestions::ExitQuestions(Parts parts)
+    : m_parts(parts)
 {
 }
 
 Task<bool> ExitQuestions::settle()
 {
-    co_await m_model.layout().cancelAndWait();
-    co_await m_model.movement().cancelAndWait();
-    co_return co_await m_model.sections().showAllForExit();
+    co_await m_parts.layout.cancelAndWait();
+    co_await m_parts.movement.cancelAndWait();
+    co_return co_await m_parts.sections.showAllForExit();
 }
 
 bool ExitQuestions::isBusy() const
 {
-    return m_model.admission().operationRunning();
+    return m_parts.admission.operationRunning();
 }
 
 bool ExitQuestions::isUnsettled(ExitCondition condition) const
 {
     switch (condition) {
-    case ExitCondition::sections: return m_model.sections().hasPendingRecovery();
-    case ExitCondition::inputRelease: return m_model.layout().inputReleasePending();
-    case ExitCondition::fixture: return m_model.movement().hasPendingRecovery();
+    case ExitCondition::sections: return m_parts.sections.hasPendingRecovery();
+    case ExitCondition::inputRelease: return m_parts.layout.inputReleasePending();
+    case ExitCondition::fixture: return m_parts.movement.hasPendingRecovery();
     }
     std::unreachable();
 }
@@ -75,10 +73,10 @@ bool ExitQuestions::isUnsettled(ExitCondition condition) const
 Task<RecoveryExitChoice> ExitQuestions::ask(ExitCondition condition)
 {
     if (condition != ExitCondition::sections)
-        m_model.preview().setPreview(false);
-    m_windows.showSettings(condition == ExitCondition::fixture ? SettingsPage::about : SettingsPage::layout);
+        m_parts.preview.setPreview(false);
+    m_parts.windows.showSettings(condition == ExitCondition::fixture ? SettingsPage::about : SettingsPage::layout);
 
-    const Alert alert = alertAbout(condition, m_model.movement());
+    const Alert alert = alertAbout(condition, m_parts.movement);
     const qsizetype button = (co_await present(alert)).button.value_or(0);
     if (button == 0)
         co_return RecoveryExitChoice::keepRunning;
@@ -87,11 +85,11 @@ Task<RecoveryExitChoice> ExitQuestions::ask(ExitCondition condition)
 
 void ExitQuestions::recover(ExitCondition condition)
 {
-    m_model.preview().setPreview(false);
+    m_parts.preview.setPreview(false);
     if (condition == ExitCondition::inputRelease)
-        m_model.layout().retryInputRelease();
+        m_parts.layout.retryInputRelease();
     else if (condition == ExitCondition::fixture)
-        m_model.movement().start(/*restoring=*/true);
+        m_parts.movement.start(/*restoring=*/true);
 }
 
 } // namespace Pellmora

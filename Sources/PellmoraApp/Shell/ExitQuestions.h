@@ -4,13 +4,27 @@
 
 namespace Pellmora {
 
-class AppModel;
+class Admission;
 class AppWindows;
+class InterfacePreview;
+class LayoutModel;
+class MovementModel;
+class SectionModel;
 
 /// Settles the central model's operations before a quit, and asks about what is left in alerts.
 class ExitQuestions final : public ExitParticipants {
 public:
-    ExitQuestions(AppModel& model, AppWindows& windows);
+    /// What it settles and asks about.
+    struct Parts {
+        LayoutModel& layout;
+        MovementModel& movement;
+        SectionModel& sections;
+        const Admission& admission;
+        InterfacePreview& preview;
+        AppWindows& windows;
+    };
+
+    explicit ExitQuestions(Parts parts);
 
     Task<bool> settle() override;
     [[nodiscard]] bool isBusy() const override;
@@ -19,8 +33,7 @@ public:
     void recover(ExitCondition condition) override;
 
 private:
-    AppModel& m_model;
-    AppWindows& m_windows;
+    Parts m_parts;
 };
 
 } // namespace Pellmora

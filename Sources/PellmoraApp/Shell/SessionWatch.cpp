@@ -18,21 +18,32 @@ constexpr auto pollingInterval = 2s;
 
 } // namespace
 
-SessionWatch::SessionWatch(AppModel& model)
-    : m_model(model)
-    , m_desktop(model.desktop())
-    , m_monitor(model.clock(), pollingInterval,
+SessionWatch::Parts SessionWatch::partsOf(AppModel& model)
+{
+    return {.desktop = model.desktop(),
+            .clock = model.clock(),
+            .discovery = model.discovery(),
+            .surfaces = model.surfaces(),
+            .movement = model.movement(),
+            .launchAtLogin = model.launchAtLogin(),
+            .power = model.power()};
+}
+
+SessionWatch::SessionWatch(Parts parts)
+    : m_parts(parts)
+    , m_desktop(parts.desktop)
+    , m_monitor(parts.clock, pollingInterval,
                 {.snapshot = [this] { return lifecycleSnapshot(); },
-                 .sessionChanged = [&model](bool available) { model.discovery().setSessionAvailable(available); },
-                 .permissionsChanged = [&model](PermissionCapabilities granted,
-                                                bool) { model.discovery().applyCapabilities(granted); },
-                 .environmentChanged = [&model](const QString& reason) { model.discovery().invalidate(reason); }})
+                 .sessionChanged = [this](bool available) { m_parts.discovery.setSessionAvailable(available); },
+                 .permissionsChanged = [this](PermissionCapabilities granted,
+                                              bool) { m_parts.discovery.applyCapabilities(granted); },
+                 .environmentChanged = [this](const QString& reason) { m_parts.discovery.invalidate(reason); }})
 {
     watchScreens();
     watchApplications();
     watchSession();
-    connect(&model.power(), &PowerState::pollingScaleChanged, this, [this](double scale) { m_monitor.setPace(scale); });
-    m_monitor.setPace(model.power().pollingScale());
+    connect(&parts.power, &PowerState::pollingScaleChanged, this, [this](double scale) { m_monitor.setPace(scale); });
+    m_monitor.setPace(parts.power.pollingScale());
     m_monitor.start();
 }
 
@@ -41,8 +52,8 @@ void SessionWatch::watchScreens()
     connect(&m_desktop.screens, &Screens::activeSpaceChanged, this, &SessionWatch::environmentChanged);
     connect(&m_desktop.screens, &Screens::changed, this, [this] {
         environmentChanged();
-        m_model.surfaces().applyInactiveHiding();
-        m_model.surfaces().showHiddenIfWideScreen();
+        m_parts.surfaces.applyInactiveHiding();
+        m_parts.surfaces.showHiddenIfWideScreen();
     });
 }
 
@@ -52,18 +63,17 @@ void SessionWatch::watchApplications()
     // Queued, because the status item that makes a process an application is not on the bar yet, or still is.
     for (const auto signal : {&RunningApplications::launched, &RunningApplications::terminated})
         connect(applications, signal, this, &SessionWatch::environmentChanged, Qt::QueuedConnection);
-    connect(applications, &RunningApplications::terminated, this,
-            [this] { m_model.movement().applicationTerminated(); });
+    connect(applications, &RunningApplications::terminated, this, [this] { m_parts.movement.applicationTerminated(); });
 
     connect(applications, &RunningApplications::activated, this, [this](const DesktopApplication& application) {
-        m_model.movement().cancel();
-        m_model.surfaces().applicationActivated(application.processID);
+        m_parts.movement.cancel();
+        m_parts.surfaces.applicationActivated(application.processID);
         if (application.processID == m_desktop.applications.own().processID)
-            m_model.launchAtLogin().refreshLoginItemStatusInBackground();
+            m_parts.launchAtLogin.refreshLoginItemStatusInBackground();
     });
     connect(applications, &RunningApplications::deactivated, this, [this](const DesktopApplication& application) {
         if (application.processID == m_desktop.applications.own().processID)
-            m_model.movement().cancel();
+            m_parts.movement.cancel();
     });
 }
 

@@ -8,12 +8,32 @@
 namespace Pellmora {
 
 class AppModel;
+class Clock;
+class DiscoveryModel;
+class LaunchAtLogin;
+class MenuBarSurfaces;
+class MovementModel;
+class PowerState;
 
 /// Tells the central model of whatever may void its knowledge of the menu bar: screens, workspaces, applications
 /// coming and going, sleep, the session and the permissions. It watches for as long as it lives.
 class SessionWatch final : public QObject {
 public:
-    explicit SessionWatch(AppModel& model);
+    /// What it tells, and what it watches.
+    struct Parts {
+        const DesktopFacilities& desktop;
+        Clock& clock;
+        DiscoveryModel& discovery;
+        MenuBarSurfaces& surfaces;
+        MovementModel& movement;
+        LaunchAtLogin& launchAtLogin;
+        const PowerState& power;
+    };
+
+    explicit SessionWatch(Parts parts);
+
+    /// The hub's parts that it tells.
+    [[nodiscard]] static Parts partsOf(AppModel& model);
 
 private:
     void watchScreens();
@@ -22,7 +42,7 @@ private:
     void environmentChanged();
     [[nodiscard]] LifecycleSnapshot lifecycleSnapshot() const;
 
-    AppModel& m_model;
+    Parts m_parts;
     DesktopFacilities m_desktop;
     LifecycleMonitor m_monitor;
 };

@@ -138,7 +138,7 @@ TEST_F(AboutPage, AFixtureThatExitsBeforeItsRestoreFreesTheMenuBarAgain)
     for (const QString& name : {u"alpha"_s, u"beta"_s})
         fixture.push_back(&app.bar.add(ProductIdentifiers::fixture, name));
     const ViewDriver view = open({{AboutPresenter::developerToolsKey, u"ON"_s}});
-    const SessionWatch session(model());
+    const SessionWatch session(SessionWatch::partsOf(model()));
     view.click(u"about.developer.toggle"_s);
     const QList<DiscoveredItem> items = model().movement().fixtureItems();
     view.choose(u"developer.fixture.target"_s, Text::uuidString(items.at(0).id));

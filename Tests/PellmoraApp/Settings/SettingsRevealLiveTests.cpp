@@ -89,7 +89,7 @@ public:
         // Nothing is read or hidden until the session is watched, so the first read finds every item.
         if (!eventually([&] { return shown().size() == m_atRest.size() + 2; }, 60s))
             return testing::AssertionFailure() << "The samples never came to the bar";
-        session.emplace(*model);
+        session.emplace(SessionWatch::partsOf(*model));
         model->startup().createBoundariesIfNeeded();
         model->discovery().scan();
         model->surfaces().activateMenuBarGestures();

@@ -53,7 +53,7 @@ protected:
         palette = makePaletteController(*model);
         // Nothing is read or hidden until the session is watched, so the first read finds every item.
         ASSERT_TRUE(eventually([&] { return shown().size() == trays.size(); }, 60s));
-        session.emplace(*model);
+        session.emplace(SessionWatch::partsOf(*model));
         model->startup().createBoundariesIfNeeded();
         model->discovery().scan();
         ASSERT_TRUE(comesToShow({0, 1, 2}));
