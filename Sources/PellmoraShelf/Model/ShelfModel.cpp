@@ -1,0 +1,265 @@
+#include <PellmoraShelf/Model/ShelfModel.h>
+
+#include <PellmoraCore/Shelf/Session/ShelfServicePlan.h>
+#include <PellmoraShelf/Services/ShelfAgentService.h>
+#include <PellmoraShelf/Services/ShelfHistoryService.h>
+#include <PellmoraShelf/Services/ShelfSystemMonitor.h>
+#include <PellmoraShelf/Services/ShelfWeatherService.h>
+
+namespace Pellmora {
+
+ShelfModel::ShelfModel(Services services, ShelfHost host)
+    : m_services(services)
+    , m_host(std::move(host))
+    , m_now(services.clock.wallTime())
+    , m_activities(services.clock, {
+                                       .isRunning = [this] { return m_running; },
+                                       .candidates = [this] { return persistentCandidates(); },
+                                       .presentationChanged = [this] { presentationChanged(); },
+                                   })
+    , m_presentation(
+          {.clock = services.clock, .pointer = services.pointer, .haptics = services.haptics},
+          {
+              .isRunning = [this] { return m_running; },
+              .preferences = [this]() -> const ShelfPreferences& { return m_preferences; },
+              .currentActivity = [this] { return m_activities.current(); },
+              .approvalsPending = [this] { return !m_readings.agents().approvals.empty(); },
+              .focusFinishedShown = [] { return false; },
+              .presentationChanged = [this] { presentationChanged(); },
+              .pointerIsOverPanel = [this] { return m_panel && m_panel->pointerIsOverPanel(); },
+              .trayShowsOverview = [this] { return m_panel && m_panel->trayShowsOverview(); },
+              .inputIsInUse = [this] { return m_panel && m_panel->inputIsInUse(); },
+              .menuBarPageVisibilityChanged = [this](bool visible) { m_host.menuBarPageVisibilityChanged(visible); },
+              .clearError = [this] { clearError(); },
+          })
+    , m_readings({.clock = services.clock,
+                  .shared = services.shared,
+                  .system = services.system,
+                  .weather = services.weather,
+                  .agents = services.agents,
+                  .history = services.history,
+                  .haptics = services.haptics},
+                 {
+                     .isRunning = [this] { return m_running; },
+                     .preferences = [this]() -> const ShelfPreferences& { return m_preferences; },
+                     .presentationAvailable = [this] { return m_presentationAvailable; },
+                     .activatedAt = [this] { return m_activatedAt; },
+                     .now = [this] { return m_now; },
+                     .currentActivity = [this] { return m_activities.current(); },
+                     .show = [this](ShelfActivityKind kind, double seconds) { m_activities.show(kind, seconds); },
+                     .reselect = [this] { m_activities.reselect(); },
+                     .reportError = [this](const QString& sentence) { reportError(sentence); },
+                     .setExternalInteraction = [this](bool active) { m_presentation.setExternalInteraction(active); },
+                 })
+{
+    connectParts();
+}
+
+ShelfModel::~ShelfModel() = default;
+
+void ShelfModel::attachPanel(Panel panel)
+{
+    m_panel.emplace(std::move(panel));
+}
+
+void ShelfModel::detachPanel()
+{
+    m_panel.reset();
+}
+
+void ShelfModel::apply(const ShelfPreferences& preferences, bool active)
+{
+    const bool trayTurnedOff = m_preferences.tray.enabled && !preferences.tray.enabled;
+    if (std::exchange(m_preferences, preferences) != preferences)
+        Q_EMIT preferencesChanged();
+    m_requestedActive = active && preferences.enabled;
+    if (!active || !preferences.enabled || !m_sessionActive) {
+        stopServices();
+        return;
+    }
+    const bool wasRunning = m_running;
+    if (!wasRunning) {
+        m_running = true;
+        m_activatedAt = m_services.clock.now();
+        m_generation = QUuid::createUuid();
+        startClock();
+        Q_EMIT runningChanged();
+    }
+    configureServices(wasRunning, trayTurnedOff);
+}
+
+void ShelfModel::configureServices(bool wasRunning, bool trayTurnedOff)
+{
+    const ShelfPreferences& preferences = m_preferences;
+    ShelfSystemMonitor& system = m_services.system;
+    system.setVolumeKeyInterceptionEnabled(preferences.indicators.volumeHUDEnabled && m_presentationAvailable);
+    system.setBrightnessKeyMonitoringEnabled(preferences.indicators.brightnessHUDEnabled);
+    system.setHeadphoneMonitoringEnabled(preferences.indicators.airPodsActivityEnabled
+                                         || preferences.indicators.airPodsLowBatteryAlertEnabled);
+    system.start();
+
+    m_musicWatch = ShelfServicePlan::needsMusic(preferences) ? m_services.shared.watchMusic(preferences.music.provider)
+                                                             : ShelfServices::Watch();
+    m_calendarWatch = ShelfServicePlan::needsCalendar(preferences)
+                          ? m_services.shared.watchCalendar(preferences.calendar.enabledIdentifiers)
+                          : ShelfServices::Watch();
+
+    m_services.agents.configure({.provider = preferences.agents.statusProvider,
+                                 .completionDuration = seconds(preferences.agents.completedTaskDismissDuration),
+                                 .approvalsEnabled = preferences.extras.agentApprovalsEnabled});
+    m_services.agents.start();
+
+    const ShelfWeatherPreferences& weather = preferences.weather;
+    m_services.weather.configure({.enabled = ShelfServicePlan::needsWeather(preferences),
+                                  .locationSource = weather.locationSource,
+                                  .manualPlace = ShelfServicePlan::manualPlace(weather),
+                                  .temperatureUnit = weather.temperatureUnit,
+                                  .alertDuration = weather.alertDuration,
+                                  .rainEnabled = weather.rainEnabled,
+                                  .snowEnabled = weather.snowEnabled,
+                                  .iceEnabled = weather.iceEnabled});
+    m_services.history.configure(ShelfServicePlan::history(preferences.history, m_running));
+
+    // The history starts once per start of the shelf, after its first configuration.
+    if (!wasRunning)
+        m_loadTask = m_tasks.start(m_services.history.start());
+
+    if (trayTurnedOff && m_presentation.isExpanded() && m_presentation.interactionDepth() == 0) {
+        m_presentation.collapse();
+        m_presentation.setHoverTraySuppressed(m_panel && m_panel->pointerIsOverPanel());
+    }
+    m_activities.reselect();
+    presentationChanged();
+}
+
+void ShelfModel::stopServices()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    m_generation = QUuid::createUuid();
+    m_clockTask = TaskHandle();
+    m_loadTask = TaskHandle();
+    if (std::exchange(m_presentationAvailable, false))
+        Q_EMIT presentationAvailableChanged();
+
+    m_services.system.stop();
+    m_musicWatch = ShelfServices::Watch();
+    m_services.history.clearThumbnails();
+    m_calendarWatch = ShelfServices::Watch();
+    m_services.weather.stop();
+    m_services.agents.stop();
+    m_services.history.stop();
+
+    m_activities.reset();
+    m_presentation.stop();
+    clearError();
+    m_readings.forgetAnnouncements();
+    setCompanionSide(ShelfCompanionSide::hidden);
+
+    Q_EMIT runningChanged();
+    presentationChanged();
+}
+
+void ShelfModel::setSessionActive(bool active)
+{
+    m_sessionActive = active;
+}
+
+void ShelfModel::setPresentationAvailable(bool available)
+{
+    if (available == m_presentationAvailable)
+        return;
+    m_presentationAvailable = available;
+    m_services.system.setVolumeKeyInterceptionEnabled(available && m_running
+                                                      && m_preferences.indicators.volumeHUDEnabled);
+    Q_EMIT presentationAvailableChanged();
+}
+
+void ShelfModel::reportError(const QString& sentence)
+{
+    if (std::exchange(m_lastError, sentence) != sentence)
+        Q_EMIT lastErrorChanged();
+}
+
+void ShelfModel::clearError()
+{
+    if (std::exchange(m_lastError, std::nullopt))
+        Q_EMIT lastErrorChanged();
+}
+
+ShelfPresentationState ShelfModel::presentationState(ShelfScreenId screen) const
+{
+    return m_presentation.state(screen);
+}
+
+std::optional<ShelfCalendarEvent> ShelfModel::currentEvent() const
+{
+    const auto& events = m_readings.calendar().events;
+    const auto ongoing = [this](const ShelfCalendarEvent& event) { return event.end > m_now; };
+    if (const auto timed =
+            std::ranges::find_if(events, [&](const auto& event) { return !event.allDay && ongoing(event); });
+        timed != events.end())
+        return *timed;
+    if (const auto any = std::ranges::find_if(events, ongoing); any != events.end())
+        return *any;
+    return std::nullopt;
+}
+
+void ShelfModel::setMenuBar(std::vector<ShelfMenuBarEntry> entries, std::optional<QString> note)
+{
+    if (entries == m_menuBarEntries && note == m_menuBarNote)
+        return;
+    m_menuBarEntries = std::move(entries);
+    m_menuBarNote = std::move(note);
+    Q_EMIT menuBarChanged();
+}
+
+void ShelfModel::setCompanionSide(ShelfCompanionSide side)
+{
+    if (std::exchange(m_companionSide, side) != side)
+        Q_EMIT companionSideChanged();
+}
+
+void ShelfModel::startClock()
+{
+    m_clockTask = m_tasks.start([this]() -> Task<> {
+        for (;;) {
+            co_await m_services.clock.nextTick(tickInterval);
+            if (!m_running)
+                co_return;
+            tick();
+        }
+    });
+}
+
+void ShelfModel::tickClock()
+{
+    const QDateTime now = m_services.clock.wallTime();
+    const bool newMinute = now.toSecsSinceEpoch() / 60 != m_now.toSecsSinceEpoch() / 60;
+    m_now = now;
+    if (newMinute)
+        Q_EMIT minuteChanged();
+}
+
+void ShelfModel::presentationChanged()
+{
+    if (!m_panel)
+        return;
+    if (m_notifyingPanel) {
+        m_panelAskedAgain = true;
+        return;
+    }
+    m_notifyingPanel = true;
+    quint64 revision = 0;
+    do {
+        m_panelAskedAgain = false;
+        revision = m_presentationRevision;
+        m_panel->presentationChanged();
+    } while (m_panel && m_panelAskedAgain && revision != m_presentationRevision);
+    m_notifyingPanel = false;
+}
+
+} // namespace Pellmora
+
+#include "moc_ShelfModel.cpp"

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <PellmoraShelf/Model/ShelfActivities.h>
+#include <PellmoraShelf/Model/ShelfHost.h>
+#include <PellmoraShelf/Model/ShelfPresentation.h>
+#include <PellmoraShelf/Model/ShelfReadings.h>
+#include <PellmoraShelf/ShelfServices.h>
+
+#include <QUuid>
+
+namespace Pellmora {
+
+class ShelfAgentService;
+class ShelfCompanionMemoryStore;
+class ShelfDeviceUseReader;
+class ShelfHaptics;
+class ShelfHistoryService;
+class ShelfLyricsService;
+class ShelfOpener;
+class ShelfPointer;
+class ShelfSystemMonitor;
+class ShelfWeatherService;
+
+/// The hub of the shelf: it holds the preferences in force, whether the shelf runs and whether the user's session lets
+/// it, the one-second clock and the last error, and owns the parts that do the work. The services run only while the
+/// shelf is enabled, wanted by the program and the session is available; `apply` is the one switch.
+///
+/// Views follow the part whose state they show; the hub's own signals are for what concerns every part.
+class ShelfModel final : public QObject {
+    Q_OBJECT
+
+public:
+    /// The services the shelf runs, each handed in so that it can be replaced.
+    struct Services {
+        Clock& clock;
+        /// Music and calendars, shared with the widgets.
+        ShelfServices& shared;
+        ShelfSystemMonitor& system;
+        ShelfWeatherService& weather;
+        ShelfHistoryService& history;
+        ShelfAgentService& agents;
+        ShelfLyricsService& lyrics;
+        ShelfCompanionMemoryStore& companionMemory;
+        ShelfHaptics& haptics;
+        ShelfOpener& opener;
+        ShelfDeviceUseReader& deviceUse;
+        ShelfPointer& pointer;
+    };
+
+    /// What the panel controller tells the model once it runs. Without a panel nothing is shown: the pointer is over
+    /// no panel, the tray shows its pages and no text is being typed.
+    struct Panel {
+        /// Called after every change that may alter what a panel shows. It may call back into the model; the model
+        /// then tells it again once it returns, instead of from inside.
+        Hook<void()> presentationChanged;
+        Hook<bool()> pointerIsOverPanel;
+        Hook<bool()> trayShowsOverview;
+        Hook<bool()> inputIsInUse;
+    };
+
+    /// The model's clock wakes on the whole seconds that every periodic loop of the program shares.
+    static constexpr Duration tickInterval = std::chrono::seconds(1);
+
+    ShelfModel(Services services, ShelfHost host);
+    ~ShelfModel() override;
+
+    void attachPanel(Panel panel);
+    void detachPanel();
+
+    /// Starts, reconfigures or stops every service: they run while `active`, the preferences enable the shelf and the
+    /// session is available. The preferences are kept whatever follows.
+    void apply(const ShelfPreferences& preferences, bool active);
+    /// Brings everything back to rest. Does nothing while stopped.
+    void stopServices();
+    /// The session became available or not. The caller then applies the preferences in force with `requestedActive`.
+    void setSessionActive(bool active);
+    /// Whether any panel can be shown now. Volume keys are taken over only while one can.
+    void setPresentationAvailable(bool available);
+
+    [[nodiscard]] const ShelfPreferences& preferences() const { return m_preferences; }
+    [[nodiscard]] bool isRunning() const { return m_running; }
+    [[nodiscard]] bool presentationAvailable() const { return m_presentationAvailable; }
+    [[nodiscard]] bool requestedActive() const { return m_requestedActive; }
+    [[nodiscard]] bool sessionActive() const { return m_sessionActive; }
+    /// Renewed whenever the services start or stop, so that long work can tell that it has become stale.
+    [[nodiscard]] QUuid generation() const { return m_generation; }
+    /// The wall time of the last tick.
+    [[nodiscard]] QDateTime now() const { return m_now; }
+    /// Translated; shown by the tray's error banner.
+    [[nodiscard]] const std::optional<QString>& lastError() const { return m_lastError; }
+    void reportError(const QString& sentence);
+    void clearError();
+
+    [[nodiscard]] ShelfPresentationState presentationState(ShelfScreenId screen) const;
+    /// The lasting claims on the island, in a fixed order.
+    [[nodiscard]] std::vector<ShelfActivityCandidate> persistentCandidates() const;
+    /// The event to present as the current one: the first timed one that has not ended, else the first of any kind.
+    [[nodiscard]] std::optional<ShelfCalendarEvent> currentEvent() const;
+
+    [[nodiscard]] const std::vector<ShelfMenuBarEntry>& menuBarEntries() const { return m_menuBarEntries; }
+    [[nodiscard]] const std::optional<QString>& menuBarNote() const { return m_menuBarNote; }
+    /// From the host: the hidden items, or a note to show instead.
+    void setMenuBar(std::vector<ShelfMenuBarEntry> entries, std::optional<QString> note);
+    [[nodiscard]] ShelfCompanionSide companionSide() const { return m_companionSide; }
+    void setCompanionSide(ShelfCompanionSide side);
+
+    [[nodiscard]] ShelfActivities& activities() { return m_activities; }
+    [[nodiscard]] const ShelfActivities& activities() const { return m_activities; }
+    [[nodiscard]] ShelfPresentation& presentation() { return m_presentation; }
+    [[nodiscard]] const ShelfPresentation& presentation() const { return m_presentation; }
+    [[nodiscard]] ShelfReadings& readings() { return m_readings; }
+    [[nodiscard]] const ShelfReadings& readings() const { return m_readings; }
+
+Q_SIGNALS:
+    void runningChanged();
+    void preferencesChanged();
+    void presentationAvailableChanged();
+    void lastErrorChanged();
+    /// The clock's minute changed; the clock's other ticks wake nobody.
+    void minuteChanged();
+    void menuBarChanged();
+    void companionSideChanged();
+
+private:
+    /// The connections between the parts, all in one place.
+    void connectParts();
+    void configureServices(bool wasRunning, bool trayTurnedOff);
+    void startClock();
+    /// One tick of the clock: every time-driven part catches up, in a fixed order.
+    void tick();
+    void tickClock();
+    void presentationChanged();
+
+    Services m_services;
+    ShelfHost m_host;
+    std::optional<Panel> m_panel;
+    ShelfPreferences m_preferences;
+    bool m_running = false;
+    bool m_presentationAvailable = false;
+    bool m_requestedActive = false;
+    bool m_sessionActive = true;
+    QUuid m_generation = QUuid::createUuid();
+    Instant m_activatedAt{};
+    QDateTime m_now;
+    std::optional<QString> m_lastError;
+    std::vector<ShelfMenuBarEntry> m_menuBarEntries;
+    std::optional<QString> m_menuBarNote;
+    ShelfCompanionSide m_companionSide = ShelfCompanionSide::hidden;
+    ShelfServices::Watch m_musicWatch;
+    ShelfServices::Watch m_calendarWatch;
+    /// Counts the changes of what a panel shows, so that a panel's call back during its notification is told again only
+    /// when it changed something.
+    quint64 m_presentationRevision = 0;
+    bool m_notifyingPanel = false;
+    bool m_panelAskedAgain = false;
+
+    ShelfActivities m_activities;
+    ShelfPresentation m_presentation;
+    ShelfReadings m_readings;
+
+    TaskHandle m_clockTask;
+    TaskHandle m_loadTask;
+    TaskScope m_tasks;
+};
+
+} // namespace Pellmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <PellmoraFoundation/Enumeration.h>
+
+namespace Pellmora {
+
+/// Plays a short tactile pattern where the hardware can.
+class ShelfHaptics {
+public:
+    enum class Pattern { alignment, levelChange };
+
+    virtual ~ShelfHaptics() = default;
+
+    virtual void perform(Pattern pattern) = 0;
+};
+
+constexpr auto rawValues(ShelfHaptics::Pattern)
+{
+    return RawValues{"alignment", "levelChange"};
+}
+
+/// Plays nothing.
+class InertShelfHaptics final : public ShelfHaptics {
+public:
+    void perform(Pattern) override {}
+};
+
+} // namespace Pellmora

@@ -1,0 +1,270 @@
+#include <PellmoraShelf/Model/ShelfModel.h>
+#include <Support/Foundation/Await.h>
+#include <Support/Foundation/Printers.h>
+#include <Support/Shelf/ShelfModelRig.h>
+
+#include <gtest/gtest.h>
+
+namespace Pellmora {
+namespace {
+
+using namespace Testing;
+using namespace ShelfSystemEvents;
+using enum ShelfActivityKind;
+using State = ShelfPresentationState;
+
+class Shelf : public testing::Test {
+protected:
+    ShelfModelRig rig;
+    ShelfModel& model = rig.model();
+
+    void report(const ShelfSystemEvent& event) { Q_EMIT rig.system.eventReported(event); }
+    void reportSnapshot(const ShelfSystemSnapshot& snapshot) { Q_EMIT rig.system.snapshotReported(snapshot); }
+};
+
+TEST_F(Shelf, StartsIdleAndRunsOnlyWhileEnabledActiveAndTheSessionAllows)
+{
+    EXPECT_FALSE(model.isRunning());
+    EXPECT_FALSE(model.presentationAvailable());
+    EXPECT_TRUE(model.sessionActive());
+    EXPECT_FALSE(model.requestedActive());
+    EXPECT_EQ(model.presentation().page(), ShelfDefaultPage::widgets);
+    EXPECT_EQ(model.companionSide(), ShelfCompanionSide::hidden);
+    EXPECT_EQ(model.readings().batteryAlert(), ShelfBatteryAlert::charging);
+    EXPECT_TRUE(model.readings().headphoneAlert().isConnected());
+    EXPECT_EQ(model.readings().weather().status, ShelfWeatherStatus::disabled);
+    EXPECT_EQ(rig.clock.pendingAlarms(), 0) << "no clock before the start";
+
+    rig.start();
+    EXPECT_TRUE(model.isRunning());
+    EXPECT_TRUE(rig.system.started);
+    EXPECT_TRUE(rig.agents.running);
+    EXPECT_TRUE(rig.weather.settings.enabled);
+    EXPECT_TRUE(rig.history.configuration.clipboardEnabled);
+    const QUuid generation = model.generation();
+    model.apply(rig.preferences, true);
+    settle();
+    EXPECT_EQ(rig.history.starts, 1) << "a second apply only reconfigures";
+    EXPECT_EQ(model.generation(), generation);
+
+    model.setSessionActive(false);
+    model.apply(model.preferences(), model.requestedActive());
+    EXPECT_FALSE(model.isRunning());
+    EXPECT_TRUE(model.requestedActive()) << "the wish outlives the locked screen";
+    EXPECT_FALSE(rig.system.started);
+    const QUuid stopped = model.generation();
+    EXPECT_NE(stopped, generation);
+    model.stopServices();
+    EXPECT_EQ(model.generation(), stopped) << "stopping twice changes nothing";
+
+    model.setSessionActive(true);
+    model.apply(model.preferences(), model.requestedActive());
+    EXPECT_TRUE(model.isRunning());
+    model.apply(model.preferences(), false);
+    EXPECT_FALSE(model.isRunning());
+    EXPECT_FALSE(model.requestedActive());
+}
+
+TEST_F(Shelf, AHandledVolumeKeyShowsTheVolumeUntilTheFirstTickAfterItsLease)
+{
+    rig.start([](ShelfPreferences& preferences) { preferences.indicators.volumeHUDDuration = 1; });
+    rig.clock.advance(500ms);
+    const int told = rig.panel.presentationChanges;
+    report(VolumeKeyHandled{});
+    EXPECT_EQ(rig.state(1), State::compact(volume));
+    EXPECT_EQ(rig.state(2), State::compact(volume));
+    EXPECT_EQ(rig.panel.presentationChanges, told + 1);
+
+    rig.clock.advance(500ms); // the tick at 1 s: the lease holds until 1.5 s
+    EXPECT_EQ(rig.state(1), State::compact(volume));
+    rig.clock.advance(999ms);
+    EXPECT_EQ(rig.state(1), State::compact(volume)) << "no tick between 1.5 s and 2 s";
+    rig.clock.advance(1ms);
+    EXPECT_EQ(rig.state(1), State::idle());
+}
+
+TEST_F(Shelf, ALeaseRunsItsLengthWhenTheWallClockIsSetBack)
+{
+    rig.start([](ShelfPreferences& preferences) { preferences.indicators.volumeHUDDuration = 1; });
+    report(VolumeKeyHandled{});
+    rig.clock.setWallTime(rig.clock.wallTime().addSecs(-3600));
+    rig.clock.advance(2s);
+    EXPECT_EQ(rig.state(1), State::idle());
+}
+
+TEST_F(Shelf, IgnoresTheFirstReadingsOfTheStartButNotAKeyOrTheBattery)
+{
+    rig.start();
+    report(VolumeChanged{0.4});
+    report(BrightnessChanged{0.4});
+    report(PowerConnectionChanged{true});
+    EXPECT_EQ(model.activities().current(), std::nullopt);
+    report(VolumeKeyHandled{});
+    EXPECT_EQ(model.activities().current(), volume);
+
+    rig.clock.advance(2s);
+    EXPECT_EQ(model.activities().current(), std::nullopt);
+    report(BrightnessChanged{0.5});
+    EXPECT_EQ(model.activities().current(), brightness);
+}
+
+TEST_F(Shelf, WarnsOfALowBatteryOnlyOnBatteryPowerAndOncePerDischarge)
+{
+    rig.start();
+    reportSnapshot({.batteryPercent = 50, .connectedToPower = false});
+    struct Step {
+        double percent;
+        bool warned;
+    };
+    const std::vector<Step> steps{{20, true}, {19, false}, {21, false}, {20, true}};
+    for (const Step& step : steps) {
+        model.activities().reset();
+        report(BatteryChanged{step.percent});
+        EXPECT_EQ(model.activities().current() == battery, step.warned) << step.percent;
+    }
+    EXPECT_EQ(model.readings().batteryAlert(), ShelfBatteryAlert::low);
+
+    reportSnapshot({.batteryPercent = 15, .connectedToPower = true});
+    model.activities().reset();
+    report(BatteryChanged{10});
+    reportSnapshot({.batteryPercent = 10, .connectedToPower = true});
+    EXPECT_EQ(model.activities().current(), std::nullopt) << "plugged in";
+}
+
+TEST_F(Shelf, DecidesTheFirstLowBatteryWarningOnlyOnceThePowerIsKnown)
+{
+    for (const bool plugged : {true, false}) {
+        ShelfModelRig fresh;
+        fresh.start();
+        Q_EMIT fresh.system.eventReported(BatteryChanged{12, true});
+        EXPECT_EQ(fresh.model().activities().current(), std::nullopt) << "the power connection is not read yet";
+        Q_EMIT fresh.system.snapshotReported({.batteryPercent = 12, .connectedToPower = plugged});
+        EXPECT_EQ(fresh.model().activities().current() == battery, !plugged) << plugged;
+        EXPECT_EQ(fresh.model().readings().batteryAlert() == ShelfBatteryAlert::low, !plugged) << plugged;
+    }
+}
+
+TEST_F(Shelf, AlertsOnceForEachHeadphoneComponentThatRunsLow)
+{
+    rig.start([](ShelfPreferences& preferences) {
+        preferences.indicators.airPodsActivityEnabled = true;
+        preferences.indicators.airPodsLowBatteryAlertEnabled = true;
+    });
+    const QUuid id = QUuid::createUuid();
+    reportSnapshot({.bluetoothDevices = std::vector<ShelfBluetoothDevice>{}});
+    rig.clock.advance(2s);
+    const ShelfBluetoothDevice buds{.id = id, .connected = true, .leftPercent = 15, .casePercent = 10};
+    report(BluetoothDevicesChanged{std::vector{buds}});
+    EXPECT_EQ(model.readings().headphoneAlert(),
+              ShelfHeadphoneAlert::lowBattery(ShelfHeadphoneAlert::Component::charge, 10))
+        << "the case comes after the left bud";
+    EXPECT_EQ(model.activities().current(), airPods);
+
+    reportSnapshot({.bluetoothDevices = std::vector{buds}});
+    model.activities().reset();
+    report(BluetoothDevicesChanged{std::vector{buds}});
+    EXPECT_EQ(model.activities().current(), std::nullopt) << "warned once";
+}
+
+TEST_F(Shelf, AnnouncesAgentsThatNeedTheUserAndWeatherOnceAnHour)
+{
+    rig.start();
+    const auto session = [](ShelfAgentState state) {
+        return ShelfAgentSession{.id = u"a"_s, .state = state, .updatedAt = QDateTime::fromSecsSinceEpoch(5)};
+    };
+    Q_EMIT rig.agents.changed({.sessions = {session(ShelfAgentState::done)}});
+    EXPECT_EQ(model.activities().current(), agents) << "a lasting claim of a finished session";
+    EXPECT_FALSE(model.activities().hasLease(agents)) << "first seen finished: no banner";
+    Q_EMIT rig.agents.changed({.sessions = {session(ShelfAgentState::working)}});
+    Q_EMIT rig.agents.changed({.sessions = {session(ShelfAgentState::done)}});
+    EXPECT_TRUE(model.activities().hasLease(agents));
+
+    model.activities().reset();
+    rig.weather.nextAlert = ShelfWeatherAlert{.hazard = ShelfWeatherHazard::rain, .hours = 2};
+    const ShelfWeatherSnapshot available{.status = ShelfWeatherStatus::available};
+    Q_EMIT rig.weather.changed(available);
+    EXPECT_TRUE(model.activities().hasLease(weather));
+    model.activities().reset();
+    rig.clock.advance(3599s);
+    Q_EMIT rig.weather.changed(available);
+    EXPECT_FALSE(model.activities().hasLease(weather));
+    rig.clock.advance(1s);
+    Q_EMIT rig.weather.changed(available);
+    EXPECT_TRUE(model.activities().hasLease(weather));
+}
+
+TEST_F(Shelf, AnnouncesEachTimedEventOnceWithinTheWarning)
+{
+    rig.start([](ShelfPreferences& preferences) { preferences.calendar.enabled = true; });
+    const QDateTime now = model.now();
+    ShelfCalendarSnapshot calendar;
+    calendar.events = {{.id = u"day"_s, .start = now.addSecs(60), .end = now.addDays(1), .allDay = true},
+                       {.id = u"soon"_s, .start = now.addSecs(600), .end = now.addSecs(1200)}};
+    model.readings().receiveCalendar(calendar);
+    EXPECT_TRUE(model.activities().hasLease(ShelfActivityKind::calendar)) << "exactly ten minutes ahead";
+    model.activities().reset();
+    model.readings().receiveCalendar(calendar);
+    EXPECT_FALSE(model.activities().hasLease(ShelfActivityKind::calendar));
+}
+
+TEST_F(Shelf, ShowsAPendingApprovalOnTheActiveScreensThatCarryAPanel)
+{
+    rig.start();
+    Q_EMIT rig.agents.changed({.approvals = {{u"n"_s}}});
+    EXPECT_EQ(rig.state(1), State::hover(approval)) << "no screen active: every screen is";
+    EXPECT_EQ(rig.state(2), State::hover(approval));
+
+    model.presentation().openTray(std::nullopt, 1, false, std::nullopt, false);
+    EXPECT_EQ(rig.state(1), State::tray());
+    EXPECT_EQ(rig.state(2), State::idle()) << "the card is only for the active screen";
+    model.presentation().collapse();
+
+    // The pointer was last on screen 2, which is then unplugged: the remaining screen becomes the active one.
+    model.presentation().hover(true, 2, true);
+    model.presentation().hover(false, 2, true);
+    EXPECT_EQ(rig.state(1), State::idle());
+    model.presentation().setPanelScreens({1});
+    EXPECT_EQ(model.presentation().activeScreen(), std::nullopt);
+    EXPECT_EQ(rig.state(1), State::hover(approval));
+    EXPECT_TRUE(model.presentation().activeScreenShown());
+}
+
+TEST_F(Shelf, TellsThePanelAgainAfterItsOwnCallBackInsteadOfFromInside)
+{
+    rig.start();
+    int depth = 0;
+    int deepest = 0;
+    rig.panel.whenTold = [&] {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (model.presentation().isExpanded())
+            model.presentation().collapse();
+        --depth;
+    };
+    const int before = rig.panel.presentationChanges;
+    model.presentation().openTray(std::nullopt, 1, false, std::nullopt, false);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_FALSE(model.presentation().isExpanded());
+    EXPECT_EQ(rig.panel.presentationChanges, before + 2) << "once for the tray, once for its collapse";
+}
+
+TEST_F(Shelf, StoppingClearsTheTransientStateButKeepsTheReadings)
+{
+    rig.start();
+    reportSnapshot({.volume = 0.3});
+    model.presentation().openTray(ShelfDefaultPage::files, 1, false, std::nullopt, false);
+    model.reportError(u"x"_s);
+    report(VolumeKeyHandled{});
+    model.apply(model.preferences(), false);
+    EXPECT_FALSE(model.presentation().isExpanded());
+    EXPECT_EQ(model.lastError(), std::nullopt);
+    EXPECT_EQ(model.activities().current(), std::nullopt);
+    EXPECT_EQ(model.presentation().page(), ShelfDefaultPage::files);
+    EXPECT_EQ(model.readings().system().volume, 0.3);
+    EXPECT_EQ(rig.clock.pendingAlarms(), 0) << "no clock while stopped";
+    reportSnapshot({.volume = 0.9});
+    EXPECT_EQ(model.readings().system().volume, 0.3) << "not stored while stopped";
+}
+
+} // namespace
+} // namespace Pellmora
