@@ -10,7 +10,7 @@ void ShelfExtraPreferences::describe(Json::Fields& fields)
     fields.forgiving("deviceUseIndicatorEnabled", deviceUseIndicatorEnabled);
     fields.forgiving("focusMinutes", focusMinutes);
     fields.forgiving("agentApprovalsEnabled", agentApprovalsEnabled);
-    fields.forgiving("watchedItems", watchedItems);
+    fields.forgivingList("watchedItems", watchedItems);
     fields.forgiving("autoTrayDownloads", autoTrayDownloads);
     fields.forgiving("autoTrayScreenshots", autoTrayScreenshots);
     fields.forgiving("lyricsEnabled", lyricsEnabled);

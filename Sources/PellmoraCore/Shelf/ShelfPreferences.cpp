@@ -58,7 +58,7 @@ void ShelfCalendarPreferences::describe(Json::Fields& fields)
 {
     fields.forgiving("calendarEnabled", enabled);
     fields.forgiving("calendarWarningMinutes", warningMinutes);
-    fields.forgiving("enabledCalendarIdentifiers", enabledIdentifiers);
+    fields.forgivingList("enabledCalendarIdentifiers", enabledIdentifiers);
     fields.forgiving("calendarUseCalendarColor", useCalendarColor);
     fields.forgiving("calendarMeetingTimerEnabled", meetingTimerEnabled);
     fields.forgiving("calendarAlertDuration", alertDuration);
@@ -180,7 +180,7 @@ void ShelfHistoryPreferences::describe(Json::Fields& fields)
     fields.forgiving("maxClipboardItems", maxClipboardItems);
     fields.forgiving("clipboardDeleteOnSuccessfulDrag", clipboardDeleteOnSuccessfulDrag);
     fields.forgiving("clipboardFilterSensitive", clipboardFilterSensitive);
-    fields.forgiving("clipboardIgnoredApps", clipboardIgnoredApps);
+    fields.forgivingList("clipboardIgnoredApps", clipboardIgnoredApps);
     if (fields.isReading())
         clipboardIgnoredApps = ignoredApps(clipboardIgnoredApps);
 }

@@ -135,16 +135,31 @@ public:
     template <typename List>
     void lossy(std::string_view key, List& field)
     {
+        code(key, field, [&](const Reader& value) { field = goodElements<List>(value); });
+    }
+
+    /// A list that drops the elements it cannot read, where a value that is not an array leaves the field as it is.
+    template <typename List>
+    void forgivingList(std::string_view key, List& field)
+    {
         code(key, field, [&](const Reader& value) {
-            field.clear();
-            for (const Reader& element : value.elements()) {
-                if (auto good = tryRead<typename List::value_type>(element))
-                    field.insert(field.end(), std::move(*good));
-            }
+            if (value.isArray())
+                field = goodElements<List>(value);
         });
     }
 
 private:
+    template <typename List>
+    static List goodElements(const Reader& array)
+    {
+        List list;
+        for (const Reader& element : array.elements()) {
+            if (auto good = tryRead<typename List::value_type>(element))
+                list.insert(list.end(), std::move(*good));
+        }
+        return list;
+    }
+
     template <typename T, typename Take>
     void code(std::string_view key, const T& field, Take take)
     {

@@ -14,15 +14,29 @@ TEST(ShelfPreferences, ReadsEachValueOnItsOwnAndBringsItIntoItsLimits)
     const auto read = Json::decode<ShelfPreferences>(R"({"enabled": 1, "musicEnabled": false, "musicProvider": "radio",
         "agentCompletedTaskDismissDuration": "never", "calendarWarningMinutes": 12.5, "autoHideDelay": 9,
         "enabledCalendarIdentifiers": ["work", 3], "weatherManualLatitude": 95, "weatherManualLongitude": -180,
-        "maxClipboardItems": 37, "clipboardIgnoredApps": [" a ", "a", "", "A"], "extras": {"focusMinutes": 40}})");
+        "maxClipboardItems": 37, "clipboardIgnoredApps": [" a ", "a", "", "A", {"b": 1}],
+        "extras": {"focusMinutes": 40, "watchedItems": [{"bundleIdentifier": "x"},
+                                                        {"bundleIdentifier": "y", "itemKey": "k"}]}})");
     const ShelfPreferences expected{.music = {.enabled = false},
                                     .agents = {.completedTaskDismissDuration = ShelfAgentDismissDuration::tenMinutes},
+                                    .calendar = {.enabledIdentifiers = {u"work"_s}},
                                     .display = {.autoHideDelay = 5},
                                     .weather = {.manualLongitude = -180},
                                     .history = {.maxClipboardItems = 25, .clipboardIgnoredApps = {u"a"_s, u"A"_s}},
-                                    .extras = {.focusMinutes = 45}};
+                                    .extras = {.focusMinutes = 45, .watchedItems = {{u"y"_s, u"k"_s}}}};
     EXPECT_EQ(read, expected);
     EXPECT_EQ(Json::decode<ShelfPreferences>(Json::encode(expected)), expected);
+}
+
+// A bad element costs only itself; a list that is not a list at all leaves the stored default.
+TEST(ShelfPreferences, ListsDropOnlyTheElementsTheyCannotRead)
+{
+    const auto read = Json::decode<ShelfPreferences>(R"({"enabledCalendarIdentifiers": "work",
+        "clipboardIgnoredApps": [null, "org.example.keys", 7], "extras": {"watchedItems": {"itemKey": "k"}, "lyricsEnabled": true}})");
+    EXPECT_EQ(read.calendar.enabledIdentifiers, QStringList());
+    EXPECT_EQ(read.history.clipboardIgnoredApps, QStringList{u"org.example.keys"_s});
+    EXPECT_TRUE(read.extras.watchedItems.empty());
+    EXPECT_TRUE(read.extras.lyricsEnabled);
 }
 
 QByteArray stored(const QString& name)
