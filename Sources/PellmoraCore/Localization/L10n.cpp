@@ -22,16 +22,35 @@ std::optional<QString> exactRow(QStringView text)
     return english.isNull() ? std::nullopt : std::optional(QString::fromRawData(english.data(), english.size()));
 }
 
+/// The literal pieces of a template between its placeholders, with "%%" read as the "%" that it fills in as.
+QStringList literalPieces(QStringView pattern)
+{
+    QStringList pieces{QString()};
+    while (!pattern.isEmpty()) {
+        if (pattern.startsWith(u"%%")) {
+            pieces.back() += u'%';
+        } else if (pattern.startsWith(placeholder) || pattern.startsWith(u"%d")) {
+            pieces.append(QString());
+        } else {
+            pieces.back() += pattern.front();
+            pattern = pattern.sliced(1);
+            continue;
+        }
+        pattern = pattern.sliced(2);
+    }
+    return pieces;
+}
+
 /// What stands in `text` where `pattern` has its placeholders. Each literal piece is taken at its first occurrence.
 std::optional<QStringList> captures(QStringView text, QStringView pattern)
 {
-    const qsizetype opening = pattern.indexOf(placeholder);
-    if (!text.startsWith(pattern.first(opening)))
+    const QStringList pieces = literalPieces(pattern);
+    if (pieces.size() < 2 || !text.startsWith(pieces.front()))
         return std::nullopt;
 
     QStringList found;
-    QStringView remainder = text.sliced(opening);
-    for (const QStringView piece : pattern.sliced(opening + placeholder.size()).split(placeholder)) {
+    QStringView remainder = text.sliced(pieces.front().size());
+    for (const QString& piece : pieces.sliced(1)) {
         const qsizetype end = piece.isEmpty() ? remainder.size() : remainder.indexOf(piece);
         if (end < 0)
             return std::nullopt;

@@ -24,6 +24,9 @@ TEST(L10n, TranslatesByRowThenCompositionThenTemplate)
         {"取消：取消", "取消：取消"},
         {"专注中，还剩 25 分钟", "Focusing, 25 min left"},
         {"未完成：取消 %@ 100%%", "Not finished: 取消 %@ 100%%"},
+        // A filled "%%" stands as "%" in the text, and the template still recognises it.
+        {"左耳电量低 • 18%", "Left Low Battery • 18%"},
+        {"左耳电量低 • 18%%", "左耳电量低 • 18%%"},
         // Of the two templates that begin with "CPU", both fit, and the longer one wins.
         {"CPU 计算中 · 12 MB", "CPU measuring · 12 MB"},
         // A literal is taken where it first occurs, and a template that opens with a placeholder never matches.
