@@ -151,7 +151,7 @@ QString weatherStatusMessage(ShelfWeatherStatus status, std::optional<ShelfWeath
     case ShelfWeatherStatus::permissionRequired:
         return L10n::translate(u"允许定位后显示当地天气，也可以在设置中选择城市。"_s);
     case ShelfWeatherStatus::permissionDenied:
-        return L10n::translate(u"定位权限未允许。请允许 Pellmora 使用定位，或手动选择城市。"_s);
+        return L10n::translate(u"定位权限未允许。请在桌面的定位设置里允许，或手动选择城市。"_s);
     case ShelfWeatherStatus::locationUnavailable:
         return L10n::translate(u"暂时无法确定当前位置，请重试或手动选择城市。"_s);
     case ShelfWeatherStatus::loading: return L10n::translate(u"正在读取天气…"_s);

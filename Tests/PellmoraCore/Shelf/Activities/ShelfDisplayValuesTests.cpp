@@ -177,7 +177,7 @@ TEST_F(ShelfDisplayValuesTest, WritesTheWeather)
         {Status::failed, Failure::invalidManualLocation, u"Search for and select a city to use a valid location."_s},
         {Status::disabled, std::nullopt, u"Weather is off."_s},
         {Status::permissionDenied, std::nullopt,
-         u"Location access is not allowed. Allow Pellmora to use your location, or choose a city manually."_s},
+         u"Location access is not allowed. Allow it in your desktop's location settings, or choose a city manually."_s},
         {Status::notConfigured, std::nullopt, u"The weather service is not set up."_s},
         {Status::loading, Failure::invalidManualLocation, u"Loading weather…"_s},
         {Status::available, std::nullopt, u"Weather updated."_s},
