@@ -129,9 +129,9 @@ QRectF ShelfGeometry::envelope(const ShelfScreen& screen)
     const QSizeF area = screen.frame.size();
     QSizeF wanted = ShelfNotchMetrics::envelopeSize;
     if (!screen.hasNotch()) {
-        const double ratio = std::min(area.width() / 1920, area.height() / 1080);
-        const double scale = std::max(std::clamp(std::isnan(ratio) ? 1 : ratio, 0.8, 2.0) * 56 / 46, 1.0);
-        const ShelfTrayOverviewMetrics overview(scale);
+        // The room for the overview of the largest island.
+        const ShelfTrayOverviewMetrics overview =
+            ShelfIslandLayout(screen, ShelfIslandSize::large, ShelfIslandShape::flat).overview();
         wanted = {overview.widgetWidth + 2 * overview.historyColumnWidth + 132, overview.columnHeight + 194};
     }
     const double width = std::min(wanted.width(), area.width());

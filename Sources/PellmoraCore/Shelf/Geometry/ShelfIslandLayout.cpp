@@ -27,10 +27,15 @@ constexpr auto baseSizes = std::to_array<BaseSize>({
 });
 static_assert(CaseTable::coversEachCase(baseSizes, &BaseSize::size));
 
-/// The card of each kind on the island, before the card scale plays a part.
-QSizeF hoverCard(Kind kind, int agentSessions)
+/// The card of each kind on the island.
+QSizeF hoverCard(Kind kind, int agentSessions, double cardScale)
 {
     switch (kind) {
+    case Kind::music: {
+        const QSizeF content = ShelfDisplayMetrics::musicCardContent;
+        const double inset = 2 * ShelfDisplayMetrics::cardInset;
+        return {std::round(content.width() * cardScale) + inset, std::round(content.height() * cardScale) + inset};
+    }
     case Kind::battery:
     case Kind::airPods:
     case Kind::weather: return {388, 158};
@@ -43,8 +48,7 @@ QSizeF hoverCard(Kind kind, int agentSessions)
     case Kind::approval: return {508, 204};
     case Kind::volume:
     case Kind::brightness:
-    case Kind::deviceUse:
-    case Kind::music: break;
+    case Kind::deviceUse: break;
     }
     return {372, 28};
 }
@@ -204,12 +208,8 @@ QSizeF ShelfIslandLayout::size(ShelfPresentationState state, bool shrinkWhenIdle
         body = usesOverview() ? overview().size() : QSizeF(624, 172);
     } else if (!state.isHover()) {
         body = {activityWidth(*state.kind(), shrinkWhenIdle, textWidth), activitySize().height()};
-    } else if (state.kind() == Kind::music) {
-        const QSizeF content = ShelfDisplayMetrics::musicCardContent;
-        const double inset = 2 * ShelfDisplayMetrics::cardInset;
-        body = {std::round(content.width() * cardScale()) + inset, std::round(content.height() * cardScale()) + inset};
     } else {
-        body = hoverCard(*state.kind(), agentSessions);
+        body = hoverCard(*state.kind(), agentSessions, cardScale());
     }
     if (hovered && state.isCollapsed())
         body.rheight() += hoverBulge();
