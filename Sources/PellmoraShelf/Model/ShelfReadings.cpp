@@ -1,5 +1,6 @@
 #include <PellmoraShelf/Model/ShelfReadings.h>
 
+#include <PellmoraCore/Shelf/Activities/ShelfDisplayValues.h>
 #include <PellmoraFoundation/Variant.h>
 #include <PellmoraShelf/Services/ShelfAgentService.h>
 #include <PellmoraShelf/Services/ShelfHaptics.h>
@@ -14,19 +15,6 @@ namespace Pellmora {
 namespace {
 
 using namespace ShelfSystemEvents;
-
-/// The first reading of the headphones is never a new connection.
-bool hasNewlyConnected(const std::optional<std::vector<ShelfBluetoothDevice>>& before,
-                       const std::optional<std::vector<ShelfBluetoothDevice>>& after)
-{
-    if (!before || !after)
-        return false;
-    return std::ranges::any_of(*after, [&](const ShelfBluetoothDevice& device) {
-        return device.connected && std::ranges::none_of(*before, [&](const ShelfBluetoothDevice& earlier) {
-                   return earlier.connected && earlier.id == device.id;
-               });
-    });
-}
 
 std::optional<QString> trackKey(const ShelfMediaTrack* track)
 {
@@ -142,7 +130,8 @@ void ShelfReadings::warnOfLowBattery(double percent, std::optional<bool> connect
 void ShelfReadings::checkHeadphones(const std::optional<std::vector<ShelfBluetoothDevice>>& devices)
 {
     const ShelfIndicatorPreferences& indicators = m_hooks.preferences().indicators;
-    if (pastWarmUp() && indicators.airPodsActivityEnabled && hasNewlyConnected(m_system.bluetoothDevices, devices)) {
+    if (pastWarmUp() && indicators.airPodsActivityEnabled
+        && ShelfDisplayValues::hasNewlyConnected(m_system.bluetoothDevices, devices)) {
         setHeadphoneAlert(ShelfHeadphoneAlert::connected());
         m_hooks.show(ShelfActivityKind::airPods, indicators.airPodsAlertDuration);
     }
