@@ -51,6 +51,12 @@ ShelfModel::ShelfModel(Services services, ShelfHost host)
                      .reportError = [this](const QString& sentence) { reportError(sentence); },
                      .setExternalInteraction = [this](bool active) { m_presentation.setExternalInteraction(active); },
                  })
+    , m_display({.readings = m_readings, .activities = m_activities, .system = services.system},
+                {
+                    .preferences = [this]() -> const ShelfPreferences& { return m_preferences; },
+                    .now = [this] { return m_now; },
+                    .currentEvent = [this] { return currentEvent(); },
+                })
 {
     connectParts();
 }

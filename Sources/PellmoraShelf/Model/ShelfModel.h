@@ -1,6 +1,7 @@
 #pragma once
 
 #include <PellmoraShelf/Model/ShelfActivities.h>
+#include <PellmoraShelf/Model/ShelfDisplay.h>
 #include <PellmoraShelf/Model/ShelfHost.h>
 #include <PellmoraShelf/Model/ShelfPresentation.h>
 #include <PellmoraShelf/Model/ShelfReadings.h>
@@ -110,6 +111,8 @@ public:
     [[nodiscard]] const ShelfPresentation& presentation() const { return m_presentation; }
     [[nodiscard]] ShelfReadings& readings() { return m_readings; }
     [[nodiscard]] const ShelfReadings& readings() const { return m_readings; }
+    /// What the cards and compact readings show of the readings.
+    [[nodiscard]] const ShelfDisplay& display() const { return m_display; }
 
 Q_SIGNALS:
     void runningChanged();
@@ -157,6 +160,7 @@ private:
     ShelfActivities m_activities;
     ShelfPresentation m_presentation;
     ShelfReadings m_readings;
+    ShelfDisplay m_display;
 
     TaskHandle m_clockTask;
     TaskHandle m_loadTask;
