@@ -2,6 +2,7 @@
 
 #include <PellmoraCore/Appearance/AppearanceColor.h>
 #include <PellmoraCore/Shelf/Activities/ShelfVocabulary.h>
+#include <PellmoraCore/Shelf/Geometry/ShelfDisplayMetrics.h>
 #include <PellmoraCore/Shelf/Geometry/ShelfTrayOverviewMetrics.h>
 #include <PellmoraCore/Shelf/ShelfChoices.h>
 
@@ -18,33 +19,6 @@
 namespace Pellmora {
 
 struct ShelfPreferences;
-
-namespace ShelfDisplayMetrics {
-
-constexpr double pillTextPadding = 8;
-constexpr double floatingGap = 6;
-constexpr double expandedEarRadius = 14;
-constexpr double screenMargin = 24;
-constexpr double cardInset = 14;
-constexpr double cardRadius = 30;
-constexpr double trayRadius = 34;
-constexpr QSizeF musicCardContent{440, 124};
-constexpr double hoverExtraWidth = 40;
-constexpr double trayPadding = 14;
-constexpr double columnSpacing = 12;
-constexpr double headerSpacing = 8;
-constexpr double menuBarRowHeight = 56;
-constexpr double cardGridSpacing = 8;
-constexpr double cardGridRowSpacing = 10;
-constexpr double cardGridPadding = 8;
-constexpr double airDropSpacing = 6;
-constexpr double readoutWidthRatio = 0.7;
-constexpr double maximumWidthRatio = 1.4;
-
-/// The kinds whose pill shows a text beside artwork; the others show a reading.
-[[nodiscard]] bool hasText(ShelfActivityKind kind);
-
-} // namespace ShelfDisplayMetrics
 
 /// Where the companion may stand on the island: `offsetX` is its centre's distance from the island's centre.
 struct ShelfIslandCompanionSlot {

@@ -1,5 +1,7 @@
 #include <PellmoraCore/Shelf/Geometry/ShelfTrayOverviewMetrics.h>
 
+#include <PellmoraCore/Shelf/Geometry/ShelfDisplayMetrics.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,11 +9,9 @@ namespace Pellmora {
 
 namespace {
 
-constexpr double gridPadding = 8;
-constexpr double columnGap = 8;
-constexpr double rowGap = 10;
+using namespace ShelfDisplayMetrics;
+
 constexpr double cardSide = 76.8;
-constexpr double airDropGap = 6;
 
 /// Whole cards that fit, toward zero; a quotient that is not finite fits none.
 qint64 wholeCards(double quotient)
@@ -26,20 +26,21 @@ ShelfTrayOverviewMetrics::ShelfTrayOverviewMetrics(double scale)
     , historyColumnWidth(std::round(350 * scale))
     , columnHeight(std::round(268 * scale))
 {
-    const qint64 columns = wholeCards((historyColumnWidth - 2 * gridPadding + columnGap) / (cardSide + columnGap));
-    const qint64 rows = wholeCards((columnHeight - 2 * gridPadding + rowGap) / (cardSide + rowGap));
+    const qint64 columns =
+        wholeCards((historyColumnWidth - 2 * cardGridPadding + cardGridSpacing) / (cardSide + cardGridSpacing));
+    const qint64 rows =
+        wholeCards((columnHeight - 2 * cardGridPadding + cardGridRowSpacing) / (cardSide + cardGridRowSpacing));
     grid.columns = std::max<qint64>(columns, 1);
     grid.rows = std::max<qint64>(rows, 1);
     const auto keptRows = static_cast<double>(std::max<qint64>(rows - 1, 1));
-    grid.airDropHeight = columnHeight - (keptRows * (cardSide + rowGap) - rowGap + 2 * gridPadding) - airDropGap;
+    grid.airDropHeight = columnHeight
+                         - (keptRows * (cardSide + cardGridRowSpacing) - cardGridRowSpacing + 2 * cardGridPadding)
+                         - airDropSpacing;
 }
 
 QSizeF ShelfTrayOverviewMetrics::size() const
 {
-    constexpr double trayPadding = 14;
-    constexpr double columnSpacing = 12;
     constexpr double headerHeight = 66;
-    constexpr double menuBarRowHeight = 56;
     return {widgetWidth + 2 * trayPadding + 2 * (historyColumnWidth + columnSpacing),
             columnHeight + headerHeight + columnSpacing + menuBarRowHeight};
 }
