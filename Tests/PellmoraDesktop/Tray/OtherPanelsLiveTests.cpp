@@ -8,9 +8,7 @@
 #include <Support/Live/DesktopPanels.h>
 #include <Support/Live/LiveDesktop.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -20,27 +18,6 @@ namespace Pellmora {
 namespace {
 
 using namespace Testing;
-
-/// lxqt-panel with its tray, in a panel along the bottom. The tray stands on the bus for the windows that it docks, but
-/// only for those that come while a watcher is there.
-class LxqtPanel : public ChildProcess {
-public:
-    LxqtPanel()
-        : ChildProcess(u"lxqt-panel"_s, {u"--configfile"_s, configuration()})
-    {
-    }
-
-private:
-    static QString configuration()
-    {
-        const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/lxqt/tray-panel.conf"_s;
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("[panel1]\nplugins=tray\nposition=Bottom\n\n[tray]\ntype=tray\n");
-        return path;
-    }
-};
 
 /// The identifiers of the program's items, from left to right.
 QStringList identifiersOf(LiveDesktop& live, const ChildProcess& program)
@@ -52,46 +29,6 @@ QStringList identifiersOf(LiveDesktop& live, const ChildProcess& program)
     for (const auto& item : items.value_or(std::vector<Accessibility::Element>{}))
         identifiers.append(accessibility.identifier(item).value_or(QString()));
     return identifiers;
-}
-
-/// Where the top-level window that holds the program's shown icon lies, and whether the program shows a menu of its
-/// own.
-struct ProgramWindows {
-    std::optional<QPoint> holder;
-    bool showsMenu = false;
-};
-
-ProgramWindows windowsOf(const ChildProcess& program)
-{
-    const auto x11 = X11Connection::open();
-    const auto isProgram = [&](xcb_window_t window) {
-        return x11->value(window, "_NET_WM_PID") == std::uint32_t(program.processID());
-    };
-    const auto attributes = [&](xcb_window_t window) {
-        return x11->reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(x11->xcb(), window));
-    };
-    const std::function<bool(xcb_window_t)> holdsIcon = [&](xcb_window_t window) {
-        const auto tree = x11->reply(xcb_query_tree_reply, xcb_query_tree(x11->xcb(), window));
-        return tree
-               && std::ranges::any_of(
-                   std::span(xcb_query_tree_children(tree.get()), xcb_query_tree_children_length(tree.get())),
-                   [&](xcb_window_t child) { return isProgram(child) || holdsIcon(child); });
-    };
-    ProgramWindows found;
-    const auto tree = x11->reply(xcb_query_tree_reply, xcb_query_tree(x11->xcb(), x11->root()));
-    for (const xcb_window_t topLevel :
-         std::span(xcb_query_tree_children(tree.get()), xcb_query_tree_children_length(tree.get()))) {
-        const auto shown = attributes(topLevel);
-        if (!shown || shown->map_state != XCB_MAP_STATE_VIEWABLE)
-            continue;
-        if (isProgram(topLevel)) {
-            found.showsMenu |= shown->override_redirect != 0;
-        } else if (holdsIcon(topLevel)) {
-            const auto geometry = x11->reply(xcb_get_geometry_reply, xcb_get_geometry(x11->xcb(), topLevel));
-            found.holder = QPoint(geometry->x, geometry->y);
-        }
-    }
-    return found;
 }
 
 /// The process whose top-level window holds the program's tray icon, shown; 0 when it is held by a window that names

@@ -6,6 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+#include <span>
 
 namespace Pellmora::Testing {
 
@@ -46,6 +50,90 @@ bool XfcePanel::owns(std::int32_t process) const
     const QByteArray line = file.readAll();
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
     return fields.size() > 1 && fields[1].toInt() == m_panel->processID();
+}
+
+namespace {
+
+QString lxqtConfiguration()
+{
+    const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/lxqt/tray-panel.conf"_s;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("[panel1]\nplugins=tray\nposition=Bottom\n\n[tray]\ntype=tray\n");
+    return path;
+}
+
+} // namespace
+
+LxqtPanel::LxqtPanel()
+    : ChildProcess(u"lxqt-panel"_s, {u"--configfile"_s, lxqtConfiguration()})
+{
+}
+
+std::vector<std::int32_t> iconHolders(const ChildProcess& program)
+{
+    constexpr int largestIcon = 64;
+    const auto x11 = X11Connection::open();
+    const auto isShownIcon = [&](xcb_window_t window) {
+        if (x11->value(window, "_NET_WM_PID") != std::uint32_t(program.processID()))
+            return false;
+        const auto attributes =
+            x11->reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(x11->xcb(), window));
+        const auto geometry = x11->reply(xcb_get_geometry_reply, xcb_get_geometry(x11->xcb(), window));
+        return attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+               && geometry->width <= largestIcon && geometry->height <= largestIcon;
+    };
+    std::vector<std::int32_t> holders;
+    const std::function<void(xcb_window_t)> search = [&](xcb_window_t parent) {
+        const auto tree = x11->reply(xcb_query_tree_reply, xcb_query_tree(x11->xcb(), parent));
+        if (!tree)
+            return;
+        for (const xcb_window_t child :
+             std::span(xcb_query_tree_children(tree.get()), xcb_query_tree_children_length(tree.get()))) {
+            if (!isShownIcon(child))
+                search(child);
+            else if (parent == x11->root())
+                holders.push_back(0);
+            else
+                holders.push_back(static_cast<std::int32_t>(x11->processOf(parent).value_or(0)));
+        }
+    };
+    search(x11->root());
+    return holders;
+}
+
+ProgramWindows windowsOf(const ChildProcess& program)
+{
+    const auto x11 = X11Connection::open();
+    const auto isProgram = [&](xcb_window_t window) {
+        return x11->value(window, "_NET_WM_PID") == std::uint32_t(program.processID());
+    };
+    const auto attributes = [&](xcb_window_t window) {
+        return x11->reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(x11->xcb(), window));
+    };
+    const std::function<bool(xcb_window_t)> holdsIcon = [&](xcb_window_t window) {
+        const auto tree = x11->reply(xcb_query_tree_reply, xcb_query_tree(x11->xcb(), window));
+        return tree
+               && std::ranges::any_of(
+                   std::span(xcb_query_tree_children(tree.get()), xcb_query_tree_children_length(tree.get())),
+                   [&](xcb_window_t child) { return isProgram(child) || holdsIcon(child); });
+    };
+    ProgramWindows found;
+    const auto tree = x11->reply(xcb_query_tree_reply, xcb_query_tree(x11->xcb(), x11->root()));
+    for (const xcb_window_t topLevel :
+         std::span(xcb_query_tree_children(tree.get()), xcb_query_tree_children_length(tree.get()))) {
+        const auto shown = attributes(topLevel);
+        if (!shown || shown->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        if (isProgram(topLevel)) {
+            found.showsMenu |= shown->override_redirect != 0;
+        } else if (holdsIcon(topLevel)) {
+            const auto geometry = x11->reply(xcb_get_geometry_reply, xcb_get_geometry(x11->xcb(), topLevel));
+            found.holder = QPoint(geometry->x, geometry->y);
+        }
+    }
+    return found;
 }
 
 } // namespace Pellmora::Testing

@@ -2,7 +2,10 @@
 
 #include <Support/Live/ChildProcess.h>
 
+#include <QPoint>
+
 #include <optional>
+#include <vector>
 
 namespace Pellmora::Testing {
 
@@ -22,5 +25,25 @@ private:
     std::optional<ChildProcess> m_settings;
     std::optional<ChildProcess> m_panel;
 };
+
+/// lxqt-panel with its tray, in a panel along the bottom. The tray stands on the bus for the windows that it docks, but
+/// only for those that come while a watcher is there.
+class LxqtPanel : public ChildProcess {
+public:
+    LxqtPanel();
+};
+
+/// For each shown tray icon of the program, the process that made the window that holds it, as the X server tells;
+/// 0 for an icon that lies loose on the desktop. Empty while the program shows none.
+[[nodiscard]] std::vector<std::int32_t> iconHolders(const ChildProcess& program);
+
+/// Where the top-level window that holds the program's shown icon lies, and whether the program shows a menu of its
+/// own.
+struct ProgramWindows {
+    std::optional<QPoint> holder;
+    bool showsMenu = false;
+};
+
+[[nodiscard]] ProgramWindows windowsOf(const ChildProcess& program);
 
 } // namespace Pellmora::Testing

@@ -51,8 +51,9 @@ void rememberPositions(const std::vector<LayoutEntry>& entries)
         {ItemRegion::alwaysHidden, 35'000}, {ItemRegion::hidden, 25'000}, {ItemRegion::visible, 15'000}};
     UserDefaults defaults(ProductIdentifiers::application);
     for (const LayoutEntry& entry : entries) {
-        const QString autosaveName = entry.palette ? u"PellmoraPalette-"_s + Text::uuidString(entry.identity.logicalID)
-                                                   : entry.identity.bundleIdentifier + u".status"_s;
+        const QString autosaveName =
+            entry.palette ? u"PellmoraPalette-"_s + Text::uuidString(entry.identity.logicalID)
+                          : entry.identity.bundleIdentifier + u'.' + entry.identity.itemKey.value_or(u"status"_s);
         defaults.set(StatusBar::positionKey(autosaveName), next[entry.region]--);
     }
 }
