@@ -99,11 +99,16 @@ TEST_F(OtherPanels, IconsGoToATrayThatComesAndComeBackWhenItGoes)
 
 TEST_F(OtherPanels, ATrayThatWasThereFirstLeavesItsIconsToUsWhenItGoes)
 {
+    constexpr int chat = 1;
+    pellmora.addSample(chat, ItemRegion::visible);
     std::optional<XfcePanel> xfce(std::in_place);
-    ASSERT_TRUE(eventually([&] { return xfce->height() > 0; }));
+    ASSERT_TRUE(eventually([&] { return xfce->owns(trayOwner()) && xfce->height() > 0; }));
     pellmora.launch();
     startPrograms();
     ASSERT_TRUE(allAreIn(*xfce));
+    // The program is up once its bar shows, below the panel.
+    const QRect bar(0, int(xfce->height()), 1440, 28);
+    ASSERT_TRUE(eventually([&] { return RunningPellmora::shown(bar) == RunningPellmora::Samples{chat}; }));
 
     xfce.reset();
     EXPECT_TRUE(allAreOurs());

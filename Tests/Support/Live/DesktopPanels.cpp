@@ -103,6 +103,15 @@ std::vector<std::int32_t> iconHolders(const ChildProcess& program)
     return holders;
 }
 
+std::int32_t trayOwner()
+{
+    const auto x11 = X11Connection::open();
+    const xcb_atom_t selection = x11->atom("_NET_SYSTEM_TRAY_S" + QByteArray::number(x11->screenNumber()));
+    const auto answer = x11->reply(xcb_get_selection_owner_reply, xcb_get_selection_owner(x11->xcb(), selection));
+    return answer && answer->owner != XCB_NONE ? static_cast<std::int32_t>(x11->processOf(answer->owner).value_or(0))
+                                               : 0;
+}
+
 ProgramWindows windowsOf(const ChildProcess& program)
 {
     const auto x11 = X11Connection::open();

@@ -37,6 +37,9 @@ public:
 /// 0 for an icon that lies loose on the desktop. Empty while the program shows none.
 [[nodiscard]] std::vector<std::int32_t> iconHolders(const ChildProcess& program);
 
+/// The process that owns the desktop's embedded tray, as the X server tells; 0 while there is none.
+[[nodiscard]] std::int32_t trayOwner();
+
 /// Where the top-level window that holds the program's shown icon lies, and whether the program shows a menu of its
 /// own.
 struct ProgramWindows {
