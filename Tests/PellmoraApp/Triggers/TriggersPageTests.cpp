@@ -287,19 +287,23 @@ TEST_F(TriggersPage, ARegionIsTakenFromTheMapOrTyped)
     EXPECT_FALSE(model().triggers().sensors()->editorLocating());
 }
 
-TEST_F(TriggersPage, OnlyANamedNetworkNeedsLocationAccess)
+/// The network's name comes from NetworkManager, which needs no location access.
+TEST_F(TriggersPage, ANamedNetworkSaysWhereItsNameComesFromAndAsksForNoLocation)
 {
     const ViewDriver view = open({780, 640});
     view.click(rowOf(Trigger::BuiltIn::wifi, u".edit"_s));
     EXPECT_FALSE(view.property(u"trigger.wifi.name"_s, "enabled").toBool());
+    EXPECT_FALSE(view.has(u"trigger.wifi.source"_s));
     view.choose(u"trigger.wifi.when"_s, u"connectedTo"_s);
     view.choose(u"trigger.wifi.when"_s, u"notConnectedTo"_s);
-    EXPECT_EQ(location->requests, 1);
+    EXPECT_TRUE(view.property(u"trigger.wifi.source"_s, "text").toString().contains(u"NetworkManager"_s));
     view.fill(u"trigger.wifi.name"_s, u"Home "_s);
     Gallery::capture(view, u"trigger-wifi"_s);
 
     view.choose(u"trigger.wifi.when"_s, u"connectedToAny"_s);
+    EXPECT_FALSE(view.has(u"trigger.wifi.source"_s));
     EXPECT_FALSE(view.has(u"trigger.locationAccess"_s));
+    EXPECT_EQ(location->requests, 0);
     save(view);
     const auto triggers = saved();
     EXPECT_EQ(*std::ranges::find(triggers, Trigger::BuiltIn::wifi, &Trigger::builtIn)->condition<WiFiCondition>(),

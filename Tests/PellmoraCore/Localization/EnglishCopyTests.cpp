@@ -106,6 +106,8 @@ TEST(EnglishCopy, TextsNameNoOtherPlatformWhereTheirFeatureWorksHere)
 {
     static const QRegularExpression otherPlatform(
         uR"(\bMac\b|macOS|Finder|AirDrop|[Kk]eychain|System Settings|钥匙串|系统设置|访达)"_s);
+    // Nor do they say that the system asks for a permission, which nothing here does.
+    static const QRegularExpression systemAsks(uR"([Tt]he system (asks|reveals)|系统会问|系统只在|由系统逐个)"_s);
     // Shown only for what doesn't happen here: a permission withheld, a login item that awaits approval, a system
     // version to adapt to, and sharing by AirDrop, which comes with the shelf.
     const QSet<QString> ofAbsentFeatures{
@@ -116,6 +118,7 @@ TEST(EnglishCopy, TextsNameNoOtherPlatformWhereTheirFeatureWorksHere)
         u"已加入登录项，但还需要在“系统设置 › 通用 › 登录项”中允许。"_s,
         u"Pellmora 不能读取日历，请在这个节点的设置里打开系统设置处理。"_s,
         u"没有允许 Pellmora 控制“%@”。请到“系统设置 › 隐私与安全性 › 自动化”里打开。"_s,
+        u"第一次用到时由系统逐个应用询问"_s,
         u"Pellmora 正在适配 macOS %@，适配完成前暂不移动菜单栏项目；隐藏与显示照常可用。"_s,
         u"AirDrop"_s,
         u"动作替你做事：控制 Apple Music 和 Spotify、切换系统设置、运行你自己的脚本。"_s, // Settings in general.
@@ -123,7 +126,8 @@ TEST(EnglishCopy, TextsNameNoOtherPlatformWhereTheirFeatureWorksHere)
     for (const auto& [file, text] : sourceTexts()) {
         const QString english = EnglishCopy::table().value(text).toString();
         EXPECT_FALSE(!ofAbsentFeatures.contains(text)
-                     && (text.contains(otherPlatform) || english.contains(otherPlatform)))
+                     && (text.contains(otherPlatform) || english.contains(otherPlatform) || text.contains(systemAsks)
+                         || english.contains(systemAsks)))
             << qUtf8Printable(file) << ": \"" << qUtf8Printable(text) << "\" / \"" << qUtf8Printable(english) << '"';
     }
 }

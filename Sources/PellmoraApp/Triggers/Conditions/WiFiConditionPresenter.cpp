@@ -19,8 +19,7 @@ ViewRecord WiFiConditionPresenter::describe() const
         {u"when"_s, rawValue(condition.when)},
         {u"networkName"_s, condition.ssid},
         {u"needsName"_s, needsName},
-        {u"permissionNote"_s,
-         needsName ? permissionNote(u"系统只在有定位权限时才告诉应用 Wi-Fi 网络名。"_s) : ViewRecord()},
+        {u"sourceNote"_s, textIf(needsName, u"网络名来自 NetworkManager，不需要定位权限。"_s)},
         {u"monitoringNote"_s, monitoringNote()},
         {u"nearby"_s, describeNearby()},
     };
@@ -52,23 +51,20 @@ void WiFiConditionPresenter::begin()
 void WiFiConditionPresenter::end()
 {
     m_scan.cancel();
-    m_scanned = {};
+    m_scanned = false;
     m_nearby.reset();
 }
 
 void WiFiConditionPresenter::setWhen(const QString& when)
 {
-    const bool neededName = value<WiFiCondition>().needsNetworkName();
     setMode<WiFiCondition>(when);
-    if (!neededName && value<WiFiCondition>().needsNetworkName())
-        requestLocationAccess();
     updateScan();
 }
 
 void WiFiConditionPresenter::updateScan()
 {
-    const NearbyScan wanted{value<WiFiCondition>().needsNetworkName(), parts().triggers.locationAuthorization()};
-    if (std::exchange(m_scanned, wanted) == wanted || !wanted.needed)
+    const bool needed = value<WiFiCondition>().needsNetworkName();
+    if (std::exchange(m_scanned, needed) == needed || !needed)
         return;
     m_nearby.reset();
     m_scan = m_tasks.start(scan());

@@ -2,7 +2,6 @@
 
 #include <PellmoraApp/Triggers/Conditions/ConditionPresenter.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
-#include <PellmoraPlatform/Location/LocationManaging.h>
 
 namespace Pellmora {
 
@@ -21,20 +20,12 @@ public:
     Q_INVOKABLE void setNetworkName(const QString& name) { set(&WiFiCondition::ssid, name); }
 
 private:
-    /// The search starts again whenever this changes.
-    struct NearbyScan {
-        bool needed = false;
-        std::optional<LocationAuthorization> authorization{};
-
-        bool operator==(const NearbyScan&) const = default;
-    };
-
     [[nodiscard]] QVariantList describeNearby() const;
     [[nodiscard]] QString monitoringNote() const;
     void updateScan();
     Task<> scan();
 
-    NearbyScan m_scanned;
+    bool m_scanned = false; ///< Whether the search was started since a name became needed.
     std::optional<QStringList> m_nearby; ///< None while a search runs.
     TaskHandle m_scan;
     TaskScope m_tasks;

@@ -21,7 +21,10 @@ ColumnLayout {
             {value: "notConnectedTo", title: L10n.tr("没有连接到下面的网络")}
         ]
     }
-    LocationPermissionNote { condition: root.condition }
+    Note {
+        objectName: "trigger.wifi.source"
+        text: root.condition.state.sourceNote
+    }
     Note { text: root.condition.state.monitoringNote }
     ConditionRow {
         title: L10n.tr("网络名称（SSID）")

@@ -20,7 +20,8 @@ enum class Remark {
     none,
     calendar, ///< Whether the calendar may be read, with a button to allow it.
     musicSource, ///< The music comes from where the notch bar's comes from.
-    asksForControl, ///< The system asks once whether Pellmora may control another application.
+    desktopAppearance, ///< What the light or dark appearance that it sets reaches.
+    emptiesTrash, ///< That nothing asks before the trash is emptied.
 };
 
 struct Facts {

@@ -5,7 +5,7 @@ import Pellmora.Views
 
 NodeFields {
     title: L10n.tr("音乐控制")
-    note: L10n.tr("播放器没开时什么也不做。第一次用时系统会问是否允许 Pellmora 控制它。")
+    note: L10n.tr("播放器没开时什么也不做。通过 MPRIS 控制播放器，不需要授权。")
 
     NodePickerRow {
         key: "player"

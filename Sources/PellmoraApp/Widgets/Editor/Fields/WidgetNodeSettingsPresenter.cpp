@@ -54,7 +54,8 @@ QString remark(WidgetNodeType type, const WidgetModel& widgets)
     case none: return {};
     case calendar: return calendarRemark(widgets);
     case musicSource: return L10n::translate(u"音乐来源跟刘海栏的音乐设置一致。歌名只显示在这台电脑上，不保存。"_s);
-    case asksForControl: return L10n::translate(u"第一次用时系统会问是否允许 Pellmora 控制对应的应用。"_s);
+    case desktopAppearance: return L10n::translate(u"改的是桌面的深浅色偏好，跟随这项偏好的应用会一起切换。"_s);
+    case emptiesTrash: return L10n::translate(u"直接清空废纸篓，不会先询问。"_s);
     }
     std::unreachable();
 }
