@@ -26,32 +26,43 @@ namespace {
 using namespace Testing;
 
 /// The middles of the icons on the bar, from left to right, between the application's menus and the bar's own items at
-/// the right end. An icon is a run of columns where the bar's colour gives way for more than a few pixels.
+/// the right end. An icon is a run of columns where the bar's colour gives way for more than a few pixels, with gaps
+/// narrower than those between icons.
 std::vector<QPoint> iconsOnBar()
 {
     constexpr QRect band{100, 0, 1150, 28};
     constexpr int leastPixels = 6;
+    constexpr int widestGap = 5;
     const QImage bar = ScreenPixels::grab(band);
     const QRgb background = bar.pixel(0, band.height() / 2);
+    const auto isMarked = [&](int x) {
+        int marked = 0;
+        for (int y = 0; y < bar.height(); ++y)
+            marked += bar.pixel(x, y) != background;
+        return marked >= leastPixels;
+    };
     std::vector<QPoint> icons;
     std::optional<int> start;
-    for (int x = 0; x <= bar.width(); ++x) {
-        int marked = 0;
-        for (int y = 0; x < bar.width() && y < bar.height(); ++y)
-            marked += bar.pixel(x, y) != background;
-        if (marked >= leastPixels && !start)
-            start = x;
-        if (marked < leastPixels && start)
-            icons.push_back(band.topLeft() + QPoint((*std::exchange(start, std::nullopt) + x) / 2, band.height() / 2));
+    int end = 0;
+    for (int x = 0; x < bar.width(); ++x) {
+        if (isMarked(x)) {
+            start = start.value_or(x);
+            end = x + 1;
+        }
+        if (start && (x - end >= widestGap || x == bar.width() - 1))
+            icons.push_back(band.topLeft()
+                            + QPoint((*std::exchange(start, std::nullopt) + end) / 2, band.height() / 2));
     }
     return icons;
 }
 
 class OtherPanels : public testing::Test {
 protected:
+    static inline const QStringList programNames{u"parcellite"_s, u"volumeicon"_s, u"nm-applet"_s};
+
     void startPrograms()
     {
-        for (const QString& name : {u"parcellite"_s, u"volumeicon"_s, u"nm-applet"_s})
+        for (const QString& name : programNames)
             programs.emplace_back(name);
     }
 
@@ -118,6 +129,16 @@ TEST_F(OtherPanels, ATrayThatWasThereFirstLeavesItsIconsToUsWhenItGoes)
 /// there.
 class BesideLxqt : public OtherPanels {
 protected:
+    /// The bar has kept the programs' items in their places before.
+    BesideLxqt()
+    {
+        for (const QString& program : programNames) {
+            pellmora.configuration.entries.push_back(
+                {.identity = {.logicalID = QUuid::createUuid(), .bundleIdentifier = program, .itemKey = program},
+                 .region = ItemRegion::visible});
+        }
+    }
+
     void SetUp() override
     {
         UserDefaults(ProductIdentifiers::application).removeAll(); // What earlier tests here left.
@@ -134,9 +155,9 @@ protected:
     LxqtPanel lxqt;
 };
 
-/// Their places are remembered under the programs that made the icons, by what doesn't change: the title of
-/// nm-applet's icon follows the network's state.
-TEST_F(BesideLxqt, ItemsThatTheTrayStandsForAreKeptUnderTheirOwnPrograms)
+/// They are known by the programs that made the icons, so the places kept for those programs are theirs, and no others
+/// are kept. They are known by what doesn't change: the title of nm-applet's icon follows the network's state.
+TEST_F(BesideLxqt, ItemsThatTheTrayStandsForAreKnownByTheirOwnPrograms)
 {
     startPrograms();
     ASSERT_TRUE(eventually([] { return iconsOnBar().size() == 3; }));
