@@ -31,9 +31,11 @@ void StandInWindow::expectMove()
         m_place = QPoint(geometry->x, geometry->y);
         m_hasMoved = false;
     }
-    // Another program's window keeps the events that it asked for itself; these come to us besides.
+    // Another program's window keeps the events that it asked for itself; these come to us besides. The tray moves the
+    // window as soon as it hears of the click, so the server must have heard of this first.
     m_x11.selectEvents(m_window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     m_x11.watchTopLevelWindows();
+    std::ignore = m_x11.reply(xcb_get_input_focus_reply, xcb_get_input_focus(m_x11.xcb()));
     m_alarm = m_clock.schedule(m_clock.now() + moveWait, [this] {
         if (!m_hasMoved)
             m_place.reset();
