@@ -4,6 +4,9 @@
 #include <PellmoraFoundation/Tasks/Worker.h>
 
 #include <QDBusError>
+#include <QHash>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -26,11 +29,64 @@ bool offersActivate(const QString& introspection)
            || introspection.contains(u"'Activate'");
 }
 
-std::pair<TrayItemProperties, TrayIcon> readAnswer(const QDBusMessage& reply)
+/// What each signal of an item says has changed. Any other signal may have changed anything.
+std::optional<QStringList> propertiesNamedBy(const QString& signal)
 {
-    auto properties = TrayItemProperties::parse(BusValue::unpack(reply.arguments().value(0)).toMap());
-    auto icon = TrayIcon::load(std::exchange(properties.icon, {}));
-    return {std::move(properties), std::move(icon)};
+    static const QHash<QString, QStringList> named{
+        {u"NewTitle"_s, {u"Title"_s}},
+        {u"NewIcon"_s, {u"IconName"_s, u"IconPixmap"_s}},
+        {u"NewAttentionIcon"_s, {u"AttentionIconName"_s, u"AttentionIconPixmap"_s}},
+        // The status decides which icon is shown, and programs give the attention icon along with it.
+        {u"NewStatus"_s, {u"Status"_s, u"AttentionIconName"_s, u"AttentionIconPixmap"_s}},
+        {u"NewToolTip"_s, {u"ToolTip"_s}},
+        {u"NewMenu"_s, {u"Menu"_s}},
+        {u"NewIconThemePath"_s, {u"IconThemePath"_s}},
+        {u"NewOverlayIcon"_s, {}}, // The bar shows no overlay.
+    };
+    const auto found = named.constFind(signal);
+    return found == named.cend() ? std::nullopt : std::optional(*found);
+}
+
+/// The item has no such property, or no longer has it.
+bool isAbsent(const QDBusMessage& reply)
+{
+    const auto error = QDBusError(reply).type();
+    return error == QDBusError::UnknownProperty || error == QDBusError::InvalidArgs;
+}
+
+struct Answer {
+    QVariantMap unpacked;
+    TrayItemProperties properties;
+    TrayIcon icon;
+};
+
+/// Reading the icon may read files, which only a change of the icon or the status calls for.
+bool leavesIcon(const QVariantMap& changes)
+{
+    return std::ranges::none_of(changes.keys(),
+                                [](const QString& name) { return name.contains(u"Icon") || name == u"Status"; });
+}
+
+/// `icon` is the icon already read, when it still holds.
+Answer readAnswer(QVariantMap unpacked, std::optional<TrayIcon> icon)
+{
+    auto properties = TrayItemProperties::parse(unpacked);
+    if (!icon)
+        icon = TrayIcon::load(properties.icon);
+    properties.icon = {};
+    return {std::move(unpacked), std::move(properties), std::move(*icon)};
+}
+
+/// `changes` as `RemoteTrayItem::fetch` gives them.
+QVariantMap withChanges(QVariantMap unpacked, const QVariantMap& changes)
+{
+    for (const auto& [name, value] : changes.asKeyValueRange()) {
+        if (value.isValid())
+            unpacked.insert(name, BusValue::unpack(value));
+        else
+            unpacked.remove(name);
+    }
+    return unpacked;
 }
 
 } // namespace
@@ -40,7 +96,7 @@ RemoteTrayItem::RemoteTrayItem(const QDBusConnection& bus, const TrayAddress& ad
     , m_clock(clock)
     , m_refreshes(clock, refreshPause, [this] { return refresh(); })
 {
-    m_remote.subscribe({}, *this, SLOT(requestRefresh()));
+    m_remote.subscribe({}, *this, SLOT(hear(QDBusMessage)));
     m_tasks.start(start());
 }
 
@@ -74,36 +130,77 @@ void RemoteTrayItem::scroll(QPoint angleDelta) const
         m_remote.send(u"Scroll"_s, {angleDelta.x(), u"horizontal"_s});
 }
 
-void RemoteTrayItem::requestRefresh()
+void RemoteTrayItem::hear(const QDBusMessage& signal)
 {
+    const std::optional<QStringList> names = propertiesNamedBy(signal.member());
+    if (!names) {
+        requestEverything();
+    } else if (!names->isEmpty()) {
+        m_wanted.unite(QSet(names->begin(), names->end()));
+        m_refreshes.request();
+    }
+}
+
+void RemoteTrayItem::requestEverything()
+{
+    m_wantsEverything = true;
     m_refreshes.request();
 }
 
 Task<> RemoteTrayItem::start()
 {
     auto introspection = m_remote.introspect(); // Sent first, so that it is known when the item appears.
-    requestRefresh();
+    requestEverything();
     m_offersActivate = offersActivate((co_await std::move(introspection)).arguments().value(0).toString());
 
     for (const auto delay : retryDelays) {
         co_await m_clock.sleep(delay);
         if (m_hasAnswered)
             break;
-        requestRefresh();
+        requestEverything();
     }
 }
 
 Task<> RemoteTrayItem::refresh()
 {
-    const QDBusMessage reply = co_await m_remote.properties();
-    if (reply.type() != QDBusMessage::ReplyMessage)
+    // Until the item has answered once, there is nothing to read a change with. A call costs more than the
+    // properties it brings, so two or more are fetched all together.
+    const bool everything = std::exchange(m_wantsEverything, false) || !m_hasAnswered;
+    const QSet<QString> names = std::exchange(m_wanted, {});
+
+    std::optional<QVariantMap> changes;
+    if (!everything && names.size() == 1)
+        changes = co_await fetch(*names.begin());
+    QDBusMessage whole;
+    if (!changes) {
+        whole = co_await m_remote.properties();
+        if (whole.type() != QDBusMessage::ReplyMessage)
+            co_return;
+    }
+    std::optional<TrayIcon> icon;
+    if (changes && leavesIcon(*changes))
+        icon = m_icon;
+    Answer answer = co_await onWorker([previous = m_answer, whole, changes = std::move(changes), icon] {
+        return readAnswer(
+            changes ? withChanges(previous, *changes) : BusValue::unpack(whole.arguments().value(0)).toMap(), icon);
+    });
+
+    m_answer = std::move(answer.unpacked);
+    if (std::exchange(m_hasAnswered, true) && answer.properties == m_properties && answer.icon == m_icon)
         co_return;
-    auto [properties, icon] = co_await onWorker([reply] { return readAnswer(reply); });
-    if (std::exchange(m_hasAnswered, true) && properties == m_properties && icon == m_icon)
-        co_return;
-    m_properties = std::move(properties);
-    m_icon = std::move(icon);
+    m_properties = std::move(answer.properties);
+    m_icon = std::move(answer.icon);
     Q_EMIT changed();
+}
+
+Task<std::optional<QVariantMap>> RemoteTrayItem::fetch(QString name) const
+{
+    const QDBusMessage reply = co_await m_remote.property(name);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        co_return QVariantMap{{name, reply.arguments().value(0)}};
+    if (isAbsent(reply))
+        co_return QVariantMap{{name, QVariant()}};
+    co_return std::nullopt;
 }
 
 Task<> RemoteTrayItem::sendActivation(QPoint position)

@@ -4,6 +4,8 @@
 #include <PellmoraDesktop/Tray/TrayIcon.h>
 #include <PellmoraFoundation/Tasks/RefreshLoop.h>
 
+#include <QSet>
+
 namespace Pellmora {
 
 /// Another program's StatusNotifierItem: follows what it says about itself and passes clicks on to it.
@@ -34,18 +36,28 @@ Q_SIGNALS:
     void activationRefused();
 
 private Q_SLOTS:
-    void requestRefresh();
+    /// Asks again for what the signal says has changed.
+    void hear(const QDBusMessage& signal);
 
 private:
     Task<> start();
+    void requestEverything();
     Task<> refresh();
+    /// The property as it came, or an invalid value when the item does not have it. Nothing when it could not be
+    /// read, so that everything is asked for in its place.
+    Task<std::optional<QVariantMap>> fetch(QString name) const;
     Task<> sendActivation(QPoint position);
 
     RemoteObject m_remote;
     Clock& m_clock;
+    /// Every property as the item last gave it, unpacked, so that a change of some can be read with the rest.
+    QVariantMap m_answer;
     TrayItemProperties m_properties;
     TrayIcon m_icon;
     bool m_hasAnswered = false;
+    /// What to fetch at the next refresh: the changes of one item within a pause come as one.
+    bool m_wantsEverything = false;
+    QSet<QString> m_wanted;
     bool m_offersActivate = true;
     RefreshLoop m_refreshes;
     TaskHandle m_activation;

@@ -1,5 +1,6 @@
 #include <PellmoraDesktop/Applications/RunningApplications.h>
 #include <PellmoraDesktop/MenuBar/EventPoster.h>
+#include <PellmoraDesktop/Tray/RemoteTrayItem.h>
 #include <PellmoraDesktop/Tray/TrayRegistry.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Foundation/Paths.h>
@@ -7,6 +8,7 @@
 #include <Support/Live/SampleTray.h>
 
 #include <QApplication>
+#include <QDBusConnectionInterface>
 
 #include <gmock/gmock.h>
 
@@ -126,6 +128,58 @@ TEST_F(TrayTest, TheFixtureShowsTwoNeighboursUnderItsIdentifier)
 
     EXPECT_EQ(live.itemsOf(fixture)[0].frame.right(), live.itemsOf(fixture)[1].frame.left());
     EXPECT_EQ(live.order().first(), u"io.kestu.pellmora.fixture"_s);
+}
+
+/// The first item of a program, read directly, with no bar in between.
+class RemoteItemTest : public testing::Test {
+protected:
+    static TrayAddress firstItemOf(const ChildProcess& program)
+    {
+        QDBusConnectionInterface& bus = *QDBusConnection::sessionBus().interface();
+        QString connection;
+        const auto isOnBus = [&] {
+            const QStringList names = bus.registeredServiceNames().value();
+            const auto found = std::ranges::find_if(names, [&](const QString& name) {
+                return name.startsWith(u':')
+                       && static_cast<std::int32_t>(bus.servicePid(name).value()) == program.processID();
+            });
+            connection = found == names.end() ? QString() : *found;
+            return !connection.isEmpty();
+        };
+        if (!eventually(isOnBus))
+            throw std::logic_error("The program never came on the bus.");
+        return {.service = connection, .path = u"/Item0"_s};
+    }
+
+    SystemClock clock;
+    SampleTray sample{0};
+    RemoteTrayItem item{QDBusConnection::sessionBus(), firstItemOf(sample), clock};
+};
+
+/// Each signal brings what it names, also what a program changes along with the status, and changes that come
+/// together all arrive.
+TEST_F(RemoteItemTest, FollowsWhatEachSignalSays)
+{
+    ASSERT_TRUE(eventually([&] { return item.properties().title == sample.application().name; }));
+    const auto iconChanges = [&](const QString& command) {
+        const TrayIcon before = item.icon();
+        sample.tell(command);
+        return eventually([&] { return item.icon() != before; });
+    };
+    EXPECT_TRUE(iconChanges(u"icon star"_s));
+    EXPECT_TRUE(iconChanges(u"icon-name /usr/share/bootstrap-icons/svg/bell.svg"_s));
+    EXPECT_TRUE(iconChanges(u"status NeedsAttention"_s));
+    EXPECT_EQ(item.properties().status, TrayItemProperties::Status::needsAttention);
+
+    sample.tell(u"title Storm"_s);
+    EXPECT_TRUE(eventually([&] { return item.properties().title == u"Storm"; }));
+    sample.tell(u"tool-tip Wind"_s);
+    sample.tell(u"status Active"_s);
+    sample.tell(u"title Calm"_s);
+    EXPECT_TRUE(eventually([&] {
+        return item.properties().title == u"Calm" && item.properties().toolTip == u"Wind"
+               && item.properties().status == TrayItemProperties::Status::active;
+    }));
 }
 
 /// Whatever the hostile program does, the sample beside it must go on working.
