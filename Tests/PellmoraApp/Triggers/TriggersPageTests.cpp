@@ -1,6 +1,8 @@
+#include <PellmoraApp/Settings/PagePresenter.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
 #include <PellmoraApp/Settings/Window/SettingsWindowController.h>
 #include <PellmoraApp/Shell/SettingsPageFactory.h>
+#include <PellmoraApp/Triggers/Conditions/ConditionPresenter.h>
 #include <PellmoraApp/Triggers/Map/MapCamera.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraCore/Localization/L10n.h>
@@ -308,6 +310,24 @@ TEST_F(TriggersPage, ANamedNetworkSaysWhereItsNameComesFromAndAsksForNoLocation)
     const auto triggers = saved();
     EXPECT_EQ(*std::ranges::find(triggers, Trigger::BuiltIn::wifi, &Trigger::builtIn)->condition<WiFiCondition>(),
               (WiFiCondition{WiFiCondition::When::connectedToAny, u"Home "_s}));
+}
+
+/// A page that nobody sees costs nothing, so its editor sleeps with it, and the editor's cards and item picker too.
+TEST_F(TriggersPage, TheEditorAndEverythingInItSleepWithThePage)
+{
+    start(u"a|bc|de");
+    const std::unique_ptr<PagePresenter> page = makeSettingsPage(SettingsPage::triggers, SettingsContext{model()});
+    auto* editor = page->property("editor").value<Presenter*>();
+    const QList<ConditionPresenter*> cards = editor->findChildren<ConditionPresenter*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(std::size_t(cards.size()), allCases<TriggerCondition::Kind>().size());
+
+    QList<Presenter*> inside{editor, editor->property("itemPicker").value<Presenter*>()};
+    inside.append(QList<Presenter*>(cards.begin(), cards.end()));
+    for (const bool asleep : {true, false}) {
+        page->setAsleep(asleep);
+        for (const Presenter* presenter : inside)
+            EXPECT_EQ(presenter->isAsleep(), asleep) << presenter->metaObject()->className();
+    }
 }
 
 TEST(MapCamera, StaysOnTheEarthAndMeasuresNoFurtherThanThePole)

@@ -57,8 +57,12 @@ TriggerEditorPresenter::TriggerEditorPresenter(AppDocument& document, Parts part
                                           .installed = parts.installed,
                                           .applications = parts.applications,
                                           .launcher = parts.launcher};
-    for (const Kind kind : allCases<Kind>())
+    // The cards and the picker sleep with the editor.
+    m_itemPicker.setParent(this);
+    for (const Kind kind : allCases<Kind>()) {
         m_conditions[kind] = makePresenter(kind, document, cards, m_draft);
+        m_conditions[kind]->setParent(this);
+    }
     connect(&m_itemPicker, &TriggerItemPickerPresenter::done, this, [this](const std::vector<KeyedItem>& items) {
         m_draft.items = items;
         refresh();
