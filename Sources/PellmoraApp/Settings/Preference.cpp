@@ -11,11 +11,13 @@ Preference::Preference(AppDocument& document, QString path, QObject* parent)
     , m_path(std::move(path))
     , m_value(document.preference(m_path))
 {
-    connect(&document, &AppDocument::changed, this, &Preference::read);
+    m_following = connect(&document, &AppDocument::changed, this, &Preference::read);
     if (const auto* page = qobject_cast<Presenter*>(parent))
         connect(page, &Presenter::awoke, this, [this] {
-            if (m_stale)
-                read();
+            if (!m_stale)
+                return;
+            m_following = connect(&m_document, &AppDocument::changed, this, &Preference::read);
+            read();
         });
 }
 
@@ -31,8 +33,10 @@ void Preference::request(const QVariant& value)
 
 void Preference::read()
 {
+    // Asleep, it stops hearing the document until the page wakes, so that the changes cost nothing meanwhile.
     if (const auto* page = qobject_cast<const Presenter*>(parent()); page && page->isAsleep()) {
         m_stale = true;
+        disconnect(m_following);
         return;
     }
     m_stale = false;

@@ -31,6 +31,7 @@ private:
     QString m_path;
     QVariant m_value;
     bool m_stale = false;
+    QMetaObject::Connection m_following;
 };
 
 } // namespace Pellmora

@@ -67,6 +67,8 @@ TEST_F(SettingsWindow, AClosedWindowsPagesCatchUpWhenItComesBack)
     open(SettingsPage::general);
     EXPECT_EQ(pauseTitle(), "Resume");
     EXPECT_EQ(hoverDelay(), 0.7);
+    ASSERT_TRUE(model().editPreferences([](AppPreferences& preferences) { preferences.reveal.hoverDelay = 0.9; }));
+    EXPECT_EQ(hoverDelay(), 0.9) << "Awake again, it follows every change";
 }
 
 TEST_F(SettingsWindow, WorksByKeyboard)

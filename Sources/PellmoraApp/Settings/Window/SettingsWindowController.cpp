@@ -35,7 +35,10 @@ SettingsWindowController::SettingsWindowController(Parts parts, SettingsWindowPr
 
 void SettingsWindowController::applyAppearance()
 {
-    m_window.setAppearance(viewAppearance(m_document.configuration().preferences.appearance));
+    // The document changes far more often than its appearance does.
+    if (const auto appearance = viewAppearance(m_document.configuration().preferences.appearance);
+        appearance != m_window.appearance())
+        m_window.setAppearance(appearance);
 }
 
 void SettingsWindowController::restoreFrame()
