@@ -6,8 +6,6 @@
 #include <QDBusError>
 #include <QHash>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -60,21 +58,34 @@ struct Answer {
     TrayIcon icon;
 };
 
-/// Reading the icon may read files, which only a change of the icon or the status calls for.
-bool leavesIcon(const QVariantMap& changes)
+/// Whether the icon stays as it was read when only this property changes. A change of the icon or the status is read
+/// with everything, since the icon comes of several properties.
+bool leavesIcon(const QString& name)
 {
-    return std::ranges::none_of(changes.keys(),
-                                [](const QString& name) { return name.contains(u"Icon") || name == u"Status"; });
+    return !name.contains(u"Icon") && name != u"Status";
+}
+
+/// What is kept of an answer to read the next change of a property that leaves the icon: all but the pictures.
+QVariantMap withoutPictures(QVariantMap unpacked)
+{
+    unpacked.removeIf([](QVariantMap::iterator property) { return property.key().endsWith(u"Pixmap"); });
+    if (const auto toolTip = unpacked.find(u"ToolTip"_s); toolTip != unpacked.end()) {
+        QVariantList fields = toolTip->toList();
+        if (fields.size() > 1)
+            fields[1] = QVariantList();
+        *toolTip = fields;
+    }
+    return unpacked;
 }
 
 /// `icon` is the icon already read, when it still holds.
-Answer readAnswer(QVariantMap unpacked, std::optional<TrayIcon> icon)
+Answer readAnswer(const QVariantMap& unpacked, std::optional<TrayIcon> icon)
 {
     auto properties = TrayItemProperties::parse(unpacked);
     if (!icon)
         icon = TrayIcon::load(properties.icon);
     properties.icon = {};
-    return {std::move(unpacked), std::move(properties), std::move(*icon)};
+    return {withoutPictures(unpacked), std::move(properties), std::move(*icon)};
 }
 
 /// `changes` as `RemoteTrayItem::fetch` gives them.
@@ -169,7 +180,7 @@ Task<> RemoteTrayItem::refresh()
     const QSet<QString> names = std::exchange(m_wanted, {});
 
     std::optional<QVariantMap> changes;
-    if (!everything && names.size() == 1)
+    if (!everything && names.size() == 1 && leavesIcon(*names.begin()))
         changes = co_await fetch(*names.begin());
     QDBusMessage whole;
     if (!changes) {
@@ -177,9 +188,7 @@ Task<> RemoteTrayItem::refresh()
         if (whole.type() != QDBusMessage::ReplyMessage)
             co_return;
     }
-    std::optional<TrayIcon> icon;
-    if (changes && leavesIcon(*changes))
-        icon = m_icon;
+    const std::optional<TrayIcon> icon = changes ? std::optional(m_icon) : std::nullopt;
     Answer answer = co_await onWorker([previous = m_answer, whole, changes = std::move(changes), icon] {
         return readAnswer(
             changes ? withChanges(previous, *changes) : BusValue::unpack(whole.arguments().value(0)).toMap(), icon);

@@ -50,7 +50,8 @@ private:
 
     RemoteObject m_remote;
     Clock& m_clock;
-    /// Every property as the item last gave it, unpacked, so that a change of some can be read with the rest.
+    /// The properties as the item last gave them, unpacked and without the pictures, so that a change of one that
+    /// leaves the icon can be read with the rest.
     QVariantMap m_answer;
     TrayItemProperties m_properties;
     TrayIcon m_icon;

@@ -171,8 +171,10 @@ TEST_F(RemoteItemTest, FollowsWhatEachSignalSays)
     EXPECT_TRUE(iconChanges(u"status NeedsAttention"_s));
     EXPECT_EQ(item.properties().status, TrayItemProperties::Status::needsAttention);
 
+    const TrayIcon attention = item.icon();
     sample.tell(u"title Storm"_s);
     EXPECT_TRUE(eventually([&] { return item.properties().title == u"Storm"; }));
+    EXPECT_EQ(item.icon(), attention);
     sample.tell(u"tool-tip Wind"_s);
     sample.tell(u"status Active"_s);
     sample.tell(u"title Calm"_s);
