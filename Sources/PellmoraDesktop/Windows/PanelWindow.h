@@ -18,6 +18,7 @@ namespace WindowLevel {
 inline constexpr int normal = 0;
 inline constexpr int floating = 3;
 inline constexpr int status = 25;
+inline constexpr int shelf = 26; ///< In front of the menu bar strip and its items.
 inline constexpr int popUpMenu = 101;
 
 } // namespace WindowLevel
@@ -44,6 +45,9 @@ public:
     /// Borrows the keyboard until `returnKeyboard()`, or until the window is hidden.
     void takeKeyboard();
     void returnKeyboard();
+
+    /// Brings the window back in front of every window of a lower level, and behind those of a higher one.
+    void restack();
 
     /// The level of any window of this program: normal unless it is a panel or a menu.
     [[nodiscard]] static int levelOf(const QWindow& window);
