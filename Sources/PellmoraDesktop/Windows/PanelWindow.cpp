@@ -120,12 +120,6 @@ void PanelWindow::returnKeyboard()
         focus(xcb, XCB_INPUT_FOCUS_POINTER_ROOT);
 }
 
-void PanelWindow::restack()
-{
-    if (m_window.isVisible())
-        raiseToLevel();
-}
-
 int PanelWindow::levelOf(const QWindow& window)
 {
     if (const QVariant level = window.property(levelProperty); level.isValid())

@@ -46,9 +46,6 @@ public:
     void takeKeyboard();
     void returnKeyboard();
 
-    /// Brings the window back in front of every window of a lower level, and behind those of a higher one.
-    void restack();
-
     /// The level of any window of this program: normal unless it is a panel or a menu.
     [[nodiscard]] static int levelOf(const QWindow& window);
 

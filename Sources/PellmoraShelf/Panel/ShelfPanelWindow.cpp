@@ -12,30 +12,6 @@
 
 namespace Pellmora {
 
-/// Windows shown later, such as a menu bar strip made anew for a changed screen, come in front of those shown
-/// earlier, whatever their level.
-class ShelfPanelWindow::Restacking final : public QObject {
-public:
-    explicit Restacking(PanelWindow& panel, const QWindow& window)
-        : m_panel(panel)
-        , m_window(window)
-    {
-        qApp->installEventFilter(this);
-    }
-
-private:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const auto* shown = event->type() == QEvent::Show ? qobject_cast<QWindow*>(watched) : nullptr;
-        if (shown && shown != &m_window && PanelWindow::levelOf(*shown) < WindowLevel::shelf)
-            QMetaObject::invokeMethod(&m_panel, &PanelWindow::restack, Qt::QueuedConnection);
-        return false;
-    }
-
-    PanelWindow& m_panel;
-    const QWindow& m_window;
-};
-
 ShelfPanelWindow::ShelfPanelWindow(ViewEngine& engine, const View& view, const QRect& envelope)
     : ViewHost(engine)
     , m_panel(window(), engine.theme(), {.level = WindowLevel::shelf})
@@ -54,11 +30,8 @@ ShelfPanelWindow::ShelfPanelWindow(ViewEngine& engine, const View& view, const Q
     ShelfMotionTable::registerType();
     load(view);
     root().setSize(envelope.size());
-    m_restacking = std::make_unique<Restacking>(m_panel, panel);
     panel.setVisible(true);
 }
-
-ShelfPanelWindow::~ShelfPanelWindow() = default;
 
 void ShelfPanelWindow::setShape(const QList<QPainterPath>& pieces)
 {

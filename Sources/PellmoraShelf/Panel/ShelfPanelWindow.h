@@ -6,8 +6,6 @@
 #include <QPainterPath>
 #include <QRect>
 
-#include <memory>
-
 namespace Pellmora {
 
 /// The window in which one screen's island is drawn: frameless and clear, in front of the menu bar strip on every
@@ -22,7 +20,6 @@ class ShelfPanelWindow final : public ViewHost {
 public:
     /// `envelope` is in points from the top left of the whole desktop. The window shows at once.
     ShelfPanelWindow(ViewEngine& engine, const View& view, const QRect& envelope);
-    ~ShelfPanelWindow() override;
 
     [[nodiscard]] QRect envelope() const { return m_envelope; }
 
@@ -51,14 +48,11 @@ Q_SIGNALS:
     void removed();
 
 private:
-    class Restacking;
-
     PanelWindow m_panel;
     QRect m_envelope;
     QPainterPath m_shape;
     bool m_acceptsKeyboard = false;
     bool m_removing = false;
-    std::unique_ptr<Restacking> m_restacking;
 };
 
 } // namespace Pellmora
