@@ -5,6 +5,7 @@ namespace Pellmora {
 class Cursor;
 class DesktopTheme;
 class EventHub;
+class ForeignPresses;
 class InputState;
 class InstalledApplications;
 class Launcher;
@@ -25,6 +26,7 @@ struct DesktopFacilities {
     UserSession& session;
     Permissions& permissions;
     DesktopTheme& theme;
+    ForeignPresses& foreignPresses;
 };
 
 } // namespace Pellmora

@@ -4,6 +4,7 @@
 #include <PellmoraDesktop/Applications/X11RunningApplications.h>
 #include <PellmoraDesktop/Applications/XdgLauncher.h>
 #include <PellmoraDesktop/Input/X11Cursor.h>
+#include <PellmoraDesktop/Input/X11ForeignPresses.h>
 #include <PellmoraDesktop/Input/X11Input.h>
 #include <PellmoraDesktop/Screens/X11Screens.h>
 #include <PellmoraDesktop/Session/LoginSession.h>
@@ -40,6 +41,7 @@ struct X11Facilities::Backends {
     LoginSession session{x11};
     X11Permissions permissions{};
     X11Theme theme{x11};
+    X11ForeignPresses foreignPresses{input, cursor, x11};
 };
 
 X11Facilities::X11Facilities(X11Connection& connection, Clock& clock, const Defaults& defaults)
@@ -60,7 +62,8 @@ DesktopFacilities X11Facilities::facilities() const
             .launcher = m_backends->launcher,
             .session = m_backends->session,
             .permissions = m_backends->permissions,
-            .theme = m_backends->theme};
+            .theme = m_backends->theme,
+            .foreignPresses = m_backends->foreignPresses};
 }
 
 } // namespace Pellmora

@@ -1,5 +1,5 @@
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
-#include <PellmoraDesktop/Input/X11ForeignPresses.h>
+#include <PellmoraDesktop/Input/ForeignPresses.h>
 #include <PellmoraDesktop/Theme/DesktopTheme.h>
 #include <PellmoraFoundation/Files.h>
 #include <PellmoraShelf/Panel/ShelfMotion.h>
@@ -173,7 +173,7 @@ TEST_F(ShelfPanelOnScreen, PressesInOtherProgramsAreHeardAndThoseOnThePanelAreNo
     const auto panel = openPanel();
     const Arrivals arrivals(panel->window());
     ASSERT_TRUE(shows(onIsland, Qt::red));
-    X11ForeignPresses presses(desktop.events, desktop.cursor, *x11);
+    ForeignPresses& presses = desktop.foreignPresses;
     QList<QPointF> heard;
     QObject::connect(&presses, &ForeignPresses::pressed, &presses, [&](QPointF at) { heard.append(at); });
 

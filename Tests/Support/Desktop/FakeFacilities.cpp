@@ -91,7 +91,8 @@ FakeFacilities::FakeFacilities(const Clock& clock)
 
 DesktopFacilities FakeFacilities::facilities()
 {
-    return {events, input, cursor, screens, applications, installedApplications, launcher, session, permissions, theme};
+    return {events,   input,   cursor,      screens, applications,  installedApplications,
+            launcher, session, permissions, theme,   foreignPresses};
 }
 
 void FakeFacilities::userDoes(const InputEvent& event)

@@ -12,6 +12,7 @@
 #include <PellmoraDesktop/Session/UserSession.h>
 #include <PellmoraDesktop/Theme/DesktopTheme.h>
 #include <PellmoraFoundation/Clock.h>
+#include <Support/Desktop/FakeForeignPresses.h>
 
 #include <map>
 #include <set>
@@ -168,6 +169,7 @@ struct FakeFacilities {
     FakeUserSession session;
     FakePermissions permissions;
     FakeTheme theme;
+    FakeForeignPresses foreignPresses;
 };
 
 } // namespace Pellmora::Testing
