@@ -6,6 +6,7 @@
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace Pellmora {
@@ -22,6 +23,28 @@ bool editsText(QObject* focus)
 }
 
 } // namespace
+
+ShelfScrollSample ShelfScrollSample::of(const QWheelEvent& event)
+{
+    // A wheel's notch is 120 units of angle.
+    constexpr double notch = 120;
+    const bool isPrecise = !event.pixelDelta().isNull();
+    const QPointF delta = isPrecise ? QPointF(event.pixelDelta()) : QPointF(event.angleDelta()) / notch;
+    const double direction = event.inverted() ? -1 : 1;
+    const auto phase = [&] {
+        switch (event.phase()) {
+        case Qt::ScrollBegin: return Phase::began;
+        case Qt::ScrollEnd: return Phase::ended;
+        case Qt::ScrollUpdate: return Phase::changed;
+        default: return Phase::none;
+        }
+    };
+    return {.right = -(direction * delta.x()),
+            .up = direction * delta.y(),
+            .isPrecise = isPrecise,
+            .phase = phase(),
+            .isMomentum = event.phase() == Qt::ScrollMomentum};
+}
 
 ShelfPanelInput::ShelfPanelInput(ForeignPresses& foreign, Hooks hooks)
     : m_foreign(foreign)
@@ -63,11 +86,17 @@ bool ShelfPanelInput::eventFilter(QObject* watched, QEvent* event)
 {
     // Every event of this program passes here, most of them to items; only those sent to windows matter.
     const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress)
+    if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress && type != QEvent::Wheel)
         return false;
     auto* window = qobject_cast<QWindow*>(watched);
     if (!window)
         return false;
+
+    if (type == QEvent::Wheel) {
+        if (m_hooks.isPanel(*window) && m_hooks.drawsIslandAt(*window, pointerLocation()))
+            Q_EMIT scrolled(*window, ShelfScrollSample::of(*static_cast<QWheelEvent*>(event)));
+        return false;
+    }
 
     if (type == QEvent::MouseButtonPress) {
         const auto button = static_cast<QMouseEvent*>(event)->button();

@@ -5,11 +5,28 @@
 #include <QObject>
 #include <QPointF>
 
+class QWheelEvent;
 class QWindow;
 
 namespace Pellmora {
 
 class ForeignPresses;
+
+/// One step of a scroll over the island, turned so that positive values go right and up whichever way the device
+/// scrolls the content.
+struct ShelfScrollSample {
+    enum class Phase { none, began, changed, ended };
+
+    double right = 0;
+    double up = 0;
+    bool isPrecise = false; ///< From a touchpad, in pixels, rather than a wheel's notches.
+    Phase phase = Phase::none;
+    bool isMomentum = false; ///< The glide after the fingers have left the touchpad.
+
+    bool operator==(const ShelfScrollSample&) const = default;
+
+    [[nodiscard]] static ShelfScrollSample of(const QWheelEvent& event);
+};
 
 /// What the shelf hears of presses and keys beyond its views: presses in other programs and in this program's other
 /// windows, which close the shelf, presses on its panels, and Escape. It hears nothing until `start()`.
@@ -20,6 +37,8 @@ public:
     struct Hooks {
         /// Whether the window is one of the shelf's panels.
         Hook<bool(const QWindow&)> isPanel;
+        /// Whether the island of the panel is drawn at that point of the desktop; a scroll elsewhere is ignored.
+        Hook<bool(const QWindow& panel, QPointF point)> drawsIslandAt;
     };
 
     ShelfPanelInput(ForeignPresses& foreign, Hooks hooks);
@@ -41,6 +60,8 @@ Q_SIGNALS:
     /// Escape on a panel whose focus is not in a text field. The key goes no further; in a text field it goes on to
     /// the field alone.
     void escapePressed();
+    /// A scroll over the island of a panel.
+    void scrolled(const QWindow& panel, const ShelfScrollSample& sample);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gmock/gmock.h>
@@ -72,7 +73,9 @@ protected:
     FakeForeignPresses foreign;
     FocusedWindow panel;
     FocusedWindow other;
-    ShelfPanelInput input{foreign, {.isPanel = [this](const QWindow& window) { return &window == &panel; }}};
+    ShelfPanelInput input{foreign,
+                          {.isPanel = [this](const QWindow& window) { return &window == &panel; },
+                           .drawsIslandAt = [](const QWindow&, QPointF point) { return point.x() < 100; }}};
     int outside = 0;
     int onPanel = 0;
     int escapes = 0;
@@ -125,6 +128,59 @@ TEST_F(ShelfPanelInputTest, EscapeIsSwallowedOnAPanelUnlessATextFieldHasTheFocus
     EXPECT_TRUE(escape(other)) << "another window of this program, such as settings, gets it";
     EXPECT_TRUE(send(panel, QKeyEvent(QEvent::KeyPress, Qt::Key_A, {})));
     EXPECT_EQ(escapes, 1);
+}
+
+} // namespace
+} // namespace Pellmora::Testing
+
+namespace Pellmora::Testing {
+namespace {
+
+TEST(ShelfScrollSample, GoesRightAndUpWhicheverWayTheDeviceTurnsTheContent)
+{
+    using enum ShelfScrollSample::Phase;
+    const struct {
+        QPoint pixels;
+        QPoint angle;
+        Qt::ScrollPhase phase;
+        bool inverted;
+        ShelfScrollSample sample;
+    } cases[] = {
+        {{3, 5}, {}, Qt::ScrollUpdate, true, {.right = 3, .up = -5, .isPrecise = true, .phase = changed}},
+        {{3, 5}, {}, Qt::ScrollUpdate, false, {.right = -3, .up = 5, .isPrecise = true, .phase = changed}},
+        {{}, {0, -240}, Qt::NoScrollPhase, false, {.up = -2}},
+        {{0, 1}, {}, Qt::ScrollBegin, false, {.up = 1, .isPrecise = true, .phase = began}},
+        {{0, 1}, {}, Qt::ScrollEnd, false, {.up = 1, .isPrecise = true, .phase = ended}},
+        {{0, 1}, {}, Qt::ScrollMomentum, false, {.up = 1, .isPrecise = true, .isMomentum = true}},
+    };
+    for (const auto& [pixels, angle, phase, inverted, sample] : cases) {
+        const QWheelEvent event({5, 5}, {5, 5}, pixels, angle, {}, {}, phase, inverted);
+        const ShelfScrollSample seen = ShelfScrollSample::of(event);
+        EXPECT_EQ(std::tuple(seen.right, seen.up, seen.isPrecise, seen.phase, seen.isMomentum),
+                  std::tuple(sample.right, sample.up, sample.isPrecise, sample.phase, sample.isMomentum));
+    }
+}
+
+TEST_F(ShelfPanelInputTest, OnlyAScrollOverTheIslandIsHandedOn)
+{
+    input.start();
+    std::vector<ShelfScrollSample> scrolls;
+    QObject::connect(&input, &ShelfPanelInput::scrolled, &receiver,
+                     [&](const QWindow& window, const ShelfScrollSample& sample) {
+                         EXPECT_EQ(&window, &panel);
+                         scrolls.push_back(sample);
+                     });
+    const auto scroll = [](QWindow& window) {
+        QWheelEvent event({5, 5}, {5, 5}, {0, 2}, {}, {}, {}, Qt::ScrollUpdate, false);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    foreign.pointer = {50, 5};
+    scroll(panel);
+    scroll(other);
+    foreign.pointer = {150, 5};
+    scroll(panel);
+    ASSERT_EQ(scrolls.size(), 1U);
+    EXPECT_EQ(scrolls[0].up, 2);
 }
 
 } // namespace
