@@ -50,6 +50,32 @@ QRegion pixelsOf(const QPainterPath& shape, double scale)
     return QRegion(mask).translated(bounds.topLeft());
 }
 
+/// The pixels wholly inside. Without a compositor, a pixel that the outline only grazes would show its smoothed edge
+/// against black rather than against what lies beneath, so the window is cut to these.
+QRegion wholePixelsOf(const QPainterPath& shape, double scale)
+{
+    const QPainterPath outline = QTransform::fromScale(scale, scale).map(shape);
+    const QRect bounds = outline.boundingRect().toAlignedRect();
+    if (bounds.isEmpty())
+        return {};
+    QImage coverage(bounds.size(), QImage::Format_Alpha8);
+    coverage.fill(0);
+    QPainter painter(&coverage);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outline.translated(-bounds.topLeft()), Qt::black);
+    painter.end();
+
+    QImage whole(bounds.size(), QImage::Format_MonoLSB);
+    whole.setColor(0, qRgb(255, 255, 255));
+    whole.setColor(1, qRgb(0, 0, 0));
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar* line = coverage.constScanLine(y);
+        for (int x = 0; x < coverage.width(); ++x)
+            whole.setPixel(x, y, line[x] == 255 ? 1 : 0);
+    }
+    return QRegion(QBitmap::fromImage(whole)).translated(bounds.topLeft());
+}
+
 /// Without a region, the shape is the whole window.
 void reshape(xcb_connection_t* xcb, xcb_window_t window, xcb_shape_sk_t kind, const std::optional<QRegion>& region)
 {
@@ -183,9 +209,11 @@ void PanelWindow::applyShape()
     xcb_connection_t* xcb = qtConnection();
     if (!xcb || !m_window.handle())
         return;
-    const auto drawn =
-        m_shape.transform([this](const QPainterPath& shape) { return pixelsOf(shape, m_window.devicePixelRatio()); });
-    reshape(xcb, m_window.winId(), XCB_SHAPE_SK_BOUNDING, m_theme.hasCompositor() ? std::nullopt : drawn);
+    const double scale = m_window.devicePixelRatio();
+    const auto drawn = m_shape.transform([scale](const QPainterPath& shape) { return pixelsOf(shape, scale); });
+    const auto whole =
+        m_theme.hasCompositor() || !m_shape ? std::nullopt : std::optional(wholePixelsOf(*m_shape, scale));
+    reshape(xcb, m_window.winId(), XCB_SHAPE_SK_BOUNDING, whole);
     reshape(xcb, m_window.winId(), XCB_SHAPE_SK_INPUT, m_options.ignoresMouse ? QRegion() : drawn);
     xcb_flush(xcb);
 }

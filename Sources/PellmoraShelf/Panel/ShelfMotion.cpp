@@ -1,7 +1,5 @@
 #include <PellmoraShelf/Panel/ShelfMotion.h>
 
-#include <PellmoraFoundation/Literals.h>
-
 #include <QLoggingCategory>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>

@@ -89,6 +89,19 @@ protected:
         return panel;
     }
 
+    /// Each pixel around the island's top left corner is the island's red or the white beneath, mixed as they may be.
+    static bool cornerIsClean()
+    {
+        const QImage corner = ScreenPixels::grab(QRect(envelope.topLeft() + QPoint(95, 0), QSize(20, 20)));
+        for (int y = 0; y < corner.height(); ++y) {
+            for (int x = 0; x < corner.width(); ++x) {
+                if (qRed(corner.pixel(x, y)) < 250)
+                    return false;
+            }
+        }
+        return true;
+    }
+
     [[nodiscard]] static qsizetype count(ChildProcess& witness, const char* event)
     {
         return witness.output().count(event);
@@ -110,6 +123,7 @@ TEST_F(ShelfPanelOnScreen, OnlyTheDrawnShapeTakesClicksAndTheKeyboardIsTakenOnly
         ASSERT_TRUE(eventually([&] { return desktop.theme.hasCompositor() == compositor.has_value(); }));
         EXPECT_TRUE(shows(onIsland, Qt::red));
         EXPECT_TRUE(shows(besideIsland, Qt::white));
+        EXPECT_TRUE(eventually([] { return cornerIsClean(); })) << "no smoothed edge shows against black";
 
         RealInput::click(onIsland);
         RealInput::click(besideIsland);
