@@ -65,15 +65,23 @@ QRegion wholePixelsOf(const QPainterPath& shape, double scale)
     painter.fillPath(outline.translated(-bounds.topLeft()), Qt::black);
     painter.end();
 
-    QImage whole(bounds.size(), QImage::Format_MonoLSB);
-    whole.setColor(0, qRgb(255, 255, 255));
-    whole.setColor(1, qRgb(0, 0, 0));
+    // Row by row, the runs of wholly covered pixels.
+    std::vector<QRect> runs;
     for (int y = 0; y < coverage.height(); ++y) {
         const uchar* line = coverage.constScanLine(y);
-        for (int x = 0; x < coverage.width(); ++x)
-            whole.setPixel(x, y, line[x] == 255 ? 1 : 0);
+        for (int x = 0; x < coverage.width();) {
+            const int start = x;
+            while (x < coverage.width() && line[x] == 255)
+                ++x;
+            if (x > start)
+                runs.emplace_back(bounds.x() + start, bounds.y() + y, x - start, 1);
+            while (x < coverage.width() && line[x] != 255)
+                ++x;
+        }
     }
-    return QRegion(QBitmap::fromImage(whole)).translated(bounds.topLeft());
+    QRegion region;
+    region.setRects(runs.data(), int(runs.size()));
+    return region;
 }
 
 /// Without a region, the shape is the whole window.
