@@ -248,6 +248,109 @@ TEST_F(Shelf, TellsThePanelAgainAfterItsOwnCallBackInsteadOfFromInside)
     EXPECT_EQ(rig.panel.presentationChanges, before + 2) << "once for the tray, once for its collapse";
 }
 
+TEST_F(Shelf, TicksOnTheWholeSecondsThatTheBarsLoopsShare)
+{
+    rig.clock.advance(300ms);
+    const QDateTime started = rig.clock.wallTime();
+    rig.start();
+    rig.clock.advance(699ms);
+    EXPECT_EQ(model.now(), started.addMSecs(-300)) << "no tick yet";
+    rig.clock.advance(1ms);
+    EXPECT_EQ(model.now(), started.addMSecs(700)) << "the first whole second after the start";
+    EXPECT_EQ(Clock::tickAfter(rig.clock.now(), 2s) - rig.clock.now(), 1s) << "where a two-second loop wakes next";
+}
+
+TEST_F(Shelf, OpensAPeekByDwellingOnTheIslandAndClosesItByHowItWasOpened)
+{
+    rig.start([](ShelfPreferences& preferences) { preferences.display.autoHideDelay = 2; });
+    ShelfPresentation& presentation = model.presentation();
+    rig.panel.pointerOverPanel = true;
+
+    rig.pointer.buttons = 1;
+    presentation.hover(true, 1, true);
+    rig.clock.advance(1s);
+    EXPECT_TRUE(presentation.isHovering());
+    EXPECT_FALSE(presentation.isExpanded()) << "a held button never opens the tray";
+    presentation.hover(false, 1, true);
+    rig.panel.pointerOverPanel = false;
+    rig.clock.advance(1s);
+
+    rig.pointer.buttons = 0;
+    rig.panel.pointerOverPanel = true;
+    presentation.hover(true, 1, true);
+    rig.clock.advance(150ms);
+    EXPECT_TRUE(presentation.isHovering());
+    rig.clock.advance(350ms);
+    EXPECT_EQ(rig.state(1), State::tray());
+    EXPECT_EQ(presentation.trayPeek(), ShelfTrayPeek::hover);
+    rig.panel.pointerOverPanel = false;
+    presentation.hover(false, 1, true);
+    rig.clock.advance(300ms);
+    EXPECT_FALSE(presentation.isExpanded()) << "a hover peek closes quickly";
+
+    presentation.toggleTray(1);
+    presentation.pointerPressedOnPanel();
+    presentation.hover(false, 1, true);
+    rig.clock.advance(1s);
+    EXPECT_TRUE(presentation.isExpanded()) << "a pinned tray waits for the auto-hide delay";
+    rig.clock.advance(1s);
+    EXPECT_FALSE(presentation.isExpanded());
+}
+
+TEST_F(Shelf, ClosesAHotkeyTrayAfterItsTimeUnlessSomethingHoldsIt)
+{
+    rig.start([](ShelfPreferences& preferences) { preferences.hotkeys.filesDuration = 10; });
+    ShelfPresentation& presentation = model.presentation();
+    presentation.openTray(ShelfDefaultPage::files, 1, true, std::nullopt, false);
+    rig.clock.advance(9s);
+    EXPECT_TRUE(presentation.isExpanded());
+    rig.clock.advance(1s);
+    EXPECT_FALSE(presentation.isExpanded());
+
+    presentation.openTray(ShelfDefaultPage::files, 1, true, std::nullopt, false);
+    rig.panel.typing = true;
+    rig.clock.advance(20s);
+    EXPECT_TRUE(presentation.isExpanded()) << "typing holds it; the next exit closes it";
+
+    presentation.openTray(std::nullopt, 1, true, ShelfTrayPeek::hotkey, false);
+    presentation.hover(true, 1, false);
+    presentation.hover(false, 1, false);
+    rig.panel.typing = false;
+    rig.clock.advance(20s);
+    EXPECT_TRUE(presentation.isExpanded()) << "a held hotkey's peek ends with its release";
+
+    presentation.setExternalInteraction(false);
+    EXPECT_EQ(presentation.interactionDepth(), 0);
+    rig.clock.advance(1s);
+    EXPECT_FALSE(presentation.isExpanded()) << "the end of an interaction closes what nothing holds";
+}
+
+TEST_F(Shelf, RemembersTheLastPageAndPlaysOneHapticTickAtATime)
+{
+    rig.start([](ShelfPreferences& preferences) { preferences.tray.defaultPage = ShelfDefaultPage::lastUsed; });
+    ShelfPresentation& presentation = model.presentation();
+    presentation.selectPage(ShelfDefaultPage::clipboard);
+    presentation.selectPage(ShelfDefaultPage::lastUsed);
+    EXPECT_EQ(presentation.page(), ShelfDefaultPage::clipboard);
+    presentation.selectPage(ShelfDefaultPage::menuBar);
+    presentation.selectPage(ShelfDefaultPage::widgets);
+    presentation.openTray(std::nullopt, std::nullopt, false, std::nullopt, false);
+    EXPECT_EQ(presentation.page(), ShelfDefaultPage::widgets);
+    EXPECT_EQ(rig.state(1), State::tray());
+    EXPECT_EQ(rig.state(2), State::tray()) << "no screen given: every screen shows it";
+
+    presentation.selectPage(ShelfDefaultPage::menuBar);
+    presentation.collapse();
+    EXPECT_EQ(rig.menuBarPageVisibility, (std::vector{true, false}));
+
+    presentation.haptic();
+    rig.clock.advance(200ms);
+    presentation.haptic();
+    rig.clock.advance(200ms);
+    presentation.haptic();
+    EXPECT_EQ(rig.haptics.patterns.size(), 2U);
+}
+
 TEST_F(Shelf, StoppingClearsTheTransientStateButKeepsTheReadings)
 {
     rig.start();
