@@ -79,6 +79,12 @@ void ShelfServices::requestCalendarAccess()
     calendars().requestAccess();
 }
 
+void ShelfServices::refreshCalendar()
+{
+    if (m_calendarWatches > 0)
+        calendars().refresh();
+}
+
 ShelfMediaService& ShelfServices::player(ShelfMediaProvider provider)
 {
     if (!m_player) {

@@ -62,6 +62,8 @@ public:
     /// Keeps the calendars read. No identifiers means every calendar; the latest watch decides.
     [[nodiscard]] Watch watchCalendar(const QStringList& calendarIdentifiers);
     void requestCalendarAccess();
+    /// Reads the calendars again now, while they are watched.
+    void refreshCalendar();
 
 Q_SIGNALS:
     void musicChanged();

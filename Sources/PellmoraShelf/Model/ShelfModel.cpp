@@ -1,8 +1,10 @@
 #include <PellmoraShelf/Model/ShelfModel.h>
 
 #include <PellmoraCore/Shelf/Session/ShelfServicePlan.h>
+#include <PellmoraDesktop/Session/Permissions.h>
 #include <PellmoraShelf/Services/ShelfAgentService.h>
 #include <PellmoraShelf/Services/ShelfHistoryService.h>
+#include <PellmoraShelf/Services/ShelfOpener.h>
 #include <PellmoraShelf/Services/ShelfSystemMonitor.h>
 #include <PellmoraShelf/Services/ShelfWeatherService.h>
 
@@ -57,6 +59,16 @@ ShelfModel::ShelfModel(Services services, ShelfHost host)
                     .now = [this] { return m_now; },
                     .currentEvent = [this] { return currentEvent(); },
                 })
+    , m_actions({.history = services.history,
+                 .media = services.media,
+                 .opener = services.opener,
+                 .presentation = m_presentation},
+                {
+                    .isRunning = [this] { return m_running; },
+                    .trayEnabled = [this] { return m_preferences.tray.enabled; },
+                    .generation = [this] { return m_generation; },
+                    .reportError = [this](const QString& sentence) { reportError(sentence); },
+                })
 {
     connectParts();
 }
@@ -104,11 +116,8 @@ void ShelfModel::configureServices(bool wasRunning, bool trayTurnedOff)
                                          || preferences.indicators.airPodsLowBatteryAlertEnabled);
     system.start();
 
-    m_musicWatch = ShelfServicePlan::needsMusic(preferences) ? m_services.shared.watchMusic(preferences.music.provider)
-                                                             : ShelfServices::Watch();
-    m_calendarWatch = ShelfServicePlan::needsCalendar(preferences)
-                          ? m_services.shared.watchCalendar(preferences.calendar.enabledIdentifiers)
-                          : ShelfServices::Watch();
+    watchMusic();
+    watchCalendar();
 
     m_services.agents.configure({.provider = preferences.agents.statusProvider,
                                  .completionDuration = seconds(preferences.agents.completedTaskDismissDuration),
@@ -128,7 +137,7 @@ void ShelfModel::configureServices(bool wasRunning, bool trayTurnedOff)
 
     // The history starts once per start of the shelf, after its first configuration.
     if (!wasRunning)
-        m_loadTask = m_tasks.start(m_services.history.start());
+        startHistory();
 
     if (trayTurnedOff && m_presentation.isExpanded() && m_presentation.interactionDepth() == 0) {
         m_presentation.collapse();
@@ -180,6 +189,115 @@ void ShelfModel::setPresentationAvailable(bool available)
     m_services.system.setVolumeKeyInterceptionEnabled(available && m_running
                                                       && m_preferences.indicators.volumeHUDEnabled);
     Q_EMIT presentationAvailableChanged();
+}
+
+void ShelfModel::watchMusic()
+{
+    m_musicWatch = ShelfServicePlan::needsMusic(m_preferences)
+                       ? m_services.shared.watchMusic(m_preferences.music.provider)
+                       : ShelfServices::Watch();
+}
+
+void ShelfModel::watchCalendar()
+{
+    m_calendarWatch = ShelfServicePlan::needsCalendar(m_preferences)
+                          ? m_services.shared.watchCalendar(m_preferences.calendar.enabledIdentifiers)
+                          : ShelfServices::Watch();
+}
+
+void ShelfModel::startHistory()
+{
+    m_loadTask = m_tasks.start(m_services.history.start());
+}
+
+void ShelfModel::requestPermission(ShelfCapability capability)
+{
+    using Pane = ShelfOpener::PrivacyPane;
+    ShelfOpener& opener = m_services.opener;
+    Permissions& permissions = m_services.permissions;
+    const auto refused = [](auto authorization, auto denied, auto restricted) {
+        return authorization == denied || authorization == restricted;
+    };
+    switch (capability) {
+    case ShelfCapability::music:
+        if (std::holds_alternative<ShelfMediaStatus::AutomationDenied>(m_readings.music().status))
+            opener.openPrivacy(Pane::automation);
+        else
+            permissions.request(Permission::automation);
+        return;
+    case ShelfCapability::calendar:
+        if (refused(m_services.shared.calendarAuthorization(), ShelfCalendarAuthorization::denied,
+                    ShelfCalendarAuthorization::restricted))
+            opener.openPrivacy(Pane::calendars);
+        else
+            m_services.shared.requestCalendarAccess();
+        return;
+    case ShelfCapability::weather:
+        if (m_services.weather.locationAuthorization() == ShelfWeatherLocationAuthorization::denied)
+            opener.openPrivacy(Pane::locationServices);
+        else
+            m_services.weather.requestLocationPermission();
+        return;
+    case ShelfCapability::bluetooth:
+        if (refused(m_services.system.bluetoothAuthorization(), ShelfBluetoothAuthorization::denied,
+                    ShelfBluetoothAuthorization::restricted))
+            opener.openPrivacy(Pane::bluetooth);
+        else
+            m_services.system.requestBluetoothAuthorization();
+        return;
+    case ShelfCapability::volume:
+    case ShelfCapability::brightness:
+        if (!permissions.isGranted(Permission::eventListening)) {
+            permissions.request(Permission::eventListening);
+            if (!permissions.isGranted(Permission::eventListening))
+                opener.openPrivacy(Pane::listenEvent);
+        }
+        retry(capability);
+        return;
+    case ShelfCapability::agents:
+    case ShelfCapability::battery:
+    case ShelfCapability::clipboard:
+    case ShelfCapability::fileAccess: return;
+    }
+}
+
+void ShelfModel::retry(ShelfCapability capability)
+{
+    switch (capability) {
+    case ShelfCapability::music:
+        m_musicWatch = ShelfServices::Watch();
+        if (m_running)
+            watchMusic();
+        return;
+    case ShelfCapability::calendar:
+        if (m_running && ShelfServicePlan::needsCalendar(m_preferences))
+            m_services.shared.refreshCalendar();
+        return;
+    case ShelfCapability::agents:
+        m_services.agents.stop();
+        if (m_running)
+            m_services.agents.start();
+        return;
+    case ShelfCapability::weather:
+        if (m_running)
+            m_services.weather.refreshNow();
+        return;
+    case ShelfCapability::bluetooth: m_services.system.refreshBluetoothDevices(); return;
+    case ShelfCapability::clipboard:
+    case ShelfCapability::fileAccess:
+        if (m_running) {
+            m_services.history.stop();
+            startHistory();
+        }
+        return;
+    case ShelfCapability::battery:
+    case ShelfCapability::volume:
+    case ShelfCapability::brightness:
+        m_services.system.stop();
+        if (m_running)
+            m_services.system.start();
+        return;
+    }
 }
 
 void ShelfModel::reportError(const QString& sentence)

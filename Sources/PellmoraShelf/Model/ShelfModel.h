@@ -1,5 +1,7 @@
 #pragma once
 
+#include <PellmoraCore/Shelf/Session/ShelfCapability.h>
+#include <PellmoraShelf/Model/ShelfActions.h>
 #include <PellmoraShelf/Model/ShelfActivities.h>
 #include <PellmoraShelf/Model/ShelfDisplay.h>
 #include <PellmoraShelf/Model/ShelfHost.h>
@@ -16,7 +18,9 @@ class ShelfCompanionMemoryStore;
 class ShelfDeviceUseReader;
 class ShelfHaptics;
 class ShelfHistoryService;
+class Permissions;
 class ShelfLyricsService;
+class ShelfMediaControl;
 class ShelfOpener;
 class ShelfPointer;
 class ShelfSystemMonitor;
@@ -36,6 +40,9 @@ public:
         Clock& clock;
         /// Music and calendars, shared with the widgets.
         ShelfServices& shared;
+        /// Commands to the player of the shared music.
+        ShelfMediaControl& media;
+        Permissions& permissions;
         ShelfSystemMonitor& system;
         ShelfWeatherService& weather;
         ShelfHistoryService& history;
@@ -77,6 +84,10 @@ public:
     void setSessionActive(bool active);
     /// Whether any panel can be shown now. Volume keys are taken over only while one can.
     void setPresentationAvailable(bool available);
+    /// Asks for what a capability needs; access that the user refused earlier is granted in the settings, which open.
+    void requestPermission(ShelfCapability capability);
+    /// Restarts or refreshes the service behind a capability.
+    void retry(ShelfCapability capability);
 
     [[nodiscard]] const ShelfPreferences& preferences() const { return m_preferences; }
     [[nodiscard]] bool isRunning() const { return m_running; }
@@ -105,6 +116,7 @@ public:
     [[nodiscard]] ShelfCompanionSide companionSide() const { return m_companionSide; }
     void setCompanionSide(ShelfCompanionSide side);
 
+    [[nodiscard]] ShelfActions& actions() { return m_actions; }
     [[nodiscard]] ShelfActivities& activities() { return m_activities; }
     [[nodiscard]] const ShelfActivities& activities() const { return m_activities; }
     [[nodiscard]] ShelfPresentation& presentation() { return m_presentation; }
@@ -128,6 +140,9 @@ private:
     /// The connections between the parts, all in one place.
     void connectParts();
     void configureServices(bool wasRunning, bool trayTurnedOff);
+    void watchMusic();
+    void watchCalendar();
+    void startHistory();
     void startClock();
     /// One tick of the clock: every time-driven part catches up, in a fixed order.
     void tick();
@@ -161,6 +176,7 @@ private:
     ShelfPresentation m_presentation;
     ShelfReadings m_readings;
     ShelfDisplay m_display;
+    ShelfActions m_actions;
 
     TaskHandle m_clockTask;
     TaskHandle m_loadTask;

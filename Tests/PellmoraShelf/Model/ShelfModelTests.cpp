@@ -1,3 +1,4 @@
+#include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraShelf/Model/ShelfModel.h>
 #include <Support/Foundation/Await.h>
 #include <Support/Foundation/Printers.h>
@@ -349,6 +350,88 @@ TEST_F(Shelf, RemembersTheLastPageAndPlaysOneHapticTickAtATime)
     rig.clock.advance(200ms);
     presentation.haptic();
     EXPECT_EQ(rig.haptics.patterns.size(), 2U);
+}
+
+TEST_F(Shelf, AddsDroppedFilesInOrderAndStopsWithTheShelf)
+{
+    rig.start();
+    rig.history.refused = {u"b"_s};
+    const QList<QUrl> drop{QUrl::fromLocalFile(u"/t/a"_s), QUrl(u"https://example.org/x"_s),
+                           QUrl::fromLocalFile(u"/t/b"_s), QUrl::fromLocalFile(u"/t/c"_s)};
+    model.actions().receiveFiles(drop, 1);
+    EXPECT_EQ(model.presentation().page(), ShelfDefaultPage::files);
+    EXPECT_TRUE(model.presentation().trayOpenedForFiles());
+    rig.clock.advance(3s);
+    EXPECT_EQ(rig.history.added, (QStringList{u"a"_s, u"c"_s})) << "the link is passed over, the refused file reported";
+    EXPECT_EQ(model.lastError(), u"The disk is full."_s);
+    model.presentation().selectPage(ShelfDefaultPage::widgets);
+    EXPECT_EQ(model.lastError(), std::nullopt) << "a new page clears the banner";
+
+    rig.history.added.clear();
+    model.actions().receiveFiles(drop, 1);
+    rig.clock.advance(1500ms);
+    model.apply(model.preferences(), false);
+    model.apply(model.preferences(), true);
+    rig.clock.advance(5s);
+    EXPECT_EQ(rig.history.added, QStringList{u"a"_s}) << "a restart ends the drop before its next file";
+
+    rig.preferences.tray.enabled = false;
+    model.apply(rig.preferences, true);
+    rig.history.added.clear();
+    model.actions().receiveFiles(drop, 1);
+    rig.clock.advance(5s);
+    EXPECT_TRUE(rig.history.added.isEmpty()) << "no tray, no intake";
+    EXPECT_FALSE(model.presentation().isExpanded());
+}
+
+TEST_F(Shelf, TurnsEveryFailedActionIntoOneSentence)
+{
+    rig.start();
+    ShelfActions& actions = model.actions();
+    struct Case {
+        ShelfOpener::Result calendarApp;
+        std::optional<QString> error;
+    };
+    for (const Case& test : {Case{ShelfOpener::Result::opened, std::nullopt},
+                             Case{ShelfOpener::Result::notFound, L10n::translate(u"找不到日历应用。"_s)},
+                             Case{ShelfOpener::Result::failed, L10n::translate(u"无法打开日历应用，请稍后重试。"_s)}}) {
+        model.clearError();
+        rig.opener.calendarApp = test.calendarApp;
+        actions.openCalendarApp();
+        EXPECT_EQ(model.lastError(), test.error);
+    }
+
+    model.clearError();
+    actions.openMeeting({});
+    EXPECT_TRUE(rig.opener.meetings.empty()) << "no link, nothing to open";
+    rig.opener.meetingOpens = false;
+    actions.openMeeting({.meetingURL = QUrl(u"https://meet.example.org/a"_s)});
+    EXPECT_EQ(model.lastError(), L10n::translate(u"无法打开会议链接，请检查默认浏览器或会议应用。"_s));
+
+    actions.seek(12);
+    settle();
+    const ShelfMediaCommand seek{.kind = ShelfMediaCommand::Kind::seek, .position = 12};
+    EXPECT_EQ(rig.media.performed, std::vector{seek});
+    EXPECT_EQ(model.lastError(), ShelfActions::mediaFailure(ShelfMediaCommandFailure::unsupported));
+}
+
+TEST_F(Shelf, OpensTheSettingsForAccessRefusedBeforeAndRetriesOnlyWhileRunning)
+{
+    using Pane = ShelfOpener::PrivacyPane;
+    rig.start();
+    rig.permissions.denied = {Permission::eventListening};
+    model.requestPermission(ShelfCapability::volume);
+    EXPECT_EQ(rig.opener.panes, std::vector{Pane::listenEvent});
+    EXPECT_TRUE(rig.system.started) << "the monitor was restarted";
+    model.requestPermission(ShelfCapability::agents);
+    EXPECT_EQ(rig.opener.panes.size(), 1U);
+
+    model.apply(model.preferences(), false);
+    model.retry(ShelfCapability::battery);
+    EXPECT_FALSE(rig.system.started) << "no restart while stopped";
+    model.retry(ShelfCapability::clipboard);
+    settle();
+    EXPECT_EQ(rig.history.starts, 1);
 }
 
 TEST_F(Shelf, StoppingClearsTheTransientStateButKeepsTheReadings)

@@ -2,6 +2,15 @@
 
 namespace Pellmora::Testing {
 
+Task<std::expected<ShelfHistoryRecord, QString>> FakeHistoryService::addFile(QUrl file)
+{
+    co_await m_clock.sleep(1s);
+    if (refused.contains(file.fileName()))
+        co_return std::unexpected(u"The disk is full."_s);
+    added.append(file.fileName());
+    co_return ShelfHistoryRecord{.id = QUuid::createUuid(), .title = file.fileName()};
+}
+
 ShelfModelRig::ShelfModelRig()
     : shared({.clock = clock,
               .permissions = permissions,
@@ -9,6 +18,8 @@ ShelfModelRig::ShelfModelRig()
               .openCalendars = [this] { return std::make_unique<FakeCalendarStore>(calendarStore); }})
     , m_model({.clock = clock,
                .shared = shared,
+               .media = media,
+               .permissions = permissions,
                .system = system,
                .weather = weather,
                .history = history,

@@ -7,6 +7,7 @@
 #include <PellmoraShelf/Services/ShelfHaptics.h>
 #include <PellmoraShelf/Services/ShelfHistoryService.h>
 #include <PellmoraShelf/Services/ShelfLyricsService.h>
+#include <PellmoraShelf/Services/ShelfMediaControl.h>
 #include <PellmoraShelf/Services/ShelfOpener.h>
 #include <PellmoraShelf/Services/ShelfPointer.h>
 #include <PellmoraShelf/Services/ShelfSystemMonitor.h>
@@ -48,6 +49,51 @@ public:
     std::optional<ShelfWeatherAlert> nextAlert{};
 };
 
+/// Takes a second for each file and refuses those the test names, as a full disk would.
+class FakeHistoryService final : public ShelfHistoryService {
+public:
+    explicit FakeHistoryService(Clock& clock)
+        : m_clock(clock)
+    {
+    }
+
+    void configure(const ShelfHistoryConfiguration& given) override { configuration = given.bounded(); }
+    Task<> start() override
+    {
+        ++starts;
+        co_return;
+    }
+    void stop() override { ++stops; }
+    Task<std::expected<ShelfHistoryRecord, QString>> addFile(QUrl file) override;
+    void clearThumbnails() override {}
+
+    ShelfHistoryConfiguration configuration{};
+    int starts = 0;
+    int stops = 0;
+    QStringList added;
+    QStringList refused;
+
+private:
+    Clock& m_clock;
+};
+
+/// Opens nothing, answers as the test says and keeps what it was asked to open.
+class RecordingOpener final : public ShelfOpener {
+public:
+    Result openCalendarApp() override { return calendarApp; }
+    bool openMeeting(const QUrl& link) override
+    {
+        meetings.push_back(link);
+        return meetingOpens;
+    }
+    void openPrivacy(PrivacyPane pane) override { panes.push_back(pane); }
+
+    Result calendarApp = Result::opened;
+    bool meetingOpens = true;
+    std::vector<QUrl> meetings;
+    std::vector<PrivacyPane> panes;
+};
+
 /// A pointer whose buttons the test holds.
 class FakePointer final : public ShelfPointer {
 public:
@@ -81,14 +127,15 @@ public:
     const CountingAdapter adapter;
     FakeCalendarStore::Record calendarStore;
     ShelfServices shared;
+    InertShelfMediaControl media;
     InertShelfSystemMonitor system;
     FakeWeatherService weather;
-    InertShelfHistoryService history;
+    FakeHistoryService history{clock};
     InertShelfAgentService agents;
     InertShelfLyricsService lyrics;
     InertShelfCompanionMemoryStore companionMemory;
     RecordingHaptics haptics;
-    InertShelfOpener opener;
+    RecordingOpener opener;
     InertShelfDeviceUseReader deviceUse;
     FakePointer pointer;
     FakePanel panel;
