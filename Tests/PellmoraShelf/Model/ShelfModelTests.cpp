@@ -434,6 +434,20 @@ TEST_F(Shelf, OpensTheSettingsForAccessRefusedBeforeAndRetriesOnlyWhileRunning)
     EXPECT_EQ(rig.history.starts, 1);
 }
 
+TEST_F(Shelf, ClosesTheTrayWhenItIsSwitchedOffUnlessAnInteractionHoldsIt)
+{
+    for (const bool interacting : {false, true}) {
+        ShelfModelRig fresh;
+        fresh.start();
+        fresh.model().presentation().openTray(std::nullopt, 1, false, std::nullopt, false);
+        if (interacting)
+            Q_EMIT fresh.history.sharingPickerVisibilityChanged(true);
+        fresh.preferences.tray.enabled = false;
+        fresh.model().apply(fresh.preferences, true);
+        EXPECT_EQ(fresh.model().presentation().isExpanded(), interacting);
+    }
+}
+
 TEST_F(Shelf, StoppingClearsTheTransientStateButKeepsTheReadings)
 {
     rig.start();
