@@ -97,6 +97,7 @@ void ShelfReadings::receiveSystem(const ShelfSystemEvent& event)
                        m_hooks.show(ShelfActivityKind::battery, preferences.battery.alertDuration);
                    },
                    [&](const BatteryChanged& change) {
+                       m_batteryAwaitingPower.reset();
                        if (!change.percent)
                            return;
                        // Until the power connection has been read, a low level may be a plugged-in machine's.
@@ -173,10 +174,10 @@ void ShelfReadings::setHeadphoneAlert(ShelfHeadphoneAlert alert)
 void ShelfReadings::receiveMusic(const ShelfMediaSnapshot& snapshot)
 {
     const ShelfMediaTrack* track = snapshot.track();
-    takeArtwork(track ? track->artworkData : std::nullopt);
+    const bool newArtwork = takeArtwork(track ? track->artworkData : std::nullopt);
     const std::optional<QString> key = trackKey(track);
     const bool trackChanged = key && m_previousTrackKey && *key != *m_previousTrackKey;
-    const bool changed = snapshot != m_music;
+    const bool changed = newArtwork || snapshot != m_music;
     m_music = snapshot;
     m_previousTrackKey = key;
     if (changed)
@@ -188,13 +189,14 @@ void ShelfReadings::receiveMusic(const ShelfMediaSnapshot& snapshot)
         m_hooks.reselect();
 }
 
-void ShelfReadings::takeArtwork(const std::optional<QByteArray>& bytes)
+bool ShelfReadings::takeArtwork(const std::optional<QByteArray>& bytes)
 {
+    // Decoding is the costly part of a report, so it happens only for new bytes.
     if (bytes == m_artworkData)
-        return;
+        return false;
     m_artworkData = bytes;
     m_artwork = bytes ? QImage::fromData(*bytes) : QImage();
-    Q_EMIT musicChanged();
+    return true;
 }
 
 void ShelfReadings::receiveCalendar(const ShelfCalendarSnapshot& snapshot)
@@ -286,7 +288,8 @@ void ShelfReadings::forgetAnnouncements()
     m_warnedEvents.clear();
     m_lastWeatherAlertAt.reset();
     m_batteryAwaitingPower.reset();
-    takeArtwork(std::nullopt);
+    if (takeArtwork(std::nullopt))
+        Q_EMIT musicChanged();
     if (std::exchange(m_weatherAlert, std::nullopt))
         Q_EMIT alertsChanged();
 }

@@ -109,7 +109,8 @@ private:
     void checkHeadphones(const std::optional<std::vector<ShelfBluetoothDevice>>& devices);
     void setBatteryAlert(ShelfBatteryAlert alert);
     void setHeadphoneAlert(ShelfHeadphoneAlert alert);
-    void takeArtwork(const std::optional<QByteArray>& bytes);
+    /// Whether the bytes were new.
+    bool takeArtwork(const std::optional<QByteArray>& bytes);
 
     Parts m_parts;
     Hooks m_hooks;

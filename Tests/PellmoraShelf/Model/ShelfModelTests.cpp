@@ -143,6 +143,13 @@ TEST_F(Shelf, DecidesTheFirstLowBatteryWarningOnlyOnceThePowerIsKnown)
         EXPECT_EQ(fresh.model().activities().current() == battery, !plugged) << plugged;
         EXPECT_EQ(fresh.model().readings().batteryAlert() == ShelfBatteryAlert::low, !plugged) << plugged;
     }
+
+    ShelfModelRig charged;
+    charged.start();
+    Q_EMIT charged.system.eventReported(BatteryChanged{12});
+    Q_EMIT charged.system.eventReported(BatteryChanged{60});
+    Q_EMIT charged.system.snapshotReported({.batteryPercent = 60, .connectedToPower = false});
+    EXPECT_EQ(charged.model().activities().current(), std::nullopt) << "only the latest level counts";
 }
 
 TEST_F(Shelf, AlertsOnceForEachHeadphoneComponentThatRunsLow)
