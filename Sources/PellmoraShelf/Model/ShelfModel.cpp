@@ -300,6 +300,21 @@ void ShelfModel::retry(ShelfCapability capability)
     }
 }
 
+void ShelfModel::showSettings()
+{
+    if (m_presentation.interactionDepth() == 0) {
+        m_presentation.collapse();
+        m_presentation.setHoverTraySuppressed(m_panel && m_panel->pointerIsOverPanel());
+    }
+    m_host.showSettings();
+}
+
+void ShelfModel::setSettingsPage(ShelfSettingsPage page)
+{
+    if (std::exchange(m_settingsPage, page) != page)
+        Q_EMIT settingsPageChanged();
+}
+
 void ShelfModel::reportError(const QString& sentence)
 {
     if (std::exchange(m_lastError, sentence) != sentence)

@@ -88,6 +88,10 @@ public:
     void requestPermission(ShelfCapability capability);
     /// Restarts or refreshes the service behind a capability.
     void retry(ShelfCapability capability);
+    /// Closes the shelf, unless an interaction outside it keeps it open, and opens the settings at the shelf's page.
+    void showSettings();
+    [[nodiscard]] ShelfSettingsPage settingsPage() const { return m_settingsPage; }
+    void setSettingsPage(ShelfSettingsPage page);
 
     [[nodiscard]] const ShelfPreferences& preferences() const { return m_preferences; }
     [[nodiscard]] bool isRunning() const { return m_running; }
@@ -135,6 +139,7 @@ Q_SIGNALS:
     void minuteChanged();
     void menuBarChanged();
     void companionSideChanged();
+    void settingsPageChanged();
 
 private:
     /// The connections between the parts, all in one place.
@@ -164,6 +169,7 @@ private:
     std::vector<ShelfMenuBarEntry> m_menuBarEntries;
     std::optional<QString> m_menuBarNote;
     ShelfCompanionSide m_companionSide = ShelfCompanionSide::hidden;
+    ShelfSettingsPage m_settingsPage = ShelfSettingsPage::general;
     ShelfServices::Watch m_musicWatch;
     ShelfServices::Watch m_calendarWatch;
     /// Counts the changes of what a panel shows, so that a panel's call back during its notification is told again only

@@ -441,7 +441,7 @@ TEST_F(Shelf, OpensTheSettingsForAccessRefusedBeforeAndRetriesOnlyWhileRunning)
     EXPECT_EQ(rig.history.starts, 1);
 }
 
-TEST_F(Shelf, ClosesTheTrayWhenItIsSwitchedOffUnlessAnInteractionHoldsIt)
+TEST_F(Shelf, ClosesTheTrayForItsSwitchOrTheSettingsUnlessAnInteractionHoldsIt)
 {
     for (const bool interacting : {false, true}) {
         ShelfModelRig fresh;
@@ -452,6 +452,10 @@ TEST_F(Shelf, ClosesTheTrayWhenItIsSwitchedOffUnlessAnInteractionHoldsIt)
         fresh.preferences.tray.enabled = false;
         fresh.model().apply(fresh.preferences, true);
         EXPECT_EQ(fresh.model().presentation().isExpanded(), interacting);
+        fresh.model().presentation().openTray(std::nullopt, 1, true, std::nullopt, false);
+        fresh.model().showSettings();
+        EXPECT_EQ(fresh.model().presentation().isExpanded(), interacting) << "the settings close the same way";
+        EXPECT_EQ(fresh.settingsShown, 1);
     }
 }
 

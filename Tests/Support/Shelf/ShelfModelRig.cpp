@@ -30,7 +30,7 @@ ShelfModelRig::ShelfModelRig()
                .opener = opener,
                .deviceUse = deviceUse,
                .pointer = pointer},
-              {.showSettings = [] {},
+              {.showSettings = [this] { ++settingsShown; },
                .focusChanged = [](bool) {},
                .menuBarPageVisibilityChanged = [this](bool visible) { menuBarPageVisibility.push_back(visible); },
                .openHiddenItem = [](const QUuid&, Qt::MouseButton) {}})

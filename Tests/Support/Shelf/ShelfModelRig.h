@@ -140,6 +140,7 @@ public:
     FakePointer pointer;
     FakePanel panel;
     std::vector<bool> menuBarPageVisibility;
+    int settingsShown = 0;
     ShelfPreferences preferences;
 
 private:

@@ -23,4 +23,24 @@ constexpr auto rawValues(ShelfCapability)
                      "battery", "clipboard", "fileAccess", "volume",  "brightness"};
 }
 
+/// The page at which the shelf's settings open.
+enum class ShelfSettingsPage {
+    general,
+    shelf,
+    widgets,
+    files,
+    clipboard,
+    music,
+    calendar,
+    agents,
+    weather,
+    status,
+    extras
+};
+constexpr auto rawValues(ShelfSettingsPage)
+{
+    return RawValues{"general",  "shelf",  "widgets", "files",  "clipboard", "music",
+                     "calendar", "agents", "weather", "status", "extras"};
+}
+
 } // namespace Pellmora
