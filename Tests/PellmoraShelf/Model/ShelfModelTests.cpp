@@ -268,6 +268,20 @@ TEST_F(Shelf, TicksOnTheWholeSecondsThatTheBarsLoopsShare)
     EXPECT_EQ(Clock::tickAfter(rig.clock.now(), 2s) - rig.clock.now(), 1s) << "where a two-second loop wakes next";
 }
 
+TEST_F(Shelf, WakesItsObserversOnlyWhenTheMinuteChanges)
+{
+    rig.clock.setWallTime(QDateTime(QDate(2026, 3, 2), QTime(10, 15, 59, 600), Qt::UTC));
+    rig.start();
+    int minutes = 0;
+    QObject::connect(&model, &ShelfModel::minuteChanged, [&] { ++minutes; });
+    rig.clock.advance(1s);
+    EXPECT_EQ(minutes, 1);
+    rig.clock.advance(59s);
+    EXPECT_EQ(minutes, 1);
+    rig.clock.advance(1s);
+    EXPECT_EQ(minutes, 2);
+}
+
 TEST_F(Shelf, OpensAPeekByDwellingOnTheIslandAndClosesItByHowItWasOpened)
 {
     rig.start([](ShelfPreferences& preferences) { preferences.display.autoHideDelay = 2; });
