@@ -364,6 +364,11 @@ TEST_F(Shelf, RemembersTheLastPageAndPlaysOneHapticTickAtATime)
     presentation.selectPage(ShelfDefaultPage::menuBar);
     presentation.collapse();
     EXPECT_EQ(rig.menuBarPageVisibility, (std::vector{true, false}));
+    rig.panel.overview = true;
+    presentation.openTray(ShelfDefaultPage::files, 1, false, std::nullopt, false);
+    presentation.openWidgetDetail(weather);
+    EXPECT_EQ(rig.menuBarPageVisibility, (std::vector{true, false, true})) << "the overview always shows the unit";
+    presentation.collapse();
 
     presentation.haptic();
     rig.clock.advance(200ms);
