@@ -23,6 +23,7 @@ public:
                                        .updatedAt = QDateTime::fromSecsSinceEpoch(index)});
         }
         Q_EMIT rig.agents.changed(agents);
+        settle(); // the calendars are read once, and then given the day below
         ShelfCalendarSnapshot calendar;
         const QDateTime now = rig.model().now();
         for (int index = 0; index < 30; ++index) {
@@ -31,7 +32,6 @@ public:
                                        .end = now.addSecs(3600 * index + 1800)});
         }
         rig.model().readings().receiveCalendar(calendar);
-        settle();
     }
 
     ShelfModelRig rig;

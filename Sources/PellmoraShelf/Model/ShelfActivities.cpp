@@ -14,6 +14,7 @@ void ShelfActivities::show(ShelfActivityKind kind, double seconds)
     if (!m_hooks.isRunning())
         return;
     m_now = m_clock.now();
+    m_hooks.takeTime();
     ShelfActivityScheduler next = m_scheduler;
     next.show(kind, seconds, m_now);
     next.select(m_now, m_hooks.candidates());
@@ -39,6 +40,7 @@ void ShelfActivities::dismiss()
     if (!m_hooks.isRunning() || !m_scheduler.current())
         return;
     m_now = m_clock.now();
+    m_hooks.takeTime();
     ShelfActivityScheduler next = m_scheduler;
     next.dismissCurrent(m_now, m_hooks.candidates());
     store(next);

@@ -19,6 +19,8 @@ public:
         Hook<bool()> isRunning;
         /// The claims of the model's state now, in a fixed order.
         Hook<std::vector<ShelfActivityCandidate>()> candidates;
+        /// Brings the owner's wall time up to now, as a lease or a dismissal begins, for the claims that read it.
+        Hook<void()> takeTime;
         Hook<void()> presentationChanged;
     };
 

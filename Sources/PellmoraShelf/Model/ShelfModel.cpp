@@ -17,6 +17,7 @@ ShelfModel::ShelfModel(Services services, ShelfHost host)
     , m_activities(services.clock, {
                                        .isRunning = [this] { return m_running; },
                                        .candidates = [this] { return persistentCandidates(); },
+                                       .takeTime = [this] { tickClock(); },
                                        .presentationChanged = [this] { presentationChanged(); },
                                    })
     , m_presentation(

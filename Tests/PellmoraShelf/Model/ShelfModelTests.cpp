@@ -215,6 +215,20 @@ TEST_F(Shelf, AnnouncesEachTimedEventOnceWithinTheWarning)
     EXPECT_FALSE(model.activities().hasLease(ShelfActivityKind::calendar));
 }
 
+TEST_F(Shelf, ReadsTheTimeAfreshWhenAnActivityIsShown)
+{
+    rig.start([](ShelfPreferences& preferences) { preferences.calendar.enabled = true; });
+    const QDateTime now = rig.clock.wallTime();
+    rig.clock.advance(600ms); // the calendars have been read, and no tick has come
+    ShelfCalendarSnapshot calendar;
+    calendar.events = {{.id = u"meeting"_s, .start = now.addSecs(-60), .end = now.addMSecs(500)}};
+    model.readings().receiveCalendar(calendar);
+    const std::vector<ShelfActivityCandidate> meeting{{.kind = ShelfActivityKind::calendar, .priority = 3}};
+    EXPECT_EQ(model.persistentCandidates(), meeting) << "by the time of the start, the meeting still runs";
+    report(VolumeKeyHandled{});
+    EXPECT_TRUE(model.persistentCandidates().empty());
+}
+
 TEST_F(Shelf, ShowsAPendingApprovalOnTheActiveScreensThatCarryAPanel)
 {
     rig.start();
