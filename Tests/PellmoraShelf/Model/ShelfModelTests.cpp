@@ -193,9 +193,11 @@ TEST_F(Shelf, AnnouncesAgentsThatNeedTheUserAndWeatherOnceAnHour)
     Q_EMIT rig.weather.changed(available);
     EXPECT_TRUE(model.activities().hasLease(weather));
     model.activities().reset();
+    rig.clock.setWallTime(rig.clock.wallTime().addSecs(7200));
     rig.clock.advance(3599s);
     Q_EMIT rig.weather.changed(available);
-    EXPECT_FALSE(model.activities().hasLease(weather));
+    EXPECT_FALSE(model.activities().hasLease(weather))
+        << "an hour of the monotonic clock, whatever the wall clock says";
     rig.clock.advance(1s);
     Q_EMIT rig.weather.changed(available);
     EXPECT_TRUE(model.activities().hasLease(weather));
