@@ -335,6 +335,22 @@ TEST_F(Shelf, OpensAPeekByDwellingOnTheIslandAndClosesItByHowItWasOpened)
     EXPECT_FALSE(presentation.isExpanded());
 }
 
+TEST_F(Shelf, LetsTheCompanionTakeThePointerFromTheIsland)
+{
+    rig.start();
+    ShelfPresentation& presentation = model.presentation();
+    presentation.hover(true, 1, true);
+    presentation.companionHover(true, 1);
+    rig.clock.advance(1s);
+    EXPECT_FALSE(presentation.isHovering()) << "the arrival was cancelled";
+    presentation.companionHover(false, 1);
+    rig.clock.advance(150ms);
+    EXPECT_TRUE(presentation.isHovering());
+    presentation.companionHover(true, 1);
+    EXPECT_FALSE(presentation.isHovering()) << "an idle island gives up its card";
+    EXPECT_FALSE(presentation.isExpanded()) << "no dwell while on the companion";
+}
+
 TEST_F(Shelf, ClosesAHotkeyTrayAfterItsTimeUnlessSomethingHoldsIt)
 {
     rig.start([](ShelfPreferences& preferences) { preferences.hotkeys.filesDuration = 10; });
