@@ -26,12 +26,13 @@ namespace {
 using namespace Testing;
 
 /// The middles of the icons on the bar, from left to right, between the application's menus and the bar's own items at
-/// the right end. An icon is a run of columns where the bar's colour gives way for more than a few pixels, with gaps
-/// narrower than those between icons.
+/// the right end. An icon is a run of columns where the bar's colour gives way for more than the bar's bottom edge,
+/// with gaps narrower than those between icons. The dashed outline that stands in for a picture not yet sent marks only
+/// a few pixels of each column between its sides, and is one icon, not two.
 std::vector<QPoint> iconsOnBar()
 {
     constexpr QRect band{100, 0, 1150, 28};
-    constexpr int leastPixels = 6;
+    constexpr int leastPixels = 3;
     constexpr int widestGap = 5;
     const QImage bar = ScreenPixels::grab(band);
     const QRgb background = bar.pixel(0, band.height() / 2);
