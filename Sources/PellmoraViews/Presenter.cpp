@@ -57,13 +57,48 @@ void Presenter::refresh()
 
 void Presenter::setAsleep(bool asleep)
 {
-    m_asleep = asleep;
+    if (asleep != m_asleep) {
+        if (!asleep) {
+            // Still asleep, so that the refreshes that the catching up asks for are done once, below.
+            for (Following& following : m_followings) {
+                if (std::exchange(following.missed, false))
+                    following.handle();
+            }
+        }
+        m_asleep = asleep;
+        for (std::size_t index = 0; index < m_followings.size(); ++index)
+            listen(index);
+    }
     for (Presenter* section : findChildren<Presenter*>(Qt::FindDirectChildrenOnly))
         section->setAsleep(asleep);
     if (!asleep && m_stale)
         bringUpToDate();
     if (!asleep)
         Q_EMIT awoke();
+}
+
+void Presenter::addFollowing(const QObject* model, Following::Listen listen, std::function<void()> handle)
+{
+    m_followings.push_back({.model = model, .listen = std::move(listen), .handle = std::move(handle)});
+    this->listen(m_followings.size() - 1);
+}
+
+void Presenter::listen(std::size_t index)
+{
+    Following& following = m_followings[index];
+    disconnect(following.connection);
+    // A model that is gone says nothing more.
+    if (!following.model)
+        return;
+    if (!m_asleep) {
+        following.connection = following.listen(following.handle, Qt::AutoConnection);
+        return;
+    }
+    // Asleep, the first change is noted, and the connection goes with it.
+    if (!following.missed) {
+        following.connection =
+            following.listen([this, index] { m_followings[index].missed = true; }, Qt::SingleShotConnection);
+    }
 }
 
 void Presenter::bringUpToDate()

@@ -12,6 +12,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QValidator>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
@@ -107,6 +108,65 @@ TEST_F(Views, ASleepingPresenterAndItsSectionsCatchUpWhenTheyWake)
     presenter.setAsleep(false);
     EXPECT_THAT(view.texts(), testing::Contains(u"6 more"_s));
     EXPECT_EQ(rows(sectionState), 2);
+}
+
+/// A model with a `changed()` signal that tells how many listen to it.
+class CountedModel final : public QValidator {
+public:
+    State validate(QString&, int&) const override { return Acceptable; }
+    [[nodiscard]] int listeners() const { return receivers(SIGNAL(changed())); }
+};
+
+class FollowingPresenter final : public Presenter {
+public:
+    explicit FollowingPresenter(const CountedModel& model)
+    {
+        follow(model, [this] { ++heard; });
+        follow(model);
+    }
+
+    [[nodiscard]] ViewRecord describe() const override
+    {
+        ++described;
+        return {{"heard", heard}};
+    }
+
+    int heard = 0;
+    mutable int described = 0;
+};
+
+/// Asleep, a presenter hears a model's first change and no more, and catches up once on waking; a sleep without a
+/// change leaves it as it was.
+TEST(Presenter, ASleepingPresenterStopsHearingItsModelsAndCatchesUpOnceOnWaking)
+{
+    CountedModel model;
+    FollowingPresenter presenter(model);
+    QObject* state = presenter.property("state").value<QObject*>();
+    Q_EMIT model.changed();
+    EXPECT_EQ(presenter.heard, 1);
+    EXPECT_EQ(presenter.described, 2);
+    EXPECT_EQ(model.listeners(), 2);
+
+    presenter.setAsleep(true);
+    for (int change = 0; change < 3; ++change)
+        Q_EMIT model.changed();
+    EXPECT_EQ(model.listeners(), 0);
+    EXPECT_EQ(presenter.heard, 1);
+    EXPECT_EQ(presenter.described, 2);
+
+    presenter.setAsleep(false);
+    EXPECT_EQ(presenter.heard, 2);
+    EXPECT_EQ(presenter.described, 3);
+    EXPECT_EQ(state->property("heard").toInt(), 2);
+    EXPECT_EQ(model.listeners(), 2);
+
+    presenter.setAsleep(true);
+    presenter.setAsleep(false);
+    EXPECT_EQ(presenter.heard, 2);
+    EXPECT_EQ(presenter.described, 3);
+    Q_EMIT model.changed();
+    EXPECT_EQ(presenter.heard, 3);
+    EXPECT_EQ(presenter.described, 4);
 }
 
 TEST_F(Views, AWindowFollowsTheDesktopUnlessItHasAnAppearanceOfItsOwn)

@@ -11,7 +11,7 @@ PagePresenter::PagePresenter(AppDocument& document)
 {
     follow(document);
     // A page that nobody sees reads the reason when it is seen again, so that an operation leaves its text alone.
-    connect(&document, &AppDocument::changed, this, [this] {
+    follow(document, [this] {
         if (!isAsleep())
             readBlockedReason();
     });

@@ -61,14 +61,14 @@ LayoutMirrorPresenter::LayoutMirrorPresenter(Parts parts)
     }
 
     // The strips' tiles are made of these. What else the mirror shows is read afresh by `describe`.
-    connect(&parts.document, &AppDocument::changed, this, &LayoutMirrorPresenter::update);
-    connect(&parts.discovery, &DiscoveryModel::changed, this, &LayoutMirrorPresenter::update);
-    connect(&parts.images, &MenuBarImageModel::changed, this, &LayoutMirrorPresenter::update);
-    connect(&parts.bindings, &ItemBindings::changed, this, &LayoutMirrorPresenter::update);
-    connect(&parts.relocation, &ItemRelocation::changed, this, &LayoutMirrorPresenter::update);
-    connect(&parts.layout, &LayoutModel::changed, this, &LayoutMirrorPresenter::update);
-    connect(&parts.sections, &SectionModel::changed, this, &LayoutMirrorPresenter::update);
-    connect(&parts.movement, &MovementModel::changed, this, &LayoutMirrorPresenter::update);
+    follow(parts.document, &LayoutMirrorPresenter::update);
+    follow(parts.discovery, &LayoutMirrorPresenter::update);
+    follow(parts.images, &LayoutMirrorPresenter::update);
+    follow(parts.bindings, &LayoutMirrorPresenter::update);
+    follow(parts.relocation, &LayoutMirrorPresenter::update);
+    follow(parts.layout, &LayoutMirrorPresenter::update);
+    follow(parts.sections, &LayoutMirrorPresenter::update);
+    follow(parts.movement, &LayoutMirrorPresenter::update);
     follow(parts.reindexer);
     connect(this, &Presenter::languageChanged, this, &LayoutMirrorPresenter::update);
     update();

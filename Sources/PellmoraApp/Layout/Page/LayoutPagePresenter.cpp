@@ -55,7 +55,7 @@ LayoutPagePresenter::LayoutPagePresenter(AppDocument& document, Parts parts, Sec
         section->setParent(this);
     follow(parts.discovery, parts.images, parts.layout, parts.bindings, parts.sections, parts.movement,
            parts.reindexer);
-    connect(&document, &AppDocument::changed, this, &LayoutPagePresenter::followSight);
+    follow(document, &LayoutPagePresenter::followSight);
 }
 
 LayoutPagePresenter::~LayoutPagePresenter() = default;

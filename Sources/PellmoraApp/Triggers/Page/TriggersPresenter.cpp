@@ -18,7 +18,7 @@ TriggersPresenter::TriggersPresenter(AppDocument& document, Parts parts)
     // The editor sleeps with the page.
     m_editor.setParent(this);
     follow(m_triggers);
-    connect(&document, &AppDocument::changed, this, &TriggersPresenter::dropStaleSelection);
+    follow(document, &TriggersPresenter::dropStaleSelection);
 }
 
 ViewRecord TriggersPresenter::describe() const
