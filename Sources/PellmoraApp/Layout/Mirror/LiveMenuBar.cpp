@@ -24,13 +24,20 @@ LiveMenuBar::LiveMenuBar(Parts parts, Hooks hooks)
     , m_hooks(std::move(hooks))
     , m_permissionGranted(parts.images.permissionGranted())
 {
-    connect(&parts.images, &MenuBarImageModel::changed, this, &LiveMenuBar::watchPermission, Qt::QueuedConnection);
 }
 
 void LiveMenuBar::setEnabled(bool isEnabled)
 {
-    if (std::exchange(m_isEnabled, isEnabled) != isEnabled)
-        m_loop = isEnabled ? m_tasks.start(keepFresh()) : TaskHandle();
+    if (std::exchange(m_isEnabled, isEnabled) == isEnabled)
+        return;
+    // Only while someone may be looking, so that the pictures' changes cost a closed page nothing.
+    disconnect(m_watch);
+    if (isEnabled) {
+        m_permissionGranted = m_parts.images.permissionGranted();
+        m_watch = connect(&m_parts.images, &MenuBarImageModel::changed, this, &LiveMenuBar::watchPermission,
+                          Qt::QueuedConnection);
+    }
+    m_loop = isEnabled ? m_tasks.start(keepFresh()) : TaskHandle();
 }
 
 Task<> LiveMenuBar::keepFresh()

@@ -52,6 +52,7 @@ private:
     Hooks m_hooks;
     bool m_isEnabled = false;
     bool m_permissionGranted;
+    QMetaObject::Connection m_watch;
     TaskHandle m_loop;
     TaskScope m_tasks;
 };

@@ -309,6 +309,31 @@ TEST_F(LayoutPage, TheMenuBarIsReadAgainOnlyWhileItIsLookedAt)
     EXPECT_EQ(countReads(), 0U);
 }
 
+/// A permission to capture that comes while the page is looked at is used at once, also after the page was closed and
+/// opened again; a closed page leaves it for the next look.
+TEST_F(LayoutPage, AGrantedCaptureIsUsedAtOnceOnlyWhileTheMenuBarIsLookedAt)
+{
+    start(u"||a");
+    MenuBarImageModel& images = model().menuBarImages();
+    LiveMenuBar refresher({.discovery = model().discovery(), .images = images, .clock = model().clock()},
+                          {.isShown = [] { return false; }});
+    const auto grantWhile = [&](bool isEnabled) {
+        rig.bar.desktop.permissions.denied.insert(Permission::screenCapture);
+        images.recheckPermission();
+        refresher.setEnabled(true);
+        rig.finishOperations();
+        refresher.setEnabled(isEnabled);
+        EXPECT_TRUE(images.images().isEmpty());
+        rig.bar.desktop.permissions.denied.erase(Permission::screenCapture);
+        images.recheckPermission();
+        rig.finishOperations();
+        return !images.images().isEmpty();
+    };
+    EXPECT_TRUE(grantWhile(true));
+    EXPECT_FALSE(grantWhile(false));
+    EXPECT_TRUE(grantWhile(true));
+}
+
 TEST(OperationBar, FloatsOverEveryPageButTheOneThatShowsTheProgressItself)
 {
     SettingsRig settings;
