@@ -18,6 +18,34 @@ constexpr auto rawValues(ShelfBluetoothAuthorization)
     return RawValues{"notRequested", "authorized", "denied", "restricted", "unavailable"};
 }
 
+/// The volume keys that the monitor can take over.
+enum class ShelfVolumeKey { up, down, mute };
+constexpr auto rawValues(ShelfVolumeKey)
+{
+    return RawValues{"up", "down", "mute"};
+}
+
+/// Whether the volume keys are taken over, and if not, why.
+enum class ShelfVolumeInterceptionStatus {
+    disabled,
+    active,
+    unsupportedOutputDevice,
+    inputMonitoringPermissionRequired,
+    tapUnavailable
+};
+constexpr auto rawValues(ShelfVolumeInterceptionStatus)
+{
+    return RawValues{"disabled", "active", "unsupportedOutputDevice", "inputMonitoringPermissionRequired",
+                     "tapUnavailable"};
+}
+
+/// Whether the brightness keys are listened to, and if not, why.
+enum class ShelfBrightnessMonitoringStatus { disabled, active, inputMonitoringPermissionRequired, tapUnavailable };
+constexpr auto rawValues(ShelfBrightnessMonitoringStatus)
+{
+    return RawValues{"disabled", "active", "inputMonitoringPermissionRequired", "tapUnavailable"};
+}
+
 struct ShelfBluetoothDevice {
     enum class Kind { airPods, beats };
 
@@ -74,6 +102,7 @@ struct BrightnessChanged {
     friend bool operator==(const BrightnessChanged&, const BrightnessChanged&) = default;
 };
 struct BluetoothAuthorizationChanged {
+    ShelfBluetoothAuthorization authorization = ShelfBluetoothAuthorization::notRequested;
     friend bool operator==(const BluetoothAuthorizationChanged&, const BluetoothAuthorizationChanged&) = default;
 };
 struct BluetoothDevicesChanged {
@@ -82,12 +111,15 @@ struct BluetoothDevicesChanged {
 };
 /// A volume key that the monitor took over and applied itself.
 struct VolumeKeyHandled {
+    ShelfVolumeKey key = ShelfVolumeKey::up;
     friend bool operator==(const VolumeKeyHandled&, const VolumeKeyHandled&) = default;
 };
 struct VolumeInterceptionChanged {
+    ShelfVolumeInterceptionStatus status = ShelfVolumeInterceptionStatus::disabled;
     friend bool operator==(const VolumeInterceptionChanged&, const VolumeInterceptionChanged&) = default;
 };
 struct BrightnessMonitoringChanged {
+    ShelfBrightnessMonitoringStatus status = ShelfBrightnessMonitoringStatus::disabled;
     friend bool operator==(const BrightnessMonitoringChanged&, const BrightnessMonitoringChanged&) = default;
 };
 struct OutputDeviceChanged {
