@@ -42,35 +42,37 @@ constexpr Keys rowKeys{"device_modelNumber", "device_model_number", "device_mode
 
 constexpr int appleCompany = 0x004C;
 
-/// Every identifier but one is stored in both byte orders, so either order in the report matches.
+/// Either byte order of an identifier in the report matches.
 const QHash<QString, Kind>& productKinds()
 {
     static const QHash<QString, Kind> kinds = [] {
-        const std::initializer_list<std::pair<Kind, Keys>> groups{
-            {Kind::airPods, {"0220", "2002"}},
-            {Kind::airPods, {"0f20", "200f"}},
-            {Kind::airPods, {"1320", "2013"}},
-            {Kind::airPods, {"1b20", "201b", "1920", "2019"}},
-            {Kind::airPods, {"0e20", "200e"}},
-            {Kind::airPods, {"1420", "2014", "2024"}},
-            {Kind::airPods, {"0a20", "200a", "1f20", "201f"}},
-            {Kind::beats, {"0320", "2003", "0d20", "200d"}},
-            {Kind::beats, {"0b20", "200b"}},
-            {Kind::beats, {"1220", "2012"}},
-            {Kind::beats, {"1120", "2011"}},
-            {Kind::beats, {"1620", "2016"}},
-            {Kind::beats, {"1720", "2017"}},
-            {Kind::beats, {"0c20", "200c"}},
-            {Kind::beats, {"1020", "2010"}},
-            {Kind::beats, {"0520", "2005"}},
-            {Kind::beats, {"0620", "2006"}},
-            {Kind::beats, {"0920", "2009"}},
+        // One group per line, each identifier in both byte orders but one.
+        static constexpr std::pair<Kind, std::string_view> groups[]{
+            {Kind::airPods, "0220|2002"},
+            {Kind::airPods, "0f20|200f"},
+            {Kind::airPods, "1320|2013"},
+            {Kind::airPods, "1b20|201b|1920|2019"},
+            {Kind::airPods, "0e20|200e"},
+            {Kind::airPods, "1420|2014|2024"},
+            {Kind::airPods, "0a20|200a|1f20|201f"},
+            {Kind::beats, "0320|2003|0d20|200d"},
+            {Kind::beats, "0b20|200b"},
+            {Kind::beats, "1220|2012"},
+            {Kind::beats, "1120|2011"},
+            {Kind::beats, "1620|2016"},
+            {Kind::beats, "1720|2017"},
+            {Kind::beats, "0c20|200c"},
+            {Kind::beats, "1020|2010"},
+            {Kind::beats, "0520|2005"},
+            {Kind::beats, "0620|2006"},
+            {Kind::beats, "0920|2009"},
         };
         QHash<QString, Kind> map;
         for (const auto& [kind, identifiers] : groups) {
-            for (const std::string_view identifier : identifiers)
-                if (const QString key = QString::fromLatin1(identifier); !map.contains(key))
-                    map.insert(key, kind);
+            for (const QString& identifier : QString::fromLatin1(identifiers).split(u'|')) {
+                if (!map.contains(identifier))
+                    map.insert(identifier, kind);
+            }
         }
         return map;
     }();
