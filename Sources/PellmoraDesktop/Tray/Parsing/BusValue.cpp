@@ -56,7 +56,8 @@ private:
         QVariantMap entries;
         while (m_remaining > 0 && !argument.atEnd()) {
             argument.beginMapEntry();
-            const QString key = argument.asVariant().toString();
+            // A key may be an object path, which gives no text of its own.
+            const QString key = unpack(argument.asVariant()).toString();
             entries.insert(key, unpack(argument.asVariant()));
             argument.endMapEntry();
         }

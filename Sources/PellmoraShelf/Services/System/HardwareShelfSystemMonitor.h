@@ -4,7 +4,11 @@
 #include <PellmoraFoundation/Clock.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraFoundation/Tasks/Worker.h>
+#include <PellmoraPlatform/Power/PowerSourceMonitor.h>
 #include <PellmoraPlatform/Shelf/System/BacklightReader.h>
+#include <PellmoraPlatform/Shelf/System/BlueZHeadphoneReader.h>
+#include <PellmoraPlatform/Shelf/System/ShelfAudioHardware.h>
+#include <PellmoraPlatform/Shelf/System/ShelfAudioObserver.h>
 #include <PellmoraShelf/Services/ShelfSystemMonitor.h>
 
 #include <QDBusConnection>
@@ -13,11 +17,7 @@
 
 namespace Pellmora {
 
-class BlueZHeadphoneReader;
 class Permissions;
-class PowerSourceMonitor;
-class ShelfAudioHardware;
-class ShelfAudioObserver;
 
 /// The shelf's readings of this machine: the default output's volume and mute, the battery, the built-in panel's
 /// brightness and the headphones. While the shelf wants it, it takes over the volume keys and applies them itself,
