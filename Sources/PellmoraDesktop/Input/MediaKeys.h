@@ -28,6 +28,8 @@ Q_SIGNALS:
     /// `fine` when Alt and Shift are both held.
     void volumeKeyPressed(MediaKeys::VolumeKey key, bool fine);
     void brightnessKeyPressed();
+    /// The volume keys could not be grabbed again after the keyboard's layout changed.
+    void volumeKeysLost();
 };
 
 } // namespace Pellmora

@@ -49,8 +49,20 @@ bool X11MediaKeys::connect()
     return true;
 }
 
+/// Another layout may put the keys on other codes.
+void X11MediaKeys::remap()
+{
+    const bool grabbed = m_grabbed;
+    releaseVolumeKeys();
+    readKeyCodes();
+    if (grabbed && !grabVolumeKeys())
+        Q_EMIT volumeKeysLost();
+}
+
 void X11MediaKeys::readKeyCodes()
 {
+    m_volumeCodes.clear();
+    m_brightnessCodes.clear();
     const xcb_setup_t* setup = xcb_get_setup(m_x11->xcb());
     const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
     const auto mapping =
@@ -154,6 +166,10 @@ void X11MediaKeys::allow(bool handled)
 
 void X11MediaKeys::handle(const xcb_generic_event_t& event)
 {
+    if (X11Connection::typeOf(event) == XCB_MAPPING_NOTIFY) {
+        remap();
+        return;
+    }
     if (const auto* press = X11Connection::as<xcb_key_press_event_t>(event, XCB_KEY_PRESS); press && m_grabbed) {
         const auto found = std::ranges::find(m_volumeCodes, press->detail, &VolumeCode::code);
         if (found == m_volumeCodes.end())

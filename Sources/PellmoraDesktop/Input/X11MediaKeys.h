@@ -36,6 +36,7 @@ private:
     };
 
     [[nodiscard]] bool connect();
+    void remap();
     void readKeyCodes();
     void handle(const xcb_generic_event_t& event);
     void allow(bool handled);

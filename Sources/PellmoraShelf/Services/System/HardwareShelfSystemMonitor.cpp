@@ -55,6 +55,10 @@ HardwareShelfSystemMonitor::HardwareShelfSystemMonitor(Parts parts, Devices devi
     connect(m_devices.headphones.get(), &BlueZHeadphoneReader::changed, this,
             &HardwareShelfSystemMonitor::updateBluetooth);
     connect(m_devices.keys.get(), &MediaKeys::volumeKeyPressed, this, &HardwareShelfSystemMonitor::handleVolumeKey);
+    connect(m_devices.keys.get(), &MediaKeys::volumeKeysLost, this, [this] {
+        m_volumeKeysGrabbed = false;
+        setVolumeStatus(ShelfVolumeInterceptionStatus::tapUnavailable);
+    });
     connect(m_devices.keys.get(), &MediaKeys::brightnessKeyPressed, this, [this] {
         if (m_started)
             m_brightnessReread = m_tasks.start(rereadBrightness());
