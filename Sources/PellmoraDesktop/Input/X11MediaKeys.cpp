@@ -108,9 +108,9 @@ void X11MediaKeys::releaseVolumeKeys()
         return;
     if (m_waiting)
         allow(false);
+    // Waits for the server, so that the keys are free for others once this returns.
     for (const VolumeCode& key : m_volumeCodes)
-        xcb_ungrab_key(m_x11->xcb(), key.code, m_x11->root(), XCB_MOD_MASK_ANY);
-    xcb_flush(m_x11->xcb());
+        std::ignore = m_x11->succeeded(xcb_ungrab_key_checked(m_x11->xcb(), key.code, m_x11->root(), XCB_MOD_MASK_ANY));
     m_grabbed = false;
 }
 
