@@ -86,6 +86,19 @@ TEST(SystemReadings, FollowTheOutputAndTakeItsVolumeKeys)
     for (int turn = 0; turn < 20; ++turn)
         settle();
     EXPECT_TRUE(SoundServer::volume().contains(u"35%"_s)) << SoundServer::volume().toStdString();
+
+    // Above its nominal level the output reads as full, and turning it up leaves it where it is.
+    monitor.setVolumeKeyInterceptionEnabled(true);
+    SoundServer::pactl({u"set-sink-volume"_s, u"speaker"_s, u"150%"_s});
+    EXPECT_TRUE(eventually([&] { return monitor.snapshot().volume == 1.0; }));
+    RealInput::key(u"XF86AudioRaiseVolume"_s);
+    EXPECT_TRUE(eventually([&] {
+        return std::ranges::count_if(events,
+                                     [](const auto& event) { return std::holds_alternative<VolumeKeyHandled>(event); })
+               == 4;
+    }));
+    EXPECT_TRUE(SoundServer::volume().contains(u"150%"_s)) << SoundServer::volume().toStdString();
+
     monitor.stop();
     EXPECT_EQ(monitor.volumeInterceptionStatus(), ShelfVolumeInterceptionStatus::disabled);
 }

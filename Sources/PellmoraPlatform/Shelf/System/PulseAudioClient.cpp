@@ -142,6 +142,9 @@ bool PulseAudioClient::writeVolume(double level)
     if (!sink || !pa_cvolume_valid(&sink->volume))
         return false;
     const auto target = static_cast<pa_volume_t>(ShelfVolumeRules::clampedLevel(level) * PA_VOLUME_NORM + 0.5);
+    // A sink driven above its nominal level reads as full; asking for full must not turn it down.
+    if (target == PA_VOLUME_NORM && pa_cvolume_max(&sink->volume) >= PA_VOLUME_NORM)
+        return true;
     pa_cvolume_scale(&sink->volume, target);
     const auto setVolume = [](pa_context* context, const char* sinkName, const void* volume,
                               pa_context_success_cb_t done, void* answer) {
