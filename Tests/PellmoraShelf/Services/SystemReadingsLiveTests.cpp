@@ -103,6 +103,20 @@ TEST(SystemReadings, FollowTheOutputAndTakeItsVolumeKeys)
     EXPECT_EQ(monitor.volumeInterceptionStatus(), ShelfVolumeInterceptionStatus::disabled);
 }
 
+TEST(SystemReadings, FindTheSoundServerWhenItComesAndAgainAfterItWent)
+{
+    SystemClock clock;
+    const X11Permissions permissions;
+    HardwareShelfSystemMonitor monitor({.clock = clock, .permissions = permissions},
+                                       HardwareShelfSystemMonitor::liveDevices(clock));
+    monitor.start();
+    for (int round = 0; round < 2; ++round) {
+        const SoundServer server;
+        SoundServer::pactl({u"set-sink-volume"_s, u"speaker"_s, round == 0 ? u"20%"_s : u"40%"_s});
+        EXPECT_TRUE(eventually([&] { return isNear(monitor.snapshot().volume, round == 0 ? 0.2 : 0.4); }, 10s));
+    }
+}
+
 TEST(SystemReadings, SeeARecordingOfAMicrophoneButNotOfAMonitor)
 {
     const SoundServer server;

@@ -41,7 +41,14 @@ struct PulseAudioClient::Connection {
         return runUntil([this] { return pa_context_get_state(context.get()) == PA_CONTEXT_READY; });
     }
 
-    [[nodiscard]] bool isReady() const { return context && pa_context_get_state(context.get()) == PA_CONTEXT_READY; }
+    /// Takes in what happened since the last call first, such as the server having gone.
+    [[nodiscard]] bool isReady() const
+    {
+        if (!context)
+            return false;
+        while (pa_mainloop_iterate(loop.get(), 0, nullptr) > 0) {}
+        return pa_context_get_state(context.get()) == PA_CONTEXT_READY;
+    }
 
     /// Runs the loop until the operation is done; false when it failed to start, or the server went or fell silent.
     bool await(pa_operation* operation)
