@@ -7,7 +7,8 @@ namespace Pellmora {
 /// Plays a short tactile pattern where the hardware can.
 class ShelfHaptics {
 public:
-    enum class Pattern { alignment, levelChange };
+    /// `generic` is the plain tap, as when the focus timer ends.
+    enum class Pattern { alignment, levelChange, generic };
 
     virtual ~ShelfHaptics() = default;
 
@@ -16,7 +17,7 @@ public:
 
 constexpr auto rawValues(ShelfHaptics::Pattern)
 {
-    return RawValues{"alignment", "levelChange"};
+    return RawValues{"alignment", "levelChange", "generic"};
 }
 
 /// Plays nothing.
