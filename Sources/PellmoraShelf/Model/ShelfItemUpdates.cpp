@@ -25,7 +25,7 @@ void ShelfItemUpdates::open()
         m_hooks.collapsePresentation();
         m_hooks.setHoverTraySuppressed(m_hooks.pointerIsOverPanel());
     }
-    m_hooks.openHiddenItem(update.id, MouseButton::left);
+    m_hooks.openHiddenItem(update.id, Qt::LeftButton);
 }
 
 void ShelfItemUpdates::clear()

@@ -1,25 +1,12 @@
 #pragma once
 
 #include <PellmoraCore/Shelf/Activities/ShelfVocabulary.h>
-#include <PellmoraDesktop/Input/InputEvent.h>
 #include <PellmoraFoundation/Hook.h>
+#include <PellmoraShelf/Model/ShelfHost.h>
 
-#include <QImage>
 #include <QObject>
-#include <QUuid>
 
 namespace Pellmora {
-
-/// A watched menu bar item whose image changed to a new look.
-struct ShelfItemUpdate {
-    /// The discovered item.
-    QUuid id;
-    QString name;
-    QImage image;
-    double scale = 1;
-
-    bool operator==(const ShelfItemUpdate&) const = default;
-};
 
 /// The latest watched item change that the notch offers, and opening it: the item's menu opens on the user's behalf,
 /// even from a hidden section, and the card that offered it goes.
@@ -37,7 +24,7 @@ public:
         Hook<bool()> pointerIsOverPanel;
         Hook<void(bool)> setHoverTraySuppressed;
         /// Clicks the item for the user.
-        Hook<void(QUuid, MouseButton)> openHiddenItem;
+        Hook<void(const QUuid&, Qt::MouseButton)> openHiddenItem;
         /// Takes the activity off the island, lease and all.
         Hook<void(ShelfActivityKind)> endActivity;
     };

@@ -3,7 +3,10 @@
 #include <PellmoraCore/Shelf/Session/ShelfServicePlan.h>
 #include <PellmoraDesktop/Session/Permissions.h>
 #include <PellmoraShelf/Services/ShelfAgentService.h>
+#include <PellmoraShelf/Services/ShelfDeviceUseReader.h>
+#include <PellmoraShelf/Services/ShelfHaptics.h>
 #include <PellmoraShelf/Services/ShelfHistoryService.h>
+#include <PellmoraShelf/Services/ShelfLyricsService.h>
 #include <PellmoraShelf/Services/ShelfOpener.h>
 #include <PellmoraShelf/Services/ShelfSystemMonitor.h>
 #include <PellmoraShelf/Services/ShelfWeatherService.h>
@@ -27,7 +30,7 @@ ShelfModel::ShelfModel(Services services, ShelfHost host)
               .preferences = [this]() -> const ShelfPreferences& { return m_preferences; },
               .currentActivity = [this] { return m_activities.current(); },
               .approvalsPending = [this] { return !m_readings.agents().approvals.empty(); },
-              .focusFinishedShown = [] { return false; },
+              .focusFinishedShown = [this] { return m_focus.isFinishedShown(); },
               .presentationChanged = [this] { presentationChanged(); },
               .pointerIsOverPanel = [this] { return m_panel && m_panel->pointerIsOverPanel(); },
               .trayShowsOverview = [this] { return m_panel && m_panel->trayShowsOverview(); },
@@ -70,6 +73,74 @@ ShelfModel::ShelfModel(Services services, ShelfHost host)
                     .generation = [this] { return m_generation; },
                     .reportError = [this](const QString& sentence) { reportError(sentence); },
                 })
+    , m_notices(services.clock,
+                {
+                    .isRunning = [this] { return m_running; },
+                    .presentationAvailable = [this] { return m_presentationAvailable; },
+                    .show = [this](ShelfActivityKind kind, double seconds) { m_activities.show(kind, seconds); },
+                })
+    , m_focus({
+          .isRunning = [this] { return m_running; },
+          .now =
+              [this] {
+                  tickClock();
+                  return m_now;
+              },
+          .focusMinutes = [this] { return m_preferences.extras.focusMinutes.value(); },
+          .hapticsEnabled = [this] { return m_preferences.display.hapticsEnabled; },
+          .playHaptic = [this](ShelfHaptics::Pattern pattern) { m_services.haptics.perform(pattern); },
+          .onFocusChange = [this](bool running) { m_host.focusChanged(running); },
+          .reselect = [this] { m_activities.reselect(); },
+          .presentationChanged = [this] { presentationChanged(); },
+          .show = [this](ShelfActivityKind kind, double seconds) { m_activities.show(kind, seconds); },
+          .hasLease = [this](ShelfActivityKind kind) { return m_activities.hasLease(kind); },
+      })
+    , m_lyrics(services.clock, {
+                                   .isRunning = [this] { return m_running; },
+                                   .lyricsEnabled = [this] { return m_preferences.extras.lyricsEnabled; },
+                                   .track =
+                                       [this] {
+                                           const ShelfMediaTrack* track = m_readings.music().track();
+                                           return track ? std::optional(*track) : std::nullopt;
+                                       },
+                                   .lookup =
+                                       [this](ShelfLyricsTrack track, ShelfLyricsPlayer player, QDateTime now) {
+                                           return m_services.lyrics.lookup(std::move(track), player, std::move(now));
+                                       },
+                                   .presentationChanged = [this] { presentationChanged(); },
+                               })
+    , m_deviceUse({
+          .isRunning = [this] { return m_running; },
+          .indicatorEnabled = [this] { return m_preferences.extras.deviceUseIndicatorEnabled; },
+          .presentationAvailable = [this] { return m_presentationAvailable; },
+          .read = [&reader = services.deviceUse] { return reader.read(); },
+          .reselect = [this] { m_activities.reselect(); },
+          .presentationChanged = [this] { presentationChanged(); },
+      })
+    , m_itemUpdates({
+          .interactionDepth = [this] { return m_presentation.interactionDepth(); },
+          .collapsePresentation = [this] { m_presentation.collapse(); },
+          .pointerIsOverPanel = [this] { return m_panel && m_panel->pointerIsOverPanel(); },
+          .setHoverTraySuppressed = [this](bool suppressed) { m_presentation.setHoverTraySuppressed(suppressed); },
+          .openHiddenItem = [this](const QUuid& item, Qt::MouseButton button) { m_host.openHiddenItem(item, button); },
+          .endActivity =
+              [this](ShelfActivityKind kind) {
+                  if (m_activities.current() == kind)
+                      m_activities.dismiss();
+              },
+      })
+    , m_approvals({
+          .presentationAvailable = [this] { return m_presentationAvailable; },
+          .pending =
+              [this] {
+                  QStringList nonces;
+                  for (const ShelfApprovalRequest& request : m_readings.agents().approvals)
+                      nonces.append(request.nonce);
+                  return nonces;
+              },
+          .answer = [this](const QString& nonce,
+                           ShelfApprovalDecision decision) { m_services.agents.answerApproval(nonce, decision); },
+      })
 {
     connectParts();
 }
@@ -144,6 +215,7 @@ void ShelfModel::configureServices(bool wasRunning, bool trayTurnedOff)
         m_presentation.collapse();
         m_presentation.setHoverTraySuppressed(m_panel && m_panel->pointerIsOverPanel());
     }
+    m_lyrics.sync();
     m_activities.reselect();
     presentationChanged();
 }
@@ -172,6 +244,13 @@ void ShelfModel::stopServices()
     clearError();
     m_readings.forgetAnnouncements();
     setCompanionSide(ShelfCompanionSide::hidden);
+    m_deviceUse.reset();
+    m_notices.clear();
+    m_itemUpdates.clear();
+    m_lyrics.stop();
+    // A session that only locked the screen keeps its focus session running.
+    if (!m_requestedActive)
+        m_focus.stop();
 
     Q_EMIT runningChanged();
     presentationChanged();
@@ -190,6 +269,7 @@ void ShelfModel::setPresentationAvailable(bool available)
     m_services.system.setVolumeKeyInterceptionEnabled(available && m_running
                                                       && m_preferences.indicators.volumeHUDEnabled);
     Q_EMIT presentationAvailableChanged();
+    handBackInvisibleApprovals();
 }
 
 void ShelfModel::watchMusic()

@@ -3,8 +3,14 @@
 #include <PellmoraCore/Shelf/Session/ShelfCapability.h>
 #include <PellmoraShelf/Model/ShelfActions.h>
 #include <PellmoraShelf/Model/ShelfActivities.h>
+#include <PellmoraShelf/Model/ShelfApprovalHandBack.h>
+#include <PellmoraShelf/Model/ShelfDeviceUseWatch.h>
 #include <PellmoraShelf/Model/ShelfDisplay.h>
+#include <PellmoraShelf/Model/ShelfFocusTimer.h>
 #include <PellmoraShelf/Model/ShelfHost.h>
+#include <PellmoraShelf/Model/ShelfItemUpdates.h>
+#include <PellmoraShelf/Model/ShelfLyricsSync.h>
+#include <PellmoraShelf/Model/ShelfNotices.h>
 #include <PellmoraShelf/Model/ShelfPresentation.h>
 #include <PellmoraShelf/Model/ShelfReadings.h>
 #include <PellmoraShelf/ShelfServices.h>
@@ -129,6 +135,17 @@ public:
     [[nodiscard]] const ShelfReadings& readings() const { return m_readings; }
     /// What the cards and compact readings show of the readings.
     [[nodiscard]] const ShelfDisplay& display() const { return m_display; }
+    [[nodiscard]] ShelfNotices& notices() { return m_notices; }
+    [[nodiscard]] ShelfFocusTimer& focus() { return m_focus; }
+    [[nodiscard]] const ShelfFocusTimer& focus() const { return m_focus; }
+    [[nodiscard]] const ShelfLyricsSync& lyrics() const { return m_lyrics; }
+    [[nodiscard]] const ShelfDeviceUseWatch& deviceUse() const { return m_deviceUse; }
+    [[nodiscard]] ShelfItemUpdates& itemUpdates() { return m_itemUpdates; }
+
+    /// From the host: a watched item changed its look. Its card shows for a few seconds.
+    void showItemUpdate(ShelfItemUpdate update);
+    /// Answers every pending approval with the agent's own prompt while no screen can show the shelf.
+    void handBackInvisibleApprovals();
 
 Q_SIGNALS:
     void runningChanged();
@@ -183,6 +200,12 @@ private:
     ShelfReadings m_readings;
     ShelfDisplay m_display;
     ShelfActions m_actions;
+    ShelfNotices m_notices;
+    ShelfFocusTimer m_focus;
+    ShelfLyricsSync m_lyrics;
+    ShelfDeviceUseWatch m_deviceUse;
+    ShelfItemUpdates m_itemUpdates;
+    ShelfApprovalHandBack m_approvals;
 
     TaskHandle m_clockTask;
     TaskHandle m_loadTask;

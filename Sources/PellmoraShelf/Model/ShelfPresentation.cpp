@@ -1,5 +1,6 @@
 #include <PellmoraShelf/Model/ShelfPresentation.h>
 
+#include <PellmoraCore/Shelf/Activities/ShelfHoverRules.h>
 #include <PellmoraShelf/Services/ShelfHaptics.h>
 #include <PellmoraShelf/Services/ShelfPointer.h>
 
@@ -134,11 +135,9 @@ void ShelfPresentation::startHoverDwell(ShelfScreenId screen)
 
 bool ShelfPresentation::hoverTrayAllowed(ShelfScreenId screen) const
 {
-    if (m_expanded)
-        return false;
-    const ShelfPreferences& preferences = m_hooks.preferences();
-    return preferences.display.nonNotchHoverOpensTray && preferences.tray.enabled && !m_hoverTraySuppressed
-           && m_parts.pointer.pressedButtons() == 0 && state(screen).isCollapsed() && !m_pointerOnCompanion;
+    return !m_expanded
+           && ShelfHoverRules::opensTray(state(screen), m_hooks.preferences(), m_hoverTraySuppressed,
+                                         m_parts.pointer.pressedButtons() != 0, m_pointerOnCompanion);
 }
 
 void ShelfPresentation::companionHover(bool onCompanion, ShelfScreenId screen)
@@ -284,6 +283,12 @@ void ShelfPresentation::setExternalInteraction(bool active)
 void ShelfPresentation::setHoverTraySuppressed(bool suppressed)
 {
     m_hoverTraySuppressed = suppressed;
+}
+
+void ShelfPresentation::suppressHoverTray()
+{
+    m_hoverTraySuppressed = true;
+    m_dwellTask = TaskHandle();
 }
 
 void ShelfPresentation::updateMenuBarPageVisibility()

@@ -92,6 +92,8 @@ public:
     /// An interaction outside the tray's own surface, such as a sharing picker, keeps it open.
     void setExternalInteraction(bool active);
     void setHoverTraySuppressed(bool suppressed);
+    /// Scrolling: no hover opens the tray until the pointer leaves, and a dwell under way ends.
+    void suppressHoverTray();
     void updateMenuBarPageVisibility();
     /// Plays one tick, at most one in the spacing.
     void haptic();

@@ -11,6 +11,13 @@ void ShelfModel::connectParts()
     connect(&m_presentation, &ShelfPresentation::changed, this, presentationMoved);
     connect(&m_activities, &ShelfActivities::changed, this, presentationMoved);
     connect(&m_readings, &ShelfReadings::agentsChanged, this, presentationMoved);
+    connect(&m_focus, &ShelfFocusTimer::changed, this, presentationMoved);
+    connect(&m_deviceUse, &ShelfDeviceUseWatch::changed, this, presentationMoved);
+    connect(&m_notices, &ShelfNotices::changed, this, presentationMoved);
+    connect(&m_itemUpdates, &ShelfItemUpdates::changed, this, presentationMoved);
+    connect(&m_lyrics, &ShelfLyricsSync::changed, this, presentationMoved);
+    connect(&m_readings, &ShelfReadings::agentsChanged, this, [this] { handBackInvisibleApprovals(); });
+    connect(&m_readings, &ShelfReadings::musicChanged, this, [this] { m_lyrics.sync(); });
 }
 
 void ShelfModel::tick()
@@ -18,6 +25,19 @@ void ShelfModel::tick()
     tickClock();
     m_activities.tick();
     m_readings.evaluateCalendar();
+    m_focus.evaluate();
+    m_deviceUse.evaluate();
+}
+
+void ShelfModel::showItemUpdate(ShelfItemUpdate update)
+{
+    m_itemUpdates.publish(std::move(update));
+    m_activities.show(ShelfActivityKind::itemUpdate, ShelfItemUpdates::cardDuration);
+}
+
+void ShelfModel::handBackInvisibleApprovals()
+{
+    m_approvals.handBackInvisible();
 }
 
 std::vector<ShelfActivityCandidate> ShelfModel::persistentCandidates() const
@@ -36,6 +56,10 @@ std::vector<ShelfActivityCandidate> ShelfModel::persistentCandidates() const
 
     if (const auto agents = ShelfAgentActivityRules::candidate(m_readings.agents().sessions))
         candidates.push_back(*agents);
+    if (m_focus.session())
+        candidates.push_back({.kind = ShelfActivityKind::focus, .priority = 2});
+    if (m_deviceUse.use().any())
+        candidates.push_back({.kind = ShelfActivityKind::deviceUse, .priority = -1});
     return candidates;
 }
 

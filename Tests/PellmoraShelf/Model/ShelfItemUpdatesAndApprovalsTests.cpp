@@ -20,9 +20,9 @@ protected:
         .pointerIsOverPanel = [this] { return pointerOver; },
         .setHoverTraySuppressed = [this](bool on) { calls.push_back(on ? u"suppress"_s : u"allow"_s); },
         .openHiddenItem =
-            [this](QUuid id, MouseButton button) {
+            [this](const QUuid& id, Qt::MouseButton button) {
                 calls.push_back(u"open "_s + id.toString(QUuid::WithoutBraces).left(1)
-                                + (button == MouseButton::left ? u" left"_s : u" other"_s));
+                                + (button == Qt::LeftButton ? u" left"_s : u" other"_s));
             },
         .endActivity = [this](ShelfActivityKind kind) { calls.push_back(u"end "_s + rawValue(kind)); },
     }};

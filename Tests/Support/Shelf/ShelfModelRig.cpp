@@ -31,9 +31,9 @@ ShelfModelRig::ShelfModelRig()
                .deviceUse = deviceUse,
                .pointer = pointer},
               {.showSettings = [this] { ++settingsShown; },
-               .focusChanged = [](bool) {},
+               .focusChanged = [this](bool running) { focusChanges.push_back(running); },
                .menuBarPageVisibilityChanged = [this](bool visible) { menuBarPageVisibility.push_back(visible); },
-               .openHiddenItem = [](const QUuid&, Qt::MouseButton) {}})
+               .openHiddenItem = [this](const QUuid& item, Qt::MouseButton) { openedItems.push_back(item); }})
 {
     // The music and the calendars are followed by tests of their own; here they only get in the way.
     preferences.music.enabled = false;
