@@ -95,6 +95,21 @@ ShelfModel::ShelfModel(Services services, ShelfHost host)
           .show = [this](ShelfActivityKind kind, double seconds) { m_activities.show(kind, seconds); },
           .hasLease = [this](ShelfActivityKind kind) { return m_activities.hasLease(kind); },
       })
+    , m_gestures(services.clock,
+                 {
+                     .suppressHoverTray = [this] { m_presentation.suppressHoverTray(); },
+                     .isRunning = [this] { return m_running; },
+                     .gesturesEnabled = [this] { return m_preferences.extras.gesturesEnabled; },
+                     .presentationState = [this](ShelfScreenId screen) { return presentationState(screen); },
+                     .applyVolumeGesture =
+                         [this](double delta, std::optional<double> base) {
+                             return m_services.system.applyVolumeGesture(delta, base);
+                         },
+                     .hasTrack = [this] { return m_readings.music().track() != nullptr; },
+                     .hapticsEnabled = [this] { return m_preferences.display.hapticsEnabled; },
+                     .playHaptic = [this](ShelfHaptics::Pattern pattern) { m_services.haptics.perform(pattern); },
+                     .switchTrack = std::nullopt,
+                 })
     , m_lyrics(services.clock, {
                                    .isRunning = [this] { return m_running; },
                                    .lyricsEnabled = [this] { return m_preferences.extras.lyricsEnabled; },

@@ -7,6 +7,7 @@
 #include <PellmoraShelf/Model/ShelfDeviceUseWatch.h>
 #include <PellmoraShelf/Model/ShelfDisplay.h>
 #include <PellmoraShelf/Model/ShelfFocusTimer.h>
+#include <PellmoraShelf/Model/ShelfGestures.h>
 #include <PellmoraShelf/Model/ShelfHost.h>
 #include <PellmoraShelf/Model/ShelfItemUpdates.h>
 #include <PellmoraShelf/Model/ShelfLyricsSync.h>
@@ -138,6 +139,7 @@ public:
     [[nodiscard]] ShelfNotices& notices() { return m_notices; }
     [[nodiscard]] ShelfFocusTimer& focus() { return m_focus; }
     [[nodiscard]] const ShelfFocusTimer& focus() const { return m_focus; }
+    [[nodiscard]] ShelfGestures& gestures() { return m_gestures; }
     [[nodiscard]] const ShelfLyricsSync& lyrics() const { return m_lyrics; }
     [[nodiscard]] const ShelfDeviceUseWatch& deviceUse() const { return m_deviceUse; }
     [[nodiscard]] ShelfItemUpdates& itemUpdates() { return m_itemUpdates; }
@@ -202,6 +204,7 @@ private:
     ShelfActions m_actions;
     ShelfNotices m_notices;
     ShelfFocusTimer m_focus;
+    ShelfGestures m_gestures;
     ShelfLyricsSync m_lyrics;
     ShelfDeviceUseWatch m_deviceUse;
     ShelfItemUpdates m_itemUpdates;

@@ -1,6 +1,5 @@
 #include <PellmoraShelf/Model/ShelfPresentation.h>
 
-#include <PellmoraCore/Shelf/Activities/ShelfHoverRules.h>
 #include <PellmoraShelf/Services/ShelfHaptics.h>
 #include <PellmoraShelf/Services/ShelfPointer.h>
 

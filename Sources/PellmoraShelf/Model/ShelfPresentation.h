@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PellmoraCore/Shelf/Activities/ShelfHoverRules.h>
 #include <PellmoraCore/Shelf/Activities/ShelfVocabulary.h>
 #include <PellmoraCore/Shelf/ShelfPreferences.h>
 #include <PellmoraFoundation/Clock.h>
@@ -47,9 +48,9 @@ public:
     };
 
     static constexpr double notchArrivalSeconds = 0.2;
-    static constexpr double islandArrivalSeconds = 0.15;
-    static constexpr double trayDwellSeconds = 0.35;
-    static constexpr double quickLeaveSeconds = 0.3;
+    static constexpr double islandArrivalSeconds = toSeconds(ShelfHoverRules::arrivalDelay);
+    static constexpr double trayDwellSeconds = toSeconds(ShelfHoverRules::trayDwell);
+    static constexpr double quickLeaveSeconds = ShelfHoverRules::quickLeaveDelay;
     static constexpr Duration hapticSpacing = std::chrono::milliseconds(350);
 
     ShelfPresentation(Parts parts, Hooks hooks);

@@ -90,5 +90,13 @@ TEST_F(ShelfParts, NoticesShowWhileTheShelfRunsAndAreForgottenWhenItStops)
     EXPECT_EQ(model.notices().current(), std::nullopt);
 }
 
+TEST_F(ShelfParts, ScrollingHoldsTheHoverTrayBackEvenWhenItChangesNothing)
+{
+    rig.start([](ShelfPreferences& preferences) { preferences.extras.gesturesEnabled = false; });
+    ASSERT_FALSE(model.presentation().hoverTraySuppressed());
+    model.gestures().receiveScroll({.up = 1}, 1);
+    EXPECT_TRUE(model.presentation().hoverTraySuppressed());
+}
+
 } // namespace
 } // namespace Pellmora
