@@ -50,11 +50,11 @@ void ShelfGestures::adjustVolume(double delta)
 
 void ShelfGestures::switchTrack(bool next)
 {
-    if (!m_hooks.switchTrack || !m_hooks.hasTrack())
+    if (!m_hooks.hasTrack())
         return;
     if (m_hooks.hapticsEnabled())
         m_hooks.playHaptic(ShelfHaptics::Pattern::levelChange);
-    (*m_hooks.switchTrack)(next);
+    m_hooks.switchTrack(next);
 }
 
 } // namespace Pellmora

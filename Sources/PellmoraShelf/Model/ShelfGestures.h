@@ -29,8 +29,8 @@ public:
         Hook<bool()> hasTrack;
         Hook<bool()> hapticsEnabled;
         Hook<void(ShelfHaptics::Pattern)> playHaptic;
-        /// Runs the transport's next- or previous-track command. Without one, a swipe does nothing.
-        std::optional<Hook<void(bool next)>> switchTrack;
+        /// Runs the transport's next- or previous-track command.
+        Hook<void(bool next)> switchTrack;
     };
 
     ShelfGestures(Clock& clock, Hooks hooks);

@@ -108,7 +108,13 @@ ShelfModel::ShelfModel(Services services, ShelfHost host)
                      .hasTrack = [this] { return m_readings.music().track() != nullptr; },
                      .hapticsEnabled = [this] { return m_preferences.display.hapticsEnabled; },
                      .playHaptic = [this](ShelfHaptics::Pattern pattern) { m_services.haptics.perform(pattern); },
-                     .switchTrack = std::nullopt,
+                     .switchTrack =
+                         [this](bool next) {
+                             if (next)
+                                 m_actions.nextTrack();
+                             else
+                                 m_actions.previousTrack();
+                         },
                  })
     , m_lyrics(services.clock, {
                                    .isRunning = [this] { return m_running; },

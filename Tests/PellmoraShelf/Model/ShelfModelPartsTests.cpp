@@ -1,5 +1,6 @@
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraShelf/Model/ShelfModel.h>
+#include <Support/Foundation/Await.h>
 #include <Support/Foundation/Printers.h>
 #include <Support/Shelf/ShelfModelRig.h>
 
@@ -96,6 +97,20 @@ TEST_F(ShelfParts, ScrollingHoldsTheHoverTrayBackEvenWhenItChangesNothing)
     ASSERT_FALSE(model.presentation().hoverTraySuppressed());
     model.gestures().receiveScroll({.up = 1}, 1);
     EXPECT_TRUE(model.presentation().hoverTraySuppressed());
+}
+
+TEST_F(ShelfParts, ASwipeOverTheIslandSkipsTheTrackThroughTheTransport)
+{
+    rig.start();
+    model.readings().receiveMusic(
+        {.status = ShelfMediaStatus::Active{{.bundleIdentifier = u"p"_s, .title = u"T"_s, .isPlaying = true}}});
+    using Phase = ShelfScrollGesture::Phase;
+    model.gestures().receiveScroll({.right = -60, .isPrecise = true, .phase = Phase::began}, 1);
+    model.gestures().receiveScroll({.right = 60, .isPrecise = true, .phase = Phase::began}, 1);
+    settle();
+    EXPECT_EQ(rig.media.performed, (std::vector{ShelfMediaCommand{.kind = ShelfMediaCommand::Kind::next},
+                                                ShelfMediaCommand{.kind = ShelfMediaCommand::Kind::previous}}));
+    EXPECT_EQ(rig.haptics.patterns, std::vector(2, ShelfHaptics::Pattern::levelChange));
 }
 
 } // namespace
