@@ -1,0 +1,187 @@
+#include <PellmoraPlatform/Shelf/History/ShelfFolderWatcher.h>
+
+#include <PellmoraCore/Shelf/History/ShelfFolderRules.h>
+
+#include <QDir>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace Pellmora {
+namespace {
+
+/// Entries only: a file being written makes no event, which is why a new file is scanned until it holds still.
+constexpr std::uint32_t entryEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
+
+/// The names in the folder, or nothing when it can't be listed.
+std::optional<std::vector<QString>> entriesOf(const QString& folder)
+{
+    DIR* directory = ::opendir(QFile::encodeName(folder).constData());
+    if (!directory)
+        return std::nullopt;
+    std::vector<QString> names;
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(directory);
+    return names;
+}
+
+/// The size of a regular file, without following a link; nothing for anything else.
+std::optional<std::int64_t> regularFileSize(const QString& path)
+{
+    struct stat status{};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return status.st_size;
+}
+
+} // namespace
+
+ShelfFolderWatcher::ShelfFolderWatcher(Options options, Clock& clock, Hooks hooks)
+    : m_options(std::move(options))
+    , m_clock(clock)
+    , m_hooks(std::move(hooks))
+{
+}
+
+ShelfFolderWatcher::~ShelfFolderWatcher()
+{
+    close();
+}
+
+bool ShelfFolderWatcher::start()
+{
+    if (isStarted())
+        return true;
+    const int descriptor = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    if (::inotify_add_watch(descriptor, QFile::encodeName(m_options.folder).constData(), entryEvents) < 0) {
+        ::close(descriptor);
+        return false;
+    }
+    const auto entries = entriesOf(m_options.folder);
+    if (!entries) {
+        ::close(descriptor);
+        return false;
+    }
+    m_known = {entries->begin(), entries->end()};
+    m_pending.clear();
+    m_descriptor = descriptor;
+    m_notifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { readEvents(); });
+    return true;
+}
+
+void ShelfFolderWatcher::stop()
+{
+    close();
+    m_known.clear();
+    m_pending.clear();
+}
+
+void ShelfFolderWatcher::close()
+{
+    m_rescan.reset();
+    m_notifier.reset();
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+}
+
+void ShelfFolderWatcher::readEvents()
+{
+    // Sizes are read again from the folder; the events say which names are new, even when a name went and came back
+    // before this turn of the loop.
+    alignas(inotify_event) std::array<char, 4096> buffer{};
+    for (ssize_t length = 0; (length = ::read(m_descriptor, buffer.data(), buffer.size())) > 0;) {
+        for (ssize_t offset = 0; offset + static_cast<ssize_t>(sizeof(inotify_event)) <= length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + offset);
+            if (event->len > 0) {
+                const QString name = QFile::decodeName(event->name);
+                m_known.erase(name);
+                m_pending.erase(name);
+            }
+            offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    scan();
+}
+
+void ShelfFolderWatcher::scan()
+{
+    const auto entries = entriesOf(m_options.folder);
+    if (!entries)
+        return scheduleScan();
+    const std::set<QString> present(entries->begin(), entries->end());
+    std::erase_if(m_known, [&](const QString& name) { return !present.contains(name); });
+    std::erase_if(m_pending, [&](const auto& entry) { return !present.contains(entry.first); });
+
+    const Instant now = m_clock.now();
+    std::vector<QString> whole;
+    for (const QString& name : present) {
+        if (m_known.contains(name))
+            continue;
+        const QString path = m_options.folder + u'/' + name;
+        const auto size = regularFileSize(path);
+        if (!size && QFileInfo(path).isDir()) {
+            m_known.insert(name);
+            continue;
+        }
+        const auto [entry, isNew] = m_pending.try_emplace(name, Pending{.size = size.value_or(0), .seenAt = now});
+        if (isNew)
+            continue;
+        Pending& pending = entry->second;
+        // Two looks at the same size count only when the settling delay lies between them.
+        if (now - pending.seenAt < m_options.settleDelay)
+            continue;
+        if (size && *size > 0 && *size == pending.size) {
+            m_known.insert(name);
+            m_pending.erase(entry);
+            if (*size <= ShelfFolderRules::maximumBytes)
+                whole.push_back(path);
+            continue;
+        }
+        if (++pending.scans >= m_options.maximumEmptyScans) {
+            m_known.insert(name);
+            m_pending.erase(entry);
+            continue;
+        }
+        pending.size = size.value_or(0);
+        pending.seenAt = now;
+    }
+    if (!m_pending.empty())
+        scheduleScan();
+    else
+        m_rescan.reset();
+
+    const std::weak_ptr<int> life = m_life;
+    for (const QString& path : whole) {
+        if (life.expired() || !isStarted())
+            return;
+        if (m_hooks.accepts(path))
+            m_hooks.onFile(path);
+    }
+}
+
+void ShelfFolderWatcher::scheduleScan()
+{
+    if (!isStarted() || m_rescan)
+        return;
+    m_rescan = m_clock.schedule(m_clock.now() + m_options.settleDelay, [this] {
+        m_rescan.reset();
+        scan();
+    });
+}
+
+} // namespace Pellmora
