@@ -58,18 +58,24 @@ void Screens::setScreens(QList<Screen> screens)
     if (screens == m_screens)
         return;
     const std::uint32_t before = active().value_or(Screen{}).id;
+    const std::uint32_t focusedBefore = focused().value_or(Screen{}).id;
     m_screens = std::move(screens);
     Q_EMIT changed();
     if (active().value_or(Screen{}).id != before)
         Q_EMIT activeScreenChanged();
+    if (focused().value_or(Screen{}).id != focusedBefore)
+        Q_EMIT focusedScreenChanged();
 }
 
 void Screens::setActiveScreen(std::uint32_t id)
 {
     const auto before = active();
+    const auto focusedBefore = focused();
     m_activeID = id;
     if (active() != before)
         Q_EMIT activeScreenChanged();
+    if (focused() != focusedBefore)
+        Q_EMIT focusedScreenChanged();
 }
 
 void Screens::setActiveSpace(Space space)

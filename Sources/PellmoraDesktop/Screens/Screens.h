@@ -46,6 +46,8 @@ public:
 
     /// The screen of the focused window, else the primary one. Its menu bar holds the status items.
     [[nodiscard]] std::optional<Screen> active() const;
+    /// The screen of the focused window, and none while no window has the focus.
+    [[nodiscard]] std::optional<Screen> focused() const { return find(m_activeID); }
 
     /// Whether a full-screen window covers the active screen.
     [[nodiscard]] bool activeSpaceIsFullScreen() const { return m_space.isFullScreen; }
@@ -58,6 +60,7 @@ Q_SIGNALS:
     /// A screen came, went or changed.
     void changed();
     void activeScreenChanged();
+    void focusedScreenChanged();
 
     /// The user switched workspaces, or entered or left full screen.
     void activeSpaceChanged();

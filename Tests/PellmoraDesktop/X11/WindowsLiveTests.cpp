@@ -1,7 +1,9 @@
 #include <PellmoraDesktop/Applications/Launcher.h>
 #include <PellmoraDesktop/Screens/Screens.h>
+#include <PellmoraDesktop/Screens/X11Screens.h>
 #include <PellmoraDesktop/Theme/DesktopTheme.h>
 #include <PellmoraDesktop/Windows/PanelWindow.h>
+#include <PellmoraDesktop/X11/X11ActiveWindow.h>
 #include <PellmoraFoundation/Files.h>
 #include <Support/Live/LiveFacilities.h>
 #include <Support/Live/RealInput.h>
@@ -90,6 +92,32 @@ TEST_F(X11Windows, FullScreenAndWorkspacesChangeTheActiveSpace)
     runProgram("wmctrl", {"-s", "1"});
     EXPECT_TRUE(eventually([&] { return !desktop.screens.activeSpaceIsFullScreen() && frontmost() == 0; }));
     runProgram("wmctrl", {"-s", "0"});
+}
+
+TEST_F(X11Windows, TheFocusedScreenIsThatOfTheActiveWindowOrNone)
+{
+    int changes = 0;
+    QObject::connect(&desktop.screens, &Screens::focusedScreenChanged, [&] { ++changes; });
+    const auto witness = startWitness();
+    EXPECT_TRUE(eventually([&] { return desktop.screens.focused() == desktop.screens.primary(); }));
+    runProgram("wmctrl", {"-s", "1"});
+    EXPECT_TRUE(eventually([&] { return !desktop.screens.focused() && frontmost() == 0; }));
+    EXPECT_EQ(desktop.screens.active(), desktop.screens.primary());
+    EXPECT_EQ(changes, 2);
+    runProgram("wmctrl", {"-s", "0"});
+}
+
+TEST_F(X11Windows, TheNotchWidthDefaultGivesThePrimaryScreenANotch)
+{
+    EXPECT_EQ(desktop.screens.primary().value().notch(), std::nullopt);
+    MemoryDefaults notched;
+    notched.set("NotchWidth", 180);
+    const X11ActiveWindow activeWindow(*x11);
+    const X11Screens screens(*x11, activeWindow, notched);
+    const Screen primary = screens.all().value(0);
+    EXPECT_EQ(primary.id, desktop.screens.primary().value().id);
+    EXPECT_EQ(primary.notchWidth, 180);
+    EXPECT_EQ(primary.notch().value().width(), 180);
 }
 
 TEST_F(X11Windows, APanelShowsAndTakesClicksOnlyInsideItsShapeWithOrWithoutACompositor)
