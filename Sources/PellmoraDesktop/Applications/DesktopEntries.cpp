@@ -34,6 +34,7 @@ std::optional<InstalledApplication> readEntry(const QString& identifier, const Q
                                 .workingDirectory = entry.text("Path"),
                                 .windowClass = entry.text("StartupWMClass"),
                                 .categories = entry.text("Categories").split(u';', Qt::SkipEmptyParts),
+                                .mimeTypes = entry.text("MimeType").split(u';', Qt::SkipEmptyParts),
                                 .runsInTerminal = entry.flag("Terminal"),
                                 .isListed = !entry.flag("NoDisplay")};
 }

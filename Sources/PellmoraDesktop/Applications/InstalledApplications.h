@@ -20,6 +20,7 @@ struct InstalledApplication {
     QString workingDirectory{};
     QString windowClass{};
     QStringList categories{};
+    QStringList mimeTypes{}; ///< Of the files it says it opens.
     bool runsInTerminal = false;
     bool isListed = true; ///< False for helpers that ask to be left out of application menus.
 
