@@ -66,14 +66,31 @@ void LoginSession::takeProperties(const QString& interface, const QVariantMap& p
     if (interface != sessionInterface)
         return;
     setActive(properties.value(u"Active"_s, isActive()).toBool());
-    m_lockedHint = properties.value(u"LockedHint"_s, m_lockedHint).toBool();
-    setLocked(m_lockedHint || m_lockerActive);
+    const bool hint = properties.value(u"LockedHint"_s, m_lockedHint).toBool();
+    // A locker that reports itself unlocked has answered any request to lock.
+    if (m_lockedHint && !hint)
+        m_lockRequested = false;
+    m_lockedHint = hint;
+    updateLocked();
 }
 
 void LoginSession::takeLockerState(bool active)
 {
     m_lockerActive = active;
-    setLocked(m_lockedHint || m_lockerActive);
+    if (!active)
+        m_lockRequested = false;
+    updateLocked();
+}
+
+void LoginSession::takeLockRequest(bool locks)
+{
+    m_lockRequested = locks;
+    updateLocked();
+}
+
+void LoginSession::updateLocked()
+{
+    setLocked(m_lockedHint || m_lockerActive || m_lockRequested);
 }
 
 Task<> LoginSession::followLogind()
@@ -86,6 +103,9 @@ Task<> LoginSession::followLogind()
         co_return;
     manager.sibling(path, u"org.freedesktop.DBus.Properties"_s)
         .subscribe(u"PropertiesChanged"_s, *this, SLOT(takeProperties(QString, QVariantMap)));
+    const RemoteObject session = manager.sibling(path, sessionInterface);
+    session.subscribe(u"Lock"_s, *this, SLOT(takeLockRequest()));
+    session.subscribe(u"Unlock"_s, *this, SLOT(takeUnlockRequest()));
     takeProperties(sessionInterface, resultOf(co_await manager.sibling(path, sessionInterface).properties()).toMap());
 }
 

@@ -23,14 +23,20 @@ private Q_SLOTS:
     void prepareForSleep(bool sleeps) { setMachineAwake(!sleeps); }
     void takeProperties(const QString& interface, const QVariantMap& properties);
     void takeLockerState(bool active);
+    void takeLockRequest() { takeLockRequest(true); }
+    void takeUnlockRequest() { takeLockRequest(false); }
 
 private:
     Task<> followLogind();
     Task<> followLocker(QString service);
     void followScreenSaver(X11Connection& x11);
+    void takeLockRequest(bool locks);
+    void updateLocked();
 
     bool m_lockedHint = false;
     bool m_lockerActive = false;
+    /// logind asked the session to lock, and nothing has unlocked it since.
+    bool m_lockRequested = false;
     TaskScope m_tasks;
 };
 

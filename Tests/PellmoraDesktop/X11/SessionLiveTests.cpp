@@ -23,6 +23,23 @@ TEST_F(X11Session, FollowsLogind)
 
     logind.send(path, "org.freedesktop.login1.Session", "SetLockedHint", {true});
     EXPECT_TRUE(eventually([&] { return session.isLocked(); }));
+    logind.send(path, "org.freedesktop.login1.Session", "SetLockedHint", {false});
+    EXPECT_TRUE(eventually([&] { return !session.isLocked(); }));
+
+    // A request to lock counts until the session is unlocked, whether or not a locker answers it.
+    const auto emit = [&](const char* signal) {
+        logind.send(path, "org.freedesktop.DBus.Mock", "EmitSignal",
+                    {"org.freedesktop.login1.Session", signal, "", QVariantList{}});
+    };
+    emit("Lock");
+    EXPECT_TRUE(eventually([&] { return session.isLocked(); }));
+    emit("Unlock");
+    EXPECT_TRUE(eventually([&] { return !session.isLocked(); }));
+    emit("Lock");
+    EXPECT_TRUE(eventually([&] { return session.isLocked(); }));
+    logind.send(path, "org.freedesktop.login1.Session", "SetLockedHint", {true});
+    logind.send(path, "org.freedesktop.login1.Session", "SetLockedHint", {false});
+    EXPECT_TRUE(eventually([&] { return !session.isLocked(); }));
     logind.call("EmitSignal", {"", "PrepareForSleep", "b", QVariantList{true}});
     EXPECT_TRUE(eventually([&] { return !session.machineAwake(); }));
 }
