@@ -3,6 +3,7 @@
 #include <PellmoraCore/Localization/L10n.h>
 #include <PellmoraCore/Shelf/History/ShelfFolderRules.h>
 #include <PellmoraPlatform/Shelf/History/ShelfFolderWatcher.h>
+#include <PellmoraShelf/Services/ShelfHistoryService.h>
 
 #include <QFileInfo>
 
@@ -16,8 +17,8 @@ QString nameOf(const QString& path)
 
 } // namespace
 
-ShelfFolderWatching::ShelfFolderWatching(Clock& clock, Hooks hooks)
-    : m_clock(clock)
+ShelfFolderWatching::ShelfFolderWatching(Parts parts, Hooks hooks)
+    : m_parts(parts)
     , m_hooks(std::move(hooks))
 {
 }
@@ -56,7 +57,7 @@ void ShelfFolderWatching::sync(Wish wish)
     for (auto& candidate : candidates) {
         auto watcher = std::make_unique<ShelfFolderWatcher>(
             ShelfFolderWatcher::Options{.folder = candidate.folder, .settleDelay = 1s, .maximumEmptyScans = 30},
-            m_clock,
+            m_parts.clock,
             ShelfFolderWatcher::Hooks{.accepts = std::move(candidate.accepts),
                                       .onFile = [this](const QString& path) { receive(path); }});
         if (watcher->start()) {
@@ -129,15 +130,11 @@ void ShelfFolderWatching::receive(const QString& path)
 
 Task<> ShelfFolderWatching::add(QString path)
 {
-    try {
-        co_await m_hooks.addFile(path);
-    } catch (const CancellationError&) {
-        throw;
-    } catch (const std::exception& failure) {
-        m_hooks.setLastError(L10n::error(failure));
+    const auto added = co_await m_parts.history.addFile(QUrl::fromLocalFile(path));
+    if (!added) {
+        m_hooks.setLastError(added.error());
         co_return;
     }
-    // A notice that the throttle turns away leaves the file in the tray all the same.
     if (const auto notice =
             ShelfNotice::make(L10n::format(u"已放进托盘：%@"_s, nameOf(path)), u"tray.and.arrow.down.fill"_s, 3))
         m_hooks.postNotice(*notice);

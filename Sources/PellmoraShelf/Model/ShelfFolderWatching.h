@@ -14,6 +14,7 @@
 namespace Pellmora {
 
 class ShelfFolderWatcher;
+class ShelfHistoryService;
 
 /// The shelf's watchers of the downloads and screenshot folders: built for the settings in force, retried while a
 /// folder can't be read, and handing each new file to the tray's history with a short notice.
@@ -27,12 +28,17 @@ public:
         bool screenshots = false;
     };
 
+    struct Parts {
+        Clock& clock;
+        /// Takes a copy of each new file.
+        ShelfHistoryService& history;
+    };
+
     struct Hooks {
         Hook<QString()> downloadsFolder;
         /// Read at every rebuild, so that a moved folder is followed then.
         Hook<QString()> screenshotFolder;
-        /// Copies the file into the tray's history; throws, with a sentence for the user, when it can't.
-        Hook<Task<>(QString path)> addFile;
+        /// Its answer doesn't matter: a notice turned away leaves the file in the tray all the same.
         Hook<void(const ShelfNotice&)> postNotice;
         Hook<std::optional<QString>()> lastError;
         Hook<void(std::optional<QString>)> setLastError;
@@ -40,7 +46,7 @@ public:
 
     static constexpr int retryInterval = 30; ///< Clock ticks between retries of watchers that failed to start.
 
-    ShelfFolderWatching(Clock& clock, Hooks hooks);
+    ShelfFolderWatching(Parts parts, Hooks hooks);
     ~ShelfFolderWatching();
     Q_DISABLE_COPY_MOVE(ShelfFolderWatching)
 
@@ -67,7 +73,7 @@ private:
     void receive(const QString& path);
     Task<> add(QString path);
 
-    Clock& m_clock;
+    Parts m_parts;
     Hooks m_hooks;
     std::vector<std::unique_ptr<ShelfFolderWatcher>> m_watchers;
     std::vector<Waiting> m_waiting;

@@ -2,6 +2,7 @@
 
 #include <PellmoraCore/Shelf/Session/ShelfServicePlan.h>
 #include <PellmoraDesktop/Session/Permissions.h>
+#include <PellmoraPlatform/Shelf/History/ShelfFolders.h>
 #include <PellmoraShelf/Services/ShelfAgentService.h>
 #include <PellmoraShelf/Services/ShelfDeviceUseReader.h>
 #include <PellmoraShelf/Services/ShelfHaptics.h>
@@ -162,6 +163,16 @@ ShelfModel::ShelfModel(Services services, ShelfHost host)
           .answer = [this](const QString& nonce,
                            ShelfApprovalDecision decision) { m_services.agents.answerApproval(nonce, decision); },
       })
+    , m_folderWatching(
+          {.clock = services.clock, .history = services.history},
+          {
+              .downloadsFolder = [] { return ShelfFolders::downloads(); },
+              .screenshotFolder = [] { return ShelfFolders::screenshots(); },
+              .postNotice = [this](const ShelfNotice& notice) { m_notices.post(notice); },
+              .lastError = [this] { return m_lastError; },
+              .setLastError =
+                  [this](const std::optional<QString>& sentence) { sentence ? reportError(*sentence) : clearError(); },
+          })
 {
     connectParts();
 }
@@ -232,6 +243,10 @@ void ShelfModel::configureServices(bool wasRunning, bool trayTurnedOff)
     if (!wasRunning)
         startHistory();
 
+    m_folderWatching.sync({.wanted = m_running && preferences.tray.enabled,
+                           .downloads = preferences.extras.autoTrayDownloads,
+                           .screenshots = preferences.extras.autoTrayScreenshots});
+
     if (trayTurnedOff && m_presentation.isExpanded() && m_presentation.interactionDepth() == 0) {
         m_presentation.collapse();
         m_presentation.setHoverTraySuppressed(m_panel && m_panel->pointerIsOverPanel());
@@ -259,6 +274,7 @@ void ShelfModel::stopServices()
     m_services.weather.stop();
     m_services.agents.stop();
     m_services.history.stop();
+    m_folderWatching.stop();
 
     m_activities.reset();
     m_presentation.stop();

@@ -8,6 +8,7 @@
 #include <PellmoraShelf/Model/ShelfDisplay.h>
 #include <PellmoraShelf/Model/ShelfFocusTimer.h>
 #include <PellmoraShelf/Model/ShelfGestures.h>
+#include <PellmoraShelf/Model/ShelfFolderWatching.h>
 #include <PellmoraShelf/Model/ShelfHost.h>
 #include <PellmoraShelf/Model/ShelfItemUpdates.h>
 #include <PellmoraShelf/Model/ShelfLyricsSync.h>
@@ -148,6 +149,7 @@ public:
     void showItemUpdate(ShelfItemUpdate update);
     /// Answers every pending approval with the agent's own prompt while no screen can show the shelf.
     void handBackInvisibleApprovals();
+    [[nodiscard]] ShelfFolderWatching& folderWatching() { return m_folderWatching; }
 
 Q_SIGNALS:
     void runningChanged();
@@ -209,6 +211,7 @@ private:
     ShelfDeviceUseWatch m_deviceUse;
     ShelfItemUpdates m_itemUpdates;
     ShelfApprovalHandBack m_approvals;
+    ShelfFolderWatching m_folderWatching;
 
     TaskHandle m_clockTask;
     TaskHandle m_loadTask;

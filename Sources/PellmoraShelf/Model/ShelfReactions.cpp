@@ -27,6 +27,7 @@ void ShelfModel::tick()
     m_readings.evaluateCalendar();
     m_focus.evaluate();
     m_deviceUse.evaluate();
+    m_folderWatching.tick();
 }
 
 void ShelfModel::showItemUpdate(ShelfItemUpdate update)

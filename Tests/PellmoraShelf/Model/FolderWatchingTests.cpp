@@ -1,8 +1,10 @@
-#include <PellmoraFoundation/Error.h>
 #include <PellmoraShelf/Model/ShelfFolderWatching.h>
+#include <PellmoraShelf/Model/ShelfModel.h>
+#include <PellmoraShelf/Services/ShelfHistoryService.h>
 #include <Support/Core/ScopedLanguage.h>
 #include <Support/Foundation/ManualClock.h>
 #include <Support/Foundation/Printers.h>
+#include <Support/Shelf/ShelfModelRig.h>
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,25 @@ using Wish = ShelfFolderWatching::Wish;
 const QString downloadsFailure = u"Couldn't read the Downloads folder. Make sure it exists and Pellmora may read it."_s;
 const QString screenshotsFailure =
     u"Couldn't read the folder where screenshots are saved. Make sure it exists and Pellmora may read it."_s;
+
+/// Takes every file, or refuses with the sentence that the test sets.
+class FakeHistory final : public ShelfHistoryService {
+public:
+    void configure(const ShelfHistoryConfiguration&) override {}
+    Task<> start() override { co_return; }
+    void stop() override {}
+    Task<std::expected<ShelfHistoryRecord, QString>> addFile(QUrl file) override
+    {
+        if (refusal)
+            co_return std::unexpected(*refusal);
+        added.append(file.fileName());
+        co_return ShelfHistoryRecord{};
+    }
+    void clearThumbnails() override {}
+
+    QStringList added;
+    std::optional<QString> refusal;
+};
 
 class FolderWatching : public testing::Test {
 protected:
@@ -51,20 +72,15 @@ protected:
     QString pictures = root.filePath(u"Pictures"_s);
     QString screenshotFolder = pictures;
     ManualClock clock;
-    QStringList added;
-    std::optional<QString> refusal;
+    FakeHistory history;
+    QStringList& added = history.added;
+    std::optional<QString>& refusal = history.refusal;
     QStringList notices;
     std::optional<QString> lastError;
     ShelfFolderWatching watching{
-        clock,
+        {.clock = clock, .history = history},
         {.downloadsFolder = [this] { return downloads; },
          .screenshotFolder = [this] { return screenshotFolder; },
-         .addFile = [this](QString path) -> Task<> {
-             if (refusal)
-                 throw Error(*refusal);
-             added.append(QFileInfo(path).fileName());
-             co_return;
-         },
          .postNotice = [this](const ShelfNotice& notice) { notices.append(notice.text); },
          .lastError = [this] { return lastError; },
          .setLastError = [this](std::optional<QString> text) { lastError = std::move(text); }}};
@@ -156,6 +172,45 @@ TEST_F(FolderWatching, RetriesUnreadableFoldersEveryThirtiethTickAndClearsOnlyIt
     watching.retry();
     EXPECT_EQ(watching.watchedFolders(), QStringList{downloads});
     EXPECT_EQ(lastError, u"Something else."_s);
+}
+
+TEST(ShelfFolderWatching, TheModelWatchesTheUserDownloadsWhileItRunsWithTheTrayOn)
+{
+    ShelfModelRig rig;
+    ShelfModel& model = rig.model();
+    const QString downloads = QDir::homePath() + u"/Downloads"_s;
+    QDir().mkpath(downloads);
+    rig.start([](ShelfPreferences& preferences) { preferences.extras.autoTrayDownloads = true; });
+    EXPECT_EQ(model.folderWatching().watchedFolders(), QStringList{downloads});
+
+    QFile file(downloads + u"/invoice.pdf"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF");
+    file.close();
+    EXPECT_TRUE(eventually([&] {
+        rig.clock.advance(1s);
+        return !rig.history.added.empty();
+    }));
+    EXPECT_EQ(rig.history.added, QStringList{u"invoice.pdf"_s});
+    EXPECT_TRUE(eventually([&] { return model.activities().current() == ShelfActivityKind::notice; }));
+
+    ShelfPreferences noTray = model.preferences();
+    noTray.tray.enabled = false;
+    model.apply(noTray, true);
+    EXPECT_EQ(model.folderWatching().watchedFolders(), QStringList());
+    model.apply(rig.preferences, true);
+    EXPECT_EQ(model.folderWatching().watchedFolders(), QStringList{downloads});
+    model.stopServices();
+    EXPECT_EQ(model.folderWatching().watchedFolders(), QStringList());
+
+    // A folder that appears later is taken up by the clock's retry, and its error goes with it.
+    QDir(downloads).removeRecursively();
+    model.apply(rig.preferences, true);
+    EXPECT_TRUE(model.lastError().has_value());
+    QDir().mkpath(downloads);
+    rig.clock.advance(std::chrono::seconds(ShelfFolderWatching::retryInterval));
+    EXPECT_EQ(model.folderWatching().watchedFolders(), QStringList{downloads});
+    EXPECT_EQ(model.lastError(), std::nullopt);
 }
 
 } // namespace
