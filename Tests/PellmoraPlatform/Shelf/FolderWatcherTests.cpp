@@ -120,6 +120,15 @@ TEST_F(FolderWatcher, FailsToStartOnWhatIsNoFolderAndStopsReporting)
     watcher.stop();
     clock.advance(2s);
     EXPECT_EQ(reported, QStringList());
+
+    // A folder that goes while a file in it settles leaves nothing to look at again.
+    ASSERT_TRUE(watcher.start());
+    write(u"last.txt"_s, "x");
+    ASSERT_TRUE(rescanIsDue());
+    ASSERT_TRUE(QDir(folder.path()).removeRecursively());
+    EXPECT_TRUE(eventually([&] { return clock.pendingAlarms() == 0; }));
+    clock.advance(2s);
+    EXPECT_EQ(reported, QStringList());
 }
 
 TEST(ShelfFolders, FollowTheUserFolders)

@@ -120,9 +120,12 @@ void ShelfFolderWatcher::readEvents()
 
 void ShelfFolderWatcher::scan()
 {
+    // A folder that can no longer be listed has gone or been closed to us, and its watch with it.
     const auto entries = entriesOf(m_options.folder);
-    if (!entries)
-        return scheduleScan();
+    if (!entries) {
+        m_rescan.reset();
+        return;
+    }
     const std::set<QString> present(entries->begin(), entries->end());
     std::erase_if(m_known, [&](const QString& name) { return !present.contains(name); });
     std::erase_if(m_pending, [&](const auto& entry) { return !present.contains(entry.first); });
