@@ -36,13 +36,19 @@ std::optional<std::vector<QString>> entriesOf(const QString& folder)
     return names;
 }
 
-/// The size of a regular file, without following a link; nothing for anything else.
-std::optional<std::int64_t> regularFileSize(const QString& path)
+/// What a name in the folder stands for, without following a link.
+struct Entry {
+    bool exists = false;
+    bool isFile = false;
+    std::int64_t size = 0;
+};
+
+Entry entryAt(const QString& path)
 {
     struct stat status{};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return status.st_size;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {.exists = true, .isFile = S_ISREG(status.st_mode), .size = status.st_size};
 }
 
 } // namespace
@@ -101,67 +107,77 @@ void ShelfFolderWatcher::close()
 
 void ShelfFolderWatcher::readEvents()
 {
-    // Sizes are read again from the folder; the events say which names are new, even when a name went and came back
-    // before this turn of the loop.
+    // The events name what came and went, so a look costs as much as the new names, however full the folder is. Only
+    // when the kernel dropped events is the folder listed again.
+    bool overflowed = false;
     alignas(inotify_event) std::array<char, 4096> buffer{};
     for (ssize_t length = 0; (length = ::read(m_descriptor, buffer.data(), buffer.size())) > 0;) {
         for (ssize_t offset = 0; offset + static_cast<ssize_t>(sizeof(inotify_event)) <= length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + offset);
+            overflowed = overflowed || (event->mask & IN_Q_OVERFLOW) != 0;
             if (event->len > 0) {
                 const QString name = QFile::decodeName(event->name);
+                // A name that went and came back before this turn of the loop is new all the same.
                 m_known.erase(name);
-                m_pending.erase(name);
+                if (event->mask & (IN_CREATE | IN_MOVED_TO))
+                    m_pending.insert_or_assign(name, Pending{});
+                else
+                    m_pending.erase(name);
             }
             offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
+    if (overflowed)
+        relist();
     scan();
+}
+
+void ShelfFolderWatcher::relist()
+{
+    const auto entries = entriesOf(m_options.folder);
+    if (!entries)
+        return;
+    const std::set<QString> present(entries->begin(), entries->end());
+    std::erase_if(m_known, [&](const QString& name) { return !present.contains(name); });
+    std::erase_if(m_pending, [&](const auto& entry) { return !present.contains(entry.first); });
+    for (const QString& name : present) {
+        if (!m_known.contains(name))
+            m_pending.try_emplace(name);
+    }
 }
 
 void ShelfFolderWatcher::scan()
 {
-    // A folder that can no longer be listed has gone or been closed to us, and its watch with it.
-    const auto entries = entriesOf(m_options.folder);
-    if (!entries) {
-        m_rescan.reset();
-        return;
-    }
-    const std::set<QString> present(entries->begin(), entries->end());
-    std::erase_if(m_known, [&](const QString& name) { return !present.contains(name); });
-    std::erase_if(m_pending, [&](const auto& entry) { return !present.contains(entry.first); });
-
     const Instant now = m_clock.now();
     std::vector<QString> whole;
-    for (const QString& name : present) {
-        if (m_known.contains(name))
-            continue;
+    for (auto next = m_pending.begin(); next != m_pending.end();) {
+        const auto current = next++;
+        const auto& [name, pending] = *current;
         const QString path = m_options.folder + u'/' + name;
-        const auto size = regularFileSize(path);
-        if (!size && QFileInfo(path).isDir()) {
-            m_known.insert(name);
+        const Entry entry = entryAt(path);
+        // A name that is gone leaves its event behind; a folder or a link is never taken.
+        if (!entry.exists || !entry.isFile) {
+            if (entry.exists)
+                m_known.insert(name);
+            m_pending.erase(current);
             continue;
         }
-        const auto [entry, isNew] = m_pending.try_emplace(name, Pending{.size = size.value_or(0), .seenAt = now});
-        if (isNew)
+        if (!pending.seenAt) {
+            current->second = {.size = entry.size, .seenAt = now};
             continue;
-        Pending& pending = entry->second;
+        }
         // Two looks at the same size count only when the settling delay lies between them.
-        if (now - pending.seenAt < m_options.settleDelay)
+        if (now - *pending.seenAt < m_options.settleDelay)
             continue;
-        if (size && *size > 0 && *size == pending.size) {
-            m_known.insert(name);
-            m_pending.erase(entry);
-            if (*size <= ShelfFolderRules::maximumBytes)
+        if (entry.size > 0 && entry.size == pending.size) {
+            if (entry.size <= ShelfFolderRules::maximumBytes)
                 whole.push_back(path);
+        } else if (pending.scans + 1 < m_options.maximumEmptyScans) {
+            current->second = {.size = entry.size, .seenAt = now, .scans = pending.scans + 1};
             continue;
         }
-        if (++pending.scans >= m_options.maximumEmptyScans) {
-            m_known.insert(name);
-            m_pending.erase(entry);
-            continue;
-        }
-        pending.size = size.value_or(0);
-        pending.seenAt = now;
+        m_known.insert(name);
+        m_pending.erase(current);
     }
     if (!m_pending.empty())
         scheduleScan();

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace Pellmora {
@@ -44,13 +45,16 @@ public:
     [[nodiscard]] const QString& folder() const { return m_options.folder; }
 
 private:
+    /// A new name, until it is taken or given up.
     struct Pending {
         std::int64_t size = 0;
-        Instant seenAt{};
+        /// None until it is first looked at.
+        std::optional<Instant> seenAt{};
         int scans = 0;
     };
 
     void readEvents();
+    void relist();
     void scan();
     void scheduleScan();
     void close();
