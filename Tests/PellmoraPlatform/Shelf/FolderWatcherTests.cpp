@@ -51,8 +51,11 @@ TEST_F(FolderWatcher, ReportsANewFileOnceItsSizeHoldsStill)
     EXPECT_TRUE(watcher.start());
     write(u"report.pdf"_s, "12345");
     ASSERT_TRUE(rescanIsDue());
-    write(u"report.pdf"_s, "678", QIODevice::Append);
-    clock.advance(1s);
+    // It grows for longer than an empty file would be waited for.
+    for (int scan = 0; scan < 4; ++scan) {
+        write(u"report.pdf"_s, "678", QIODevice::Append);
+        clock.advance(1s);
+    }
     EXPECT_EQ(reported, QStringList());
     clock.advance(1s);
     EXPECT_EQ(reported, QStringList{path(u"report.pdf"_s)});

@@ -2,7 +2,7 @@
 
 #include <PellmoraCore/Shelf/History/ShelfFolderRules.h>
 
-#include <QDir>
+#include <QFile>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -169,11 +169,13 @@ void ShelfFolderWatcher::scan()
         // Two looks at the same size count only when the settling delay lies between them.
         if (now - *pending.seenAt < m_options.settleDelay)
             continue;
-        if (entry.size > 0 && entry.size == pending.size) {
+        const bool isEmpty = entry.size == 0;
+        if (!isEmpty && entry.size == pending.size) {
             if (entry.size <= ShelfFolderRules::maximumBytes)
                 whole.push_back(path);
-        } else if (pending.scans + 1 < m_options.maximumEmptyScans) {
-            current->second = {.size = entry.size, .seenAt = now, .scans = pending.scans + 1};
+        } else if (!isEmpty || pending.scans + 1 < m_options.maximumEmptyScans) {
+            // A file that is still being written is waited for however long that takes.
+            current->second = {.size = entry.size, .seenAt = now, .scans = pending.scans + (isEmpty ? 1 : 0)};
             continue;
         }
         m_known.insert(name);

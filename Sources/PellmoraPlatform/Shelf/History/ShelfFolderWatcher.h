@@ -21,7 +21,7 @@ public:
     struct Options {
         QString folder;
         Duration settleDelay = 1s;
-        /// A new name that stays empty, or a file that keeps growing, for this many scans is given up.
+        /// A new name that stays empty for this many scans is given up. One that keeps growing is waited for.
         int maximumEmptyScans = 30;
     };
 
