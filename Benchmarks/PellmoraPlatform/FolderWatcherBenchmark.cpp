@@ -29,10 +29,11 @@ void newFileInAFullFolder(benchmark::State& state)
         write(folder.filePath(QString::number(entry) + u".pdf"_s));
     ManualClock clock;
     int reported = 0;
-    ShelfFolderWatcher watcher{
-        {.folder = folder.path()},
-        clock,
-        {.accepts = [](const QString&) { return true; }, .onFile = [&](const QString&) { ++reported; }}};
+    ShelfFolderWatcher watcher{{.folder = folder.path()},
+                               clock,
+                               {.accepts = [](const QString&) { return true; },
+                                .onFile = [&](const QString&) { ++reported; },
+                                .onLost = [&] { state.SkipWithError("The folder went."); }}};
     if (!watcher.start())
         state.SkipWithError("The folder can't be watched.");
     const QString path = folder.filePath(u"new.pdf"_s);

@@ -58,8 +58,10 @@ void ShelfFolderWatching::sync(Wish wish)
         auto watcher = std::make_unique<ShelfFolderWatcher>(
             ShelfFolderWatcher::Options{.folder = candidate.folder, .settleDelay = 1s, .maximumEmptyScans = 30},
             m_parts.clock,
-            ShelfFolderWatcher::Hooks{.accepts = std::move(candidate.accepts),
-                                      .onFile = [this](const QString& path) { receive(path); }});
+            ShelfFolderWatcher::Hooks{
+                .accepts = std::move(candidate.accepts),
+                .onFile = [this](const QString& path) { receive(path); },
+                .onLost = [this, folder = candidate.folder, failure = candidate.failure] { lose(folder, failure); }});
         if (watcher->start()) {
             m_watchers.push_back(std::move(watcher));
         } else {
@@ -96,6 +98,18 @@ void ShelfFolderWatching::retry()
     if (!anyStarted || !clearsError)
         return;
     m_hooks.setLastError(m_waiting.empty() ? std::nullopt : std::optional(m_waiting.front().failure));
+}
+
+void ShelfFolderWatching::lose(const QString& folder, const QString& failure)
+{
+    const auto lost = std::ranges::find_if(
+        m_watchers, [&](const auto& watcher) { return watcher->folder() == folder && !watcher->isStarted(); });
+    if (lost == m_watchers.end())
+        return;
+    // It waits for its folder to come back, as one that never started does.
+    m_waiting.push_back({std::move(*lost), failure});
+    m_watchers.erase(lost);
+    m_hooks.setLastError(failure);
 }
 
 void ShelfFolderWatching::tick()

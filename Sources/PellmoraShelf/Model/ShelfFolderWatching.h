@@ -17,7 +17,7 @@ class ShelfFolderWatcher;
 class ShelfHistoryService;
 
 /// The shelf's watchers of the downloads and screenshot folders: built for the settings in force, retried while a
-/// folder can't be read, and handing each new file to the tray's history with a short notice.
+/// folder can't be read or has gone, and handing each new file to the tray's history with a short notice.
 class ShelfFolderWatching final {
 public:
     /// What the watchers are built for.
@@ -71,6 +71,7 @@ private:
     };
 
     void receive(const QString& path);
+    void lose(const QString& folder, const QString& failure);
     Task<> add(QString path);
 
     Parts m_parts;

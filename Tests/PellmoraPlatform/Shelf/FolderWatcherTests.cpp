@@ -38,11 +38,13 @@ protected:
     QTemporaryDir folder;
     ManualClock clock;
     QStringList reported;
+    int losses = 0;
     ShelfFolderWatcher watcher{
         {.folder = folder.path(), .settleDelay = 1s, .maximumEmptyScans = 3},
         clock,
         {.accepts = [](const QString& file) { return ShelfFolderRules::isCandidate(QFileInfo(file).fileName()); },
-         .onFile = [this](const QString& file) { reported.append(file); }}};
+         .onFile = [this](const QString& file) { reported.append(file); },
+         .onLost = [this] { ++losses; }}};
 };
 
 TEST_F(FolderWatcher, ReportsANewFileOnceItsSizeHoldsStill)
@@ -107,13 +109,15 @@ TEST_F(FolderWatcher, GivesUpOnEmptyFilesAndNeverTakesFoldersOrHugeFiles)
 
 TEST_F(FolderWatcher, FailsToStartOnWhatIsNoFolderAndStopsReporting)
 {
-    ShelfFolderWatcher missing{{.folder = path(u"missing"_s)},
-                               clock,
-                               {.accepts = [](const QString&) { return true; }, .onFile = [](const QString&) {}}};
+    ShelfFolderWatcher missing{
+        {.folder = path(u"missing"_s)},
+        clock,
+        {.accepts = [](const QString&) { return true; }, .onFile = [](const QString&) {}, .onLost = [] {}}};
     EXPECT_FALSE(missing.start());
-    ShelfFolderWatcher file{{.folder = path(u"before.pdf"_s)},
-                            clock,
-                            {.accepts = [](const QString&) { return true; }, .onFile = [](const QString&) {}}};
+    ShelfFolderWatcher file{
+        {.folder = path(u"before.pdf"_s)},
+        clock,
+        {.accepts = [](const QString&) { return true; }, .onFile = [](const QString&) {}, .onLost = [] {}}};
     EXPECT_FALSE(file.start());
     EXPECT_FALSE(file.isStarted());
 
@@ -124,14 +128,18 @@ TEST_F(FolderWatcher, FailsToStartOnWhatIsNoFolderAndStopsReporting)
     clock.advance(2s);
     EXPECT_EQ(reported, QStringList());
 
-    // A folder that goes while a file in it settles leaves nothing to look at again.
+    // A folder that goes while a file in it settles stops the watcher, which can start again once it is back.
     ASSERT_TRUE(watcher.start());
     write(u"last.txt"_s, "x");
     ASSERT_TRUE(rescanIsDue());
     ASSERT_TRUE(QDir(folder.path()).removeRecursively());
-    EXPECT_TRUE(eventually([&] { return clock.pendingAlarms() == 0; }));
+    EXPECT_TRUE(eventually([&] { return losses == 1; }));
+    EXPECT_FALSE(watcher.isStarted());
+    EXPECT_EQ(clock.pendingAlarms(), 0);
     clock.advance(2s);
     EXPECT_EQ(reported, QStringList());
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    EXPECT_TRUE(watcher.start());
 }
 
 TEST(ShelfFolders, FollowTheUserFolders)

@@ -174,6 +174,23 @@ TEST_F(FolderWatching, RetriesUnreadableFoldersEveryThirtiethTickAndClearsOnlyIt
     EXPECT_EQ(lastError, u"Something else."_s);
 }
 
+TEST_F(FolderWatching, AFolderThatGoesWaitsForItsReturnLikeOneThatNeverStarted)
+{
+    watching.sync({.wanted = true, .downloads = true});
+    ASSERT_TRUE(QDir(downloads).removeRecursively());
+    EXPECT_TRUE(eventually([&] { return watching.waitingFolders() == QStringList{downloads}; }));
+    EXPECT_EQ(watching.watchedFolders(), QStringList());
+    EXPECT_EQ(lastError, downloadsFailure);
+
+    QDir().mkpath(downloads);
+    for (int tick = 0; tick < ShelfFolderWatching::retryInterval; ++tick)
+        watching.tick();
+    EXPECT_EQ(watching.watchedFolders(), QStringList{downloads});
+    EXPECT_EQ(lastError, std::nullopt);
+    arrive({downloads + u"/back.txt"_s});
+    EXPECT_EQ(added, QStringList{u"back.txt"_s});
+}
+
 TEST(ShelfFolderWatching, TheModelWatchesTheUserDownloadsWhileItRunsWithTheTrayOn)
 {
     ShelfModelRig rig;

@@ -17,8 +17,10 @@
 namespace Pellmora {
 namespace {
 
-/// Entries only: a file being written makes no event, which is why a new file is scanned until it holds still.
-constexpr std::uint32_t entryEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
+/// Entries only: a file being written makes no event, which is why a new file is scanned until it holds still. The
+/// folder's own going is told as well.
+constexpr std::uint32_t entryEvents =
+    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
 /// The names in the folder, or nothing when it can't be listed.
 std::optional<std::vector<QString>> entriesOf(const QString& folder)
@@ -110,11 +112,13 @@ void ShelfFolderWatcher::readEvents()
     // The events name what came and went, so a look costs as much as the new names, however full the folder is. Only
     // when the kernel dropped events is the folder listed again.
     bool overflowed = false;
+    bool lost = false;
     alignas(inotify_event) std::array<char, 4096> buffer{};
     for (ssize_t length = 0; (length = ::read(m_descriptor, buffer.data(), buffer.size())) > 0;) {
         for (ssize_t offset = 0; offset + static_cast<ssize_t>(sizeof(inotify_event)) <= length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + offset);
             overflowed = overflowed || (event->mask & IN_Q_OVERFLOW) != 0;
+            lost = lost || (event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) != 0;
             if (event->len > 0) {
                 const QString name = QFile::decodeName(event->name);
                 // A name that went and came back before this turn of the loop is new all the same.
@@ -126,6 +130,12 @@ void ShelfFolderWatcher::readEvents()
             }
             offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
+    }
+    // A moved folder is watched under a name that is no longer the one asked for.
+    if (lost) {
+        stop();
+        m_hooks.onLost();
+        return;
     }
     if (overflowed)
         relist();

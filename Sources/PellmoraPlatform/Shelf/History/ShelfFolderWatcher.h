@@ -30,6 +30,9 @@ public:
         Hook<bool(const QString& path)> accepts;
         /// Called for each whole new file that is wanted, never from inside `start()`.
         Hook<void(const QString& path)> onFile;
+        /// The folder was removed, renamed or unmounted, and the watcher has stopped; `start()` may take it up again
+        /// once it is back.
+        Hook<void()> onLost;
     };
 
     ShelfFolderWatcher(Options options, Clock& clock, Hooks hooks);
