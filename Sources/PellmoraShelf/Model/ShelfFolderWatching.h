@@ -40,6 +40,8 @@ public:
         Hook<QString()> screenshotFolder;
         /// Its answer doesn't matter: a notice turned away leaves the file in the tray all the same.
         Hook<void(const ShelfNotice&)> postNotice;
+        /// The sentence that the tray shows for the shelf's last failure. A watcher that starts late takes back only
+        /// its own.
         Hook<std::optional<QString>()> lastError;
         Hook<void(std::optional<QString>)> setLastError;
     };
