@@ -4,6 +4,7 @@
 #include <PellmoraShelf/Desktop/DesktopShelfPointer.h>
 #include <PellmoraShelf/Desktop/DesktopShelfWatches.h>
 #include <PellmoraShelf/Desktop/RecordingShelfHaptics.h>
+#include <PellmoraShelf/Desktop/ShelfWheelPhases.h>
 #include <Support/Desktop/FakeFacilities.h>
 #include <Support/Foundation/ManualClock.h>
 #include <Support/Foundation/Printers.h>
@@ -147,6 +148,40 @@ TEST(RecordingShelfHaptics, RemembersTheLatestRequestsAndCountsThemAll)
     EXPECT_EQ(haptics.recent().size(), RecordingShelfHaptics::kept);
     EXPECT_EQ(haptics.recent().front(), Pattern::alignment);
     EXPECT_EQ(haptics.count(), RecordingShelfHaptics::kept + 2);
+}
+
+using Phase = ShelfScrollSample::Phase;
+
+TEST(ShelfWheelPhases, APauseEndsAGestureThatTheDesktopGaveNoPhases)
+{
+    ManualClock clock;
+    std::vector<ShelfScrollSample> samples;
+    ShelfWheelPhases wheel{clock, {.onSample = [&](const ShelfScrollSample& sample) { samples.push_back(sample); }}};
+
+    wheel.receive({.up = 1});
+    clock.advance(ShelfWheelPhases::gestureGap - 1ms);
+    wheel.receive({.up = -2});
+    wheel.receive({});
+    EXPECT_EQ(samples,
+              (std::vector<ShelfScrollSample>{{.up = 1, .phase = Phase::began}, {.up = -2, .phase = Phase::changed}}));
+    clock.advance(ShelfWheelPhases::gestureGap);
+    EXPECT_EQ(samples.back(), (ShelfScrollSample{.phase = Phase::ended}));
+    EXPECT_EQ(samples.size(), 3);
+
+    // A touchpad after a wheel begins a gesture of its own; phases that the desktop gives pass unchanged.
+    samples.clear();
+    wheel.receive({.up = 1});
+    wheel.receive({.right = 8, .up = 3, .isPrecise = true});
+    clock.advance(ShelfWheelPhases::gestureGap);
+    wheel.receive({.right = 4, .isPrecise = true, .phase = Phase::changed});
+    wheel.receive({.up = 2, .isPrecise = true, .isMomentum = true});
+    EXPECT_EQ(samples, (std::vector<ShelfScrollSample>{{.up = 1, .phase = Phase::began},
+                                                       {.phase = Phase::ended},
+                                                       {.right = 8, .up = 3, .isPrecise = true, .phase = Phase::began},
+                                                       {.isPrecise = true, .phase = Phase::ended},
+                                                       {.right = 4, .isPrecise = true, .phase = Phase::changed},
+                                                       {.up = 2, .isPrecise = true, .isMomentum = true}}));
+    EXPECT_EQ(clock.pendingAlarms(), 0);
 }
 
 } // namespace
