@@ -404,6 +404,7 @@ void ShelfModel::retry(ShelfCapability capability)
     case ShelfCapability::clipboard:
     case ShelfCapability::fileAccess:
         if (m_running) {
+            m_folderWatching.retry();
             m_services.history.stop();
             startHistory();
         }

@@ -228,6 +228,15 @@ TEST(ShelfFolderWatching, TheModelWatchesTheUserDownloadsWhileItRunsWithTheTrayO
     rig.clock.advance(std::chrono::seconds(ShelfFolderWatching::retryInterval));
     EXPECT_EQ(model.folderWatching().watchedFolders(), QStringList{downloads});
     EXPECT_EQ(model.lastError(), std::nullopt);
+
+    // Asking to try file access again doesn't wait for the clock.
+    model.stopServices();
+    QDir(downloads).removeRecursively();
+    model.apply(rig.preferences, true);
+    QDir().mkpath(downloads);
+    model.retry(ShelfCapability::fileAccess);
+    EXPECT_EQ(model.folderWatching().watchedFolders(), QStringList{downloads});
+    EXPECT_EQ(model.lastError(), std::nullopt);
 }
 
 } // namespace
