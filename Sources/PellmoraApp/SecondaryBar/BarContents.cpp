@@ -21,15 +21,6 @@ bool isSpacer(const DiscoveredItem& item)
     return key && key->kind == PaletteItem::Kind::spacer;
 }
 
-QSizeF sizeInBar(const Sightings::Sources& sources, const DiscoveredItem& item)
-{
-    const auto picture = sources.images.image(item);
-    if (picture && !picture->drawnSize().isEmpty())
-        return picture->drawnSize();
-    const double width = sources.mirror.frame(item).value_or(QRectF()).width();
-    return width > 0 ? QSizeF(width, sizeOfUnknownItem.height()) : sizeOfUnknownItem;
-}
-
 /// The live sections without what the bar never offers. A group's members have a bar of their own.
 LayoutBoard::Sections eligibleSections(const BarContents::Sources& sources)
 {
@@ -92,6 +83,15 @@ QList<SecondaryBarPanelItem> BarContents::panelItems(const Sources& sources) con
             drawn.append({id, sources.sightings.images.image(*item), sizeInBar(sources.sightings, *item), item->title});
     }
     return drawn;
+}
+
+QSizeF BarContents::sizeInBar(const Sightings::Sources& sources, const DiscoveredItem& item)
+{
+    const auto picture = sources.images.image(item);
+    if (picture && !picture->drawnSize().isEmpty())
+        return picture->drawnSize();
+    const double width = sources.mirror.frame(item).value_or(QRectF()).width();
+    return width > 0 ? QSizeF(width, sizeOfUnknownItem.height()) : sizeOfUnknownItem;
 }
 
 bool samePanel(const QList<SecondaryBarPanelItem>& left, const QList<SecondaryBarPanelItem>& right)

@@ -30,6 +30,9 @@ struct BarContents {
 
     /// The items that fit, in the order of the decision.
     [[nodiscard]] QList<SecondaryBarPanelItem> panelItems(const Sources& sources) const;
+
+    /// How large an item is drawn away from the menu bar: as its picture, else as wide as its frame, else 24 by 22.
+    [[nodiscard]] static QSizeF sizeInBar(const Sightings::Sources& sources, const DiscoveredItem& item);
 };
 
 /// Whether both lists draw the same bar. Names aren't drawn.
