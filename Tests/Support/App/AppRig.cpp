@@ -66,7 +66,13 @@ AppModel& AppRig::launch()
 
 AppModel& AppRig::start()
 {
-    AppModel& model = launch();
+    launch();
+    return startLaunched();
+}
+
+AppModel& AppRig::startLaunched()
+{
+    AppModel& model = *m_model;
     model.discovery().setSessionAvailable(true);
     model.discovery().refreshCapabilities();
     model.hotkeys().start();

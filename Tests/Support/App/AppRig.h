@@ -29,6 +29,8 @@ public:
     /// Launches, then does what the shell does: starts the shortcuts and the gestures, creates the boundaries and
     /// reads the menu bar. Time passes until the start-up is over and the saved layout is applied.
     AppModel& start();
+    /// Does what `start` does after the launch, to the model that is there.
+    AppModel& startLaunched();
 
     [[nodiscard]] AppModel& model() const { return *m_model; }
 

@@ -1,0 +1,287 @@
+#include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Images/MenuBarImageModel.h>
+#include <PellmoraApp/Layout/LayoutMirror.h>
+#include <PellmoraApp/Power/PowerState.h>
+#include <PellmoraApp/SecondaryBar/SecondaryBar.h>
+#include <PellmoraApp/Shelf/ShelfCompanionPlacement.h>
+#include <PellmoraApp/Shelf/ShelfItemWatch.h>
+#include <PellmoraApp/Shelf/ShelfMenuBarPage.h>
+#include <PellmoraCore/Localization/L10n.h>
+#include <Support/App/AppRig.h>
+#include <Support/Foundation/Printers.h>
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace Pellmora {
+namespace {
+
+using namespace Testing;
+using enum ItemRegion;
+
+QImage solid(QColor colour)
+{
+    QImage image(18, 18, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
+
+/// "vault" is always hidden, "mail" and "chat" are hidden, and "sync" is visible.
+class ShelfBridgeTest : public testing::Test {
+protected:
+    ShelfBridgeTest()
+    {
+        configuration.preferences.onboardingCompleted = true;
+        for (const auto& [name, region] :
+             {std::pair{u"vault"_s, alwaysHidden}, {u"mail"_s, hidden}, {u"chat"_s, hidden}, {u"sync"_s, visible}}) {
+            items[name] = &rig.bar.add(u"org.example."_s + name, name);
+            configuration.entries.push_back(AppRig::entry(u"org.example."_s + name, name, region));
+        }
+        rig.store(configuration);
+    }
+
+    [[nodiscard]] AppModel& model() const { return rig.model(); }
+
+    [[nodiscard]] QStringList names(const QList<ShelfMenuBarEntry>& entries) const
+    {
+        QStringList found;
+        for (const ShelfMenuBarEntry& entry : entries)
+            found.append(entry.name);
+        return found;
+    }
+
+    void edit(const std::function<void(ShelfPreferences&)>& change) const
+    {
+        ASSERT_TRUE(model().editPreferences([&](AppPreferences& preferences) { change(preferences.shelf); }));
+    }
+
+    ShelfMenuBarPage makePage()
+    {
+        return {{.secondaryBar = model().secondaryBar(),
+                 .mirror = model().mirror(),
+                 .images = model().menuBarImages(),
+                 .power = model().power(),
+                 .screens = rig.bar.desktop.screens,
+                 .cursor = rig.bar.desktop.cursor,
+                 .clock = rig.bar.clock},
+                {.publishEntries = [this](const QList<ShelfMenuBarEntry>& entries) { published.append(entries); },
+                 .publishNote = [this](const std::optional<QString>& note) { notes.append(note); }}};
+    }
+
+    AppRig rig;
+    Configuration configuration;
+    QHash<QString, StatusItem*> items;
+    QList<QList<ShelfMenuBarEntry>> published;
+    QList<std::optional<QString>> notes;
+};
+
+TEST_F(ShelfBridgeTest, TheMenuBarPageListsTheHiddenItemsOnlyWhileItIsVisible)
+{
+    rig.start();
+    ShelfMenuBarPage page = makePage();
+
+    page.setVisible(true);
+    ASSERT_TRUE(rig.advanceUntil([&] { return !published.isEmpty(); }));
+    EXPECT_EQ(names(page.entries()), (QStringList{u"vault"_s, u"mail"_s, u"chat"_s}));
+    EXPECT_TRUE(std::ranges::all_of(page.entries(), [](const auto& entry) { return !entry.image.isNull(); }));
+    EXPECT_TRUE(notes.isEmpty());
+
+    // Passes that find the same pictures publish nothing; a change is published by the next one.
+    rig.bar.clock.advance(3s);
+    EXPECT_EQ(published.size(), 1);
+    rig.bar.remove(*items[u"mail"_s]);
+    ASSERT_TRUE(rig.advanceUntil([&] { return names(page.entries()) == QStringList{u"vault"_s, u"chat"_s}; }, 3s));
+    rig.finishOperations();
+
+    // Hiding empties the page at once, and a quick hide and show leaves one loop running.
+    page.setVisible(false);
+    EXPECT_FALSE(page.isFollowing());
+    EXPECT_TRUE(page.entries().isEmpty());
+    EXPECT_TRUE(published.last().isEmpty());
+    page.setVisible(true);
+    page.setVisible(false);
+    page.setVisible(true);
+    ASSERT_TRUE(rig.advanceUntil([&] { return !page.entries().isEmpty(); }));
+    const qsizetype count = published.size();
+    rig.bar.clock.advance(5s);
+    EXPECT_EQ(published.size(), count);
+    EXPECT_TRUE(page.isFollowing());
+}
+
+TEST_F(ShelfBridgeTest, TheMenuBarPageSaysWhyItIsEmptyUntilThereAreBoundaries)
+{
+    rig.launch();
+    ShelfMenuBarPage page = makePage();
+    page.setVisible(true);
+    ASSERT_TRUE(rig.advanceUntil([&] { return page.note().has_value(); }));
+    EXPECT_EQ(*page.note(), L10n::translate(u"分区边界还没建立，暂时分不出哪些项目被隐藏。"_s));
+    EXPECT_TRUE(page.entries().isEmpty());
+
+    rig.startLaunched();
+    ASSERT_TRUE(rig.advanceUntil([&] { return !page.entries().isEmpty(); }, 2s));
+    EXPECT_EQ(page.note(), std::nullopt);
+    EXPECT_EQ(notes.size(), 2);
+}
+
+TEST_F(ShelfBridgeTest, AnItemWithoutPictureOrFrameIsListedAtTheSizeOfAnUnknownItem)
+{
+    rig.start();
+    DiscoveredItem stranger{.id = QUuid::createUuid(), .bundleIdentifier = u"org.example.gone"_s};
+    const Sightings::Sources sources = model().secondaryBar().contentSources().sightings;
+    EXPECT_EQ(BarContents::sizeInBar(sources, stranger), QSizeF(24, 22));
+    stranger.frame = QRectF(0, 0, 31, 24);
+    EXPECT_EQ(BarContents::sizeInBar(sources, stranger), QSizeF(31, 22));
+}
+
+class ShelfCompanionPlacementTest : public ShelfBridgeTest {
+protected:
+    ShelfCompanionPlacement placement{{.document = rig.launch(),
+                                       .mirror = model().mirror(),
+                                       .images = model().menuBarImages(),
+                                       .power = model().power(),
+                                       .accessibility = rig.bar.facilities().accessibility,
+                                       .screens = rig.bar.desktop.screens,
+                                       .windows = rig.bar.facilities().windows,
+                                       .clock = rig.bar.clock},
+                                      {.canPresent = [this] { return presentable; },
+                                       .publishSide = [this](ShelfCompanionSide side) { sides.append(side); }}};
+    bool presentable = true;
+    QList<ShelfCompanionSide> sides;
+};
+
+TEST_F(ShelfCompanionPlacementTest, SitsWhereTheMenuBarLeavesRoomAndHidesWhenNotWanted)
+{
+    using enum ShelfCompanionSide;
+    rig.startLaunched();
+
+    // Without a notched screen there is nothing to measure.
+    placement.measure();
+    EXPECT_EQ(placement.side(), hidden);
+
+    rig.bar.desktop.screens.setScreens({FakeScreens::screen(1, {0, 0, 1440, 900}, 200)});
+    placement.sync(true);
+    ASSERT_TRUE(rig.advanceUntil([&] { return placement.side() == right; }));
+    EXPECT_TRUE(placement.isMeasuring());
+
+    // Items that reach into the right seat take it; the menus of the program in front end far left of the left seat.
+    const auto leftmostVisible = [&] {
+        double left = 1440;
+        for (const DiscoveredItem& item : model().mirror().liveMirror().value(visible))
+            left = std::min(left, model().mirror().frame(item).value_or(QRectF(1440, 0, 0, 0)).left());
+        return left;
+    };
+    QList<StatusItem*> filling;
+    while (leftmostVisible() > 860 && filling.size() < 40) {
+        filling.append(&rig.bar.add(u"org.example.fill%1"_s.arg(filling.size()), u"fill"_s));
+        model().discovery().scan();
+        rig.finishOperations();
+    }
+    ASSERT_TRUE(rig.advanceUntil([&] { return placement.side() == left; }, 4s));
+    while (leftmostVisible() < 900) {
+        rig.bar.remove(*filling.takeLast());
+        model().discovery().scan();
+        rig.finishOperations();
+    }
+    ASSERT_TRUE(rig.advanceUntil([&] { return placement.side() == right; }, 4s));
+
+    // A shelf that can't show anything leaves the side as it was.
+    presentable = false;
+    filling.append(&rig.bar.add(u"org.example.again"_s, u"fill"_s));
+    model().discovery().scan();
+    rig.bar.clock.advance(7s);
+    EXPECT_EQ(placement.side(), right);
+
+    placement.sync(false);
+    EXPECT_FALSE(placement.isMeasuring());
+    EXPECT_EQ(sides, (QList{right, left, right, hidden}));
+}
+
+class ShelfItemWatchTest : public ShelfBridgeTest {
+protected:
+    ShelfItemWatch watch{{.document = rig.launch(),
+                          .mirror = model().mirror(),
+                          .images = model().menuBarImages(),
+                          .bindings = model().bindings(),
+                          .power = model().power(),
+                          .theme = rig.bar.desktop.theme,
+                          .screens = rig.bar.desktop.screens,
+                          .windows = rig.bar.facilities().windows,
+                          .clock = rig.bar.clock},
+                         {.canPresent = [this] { return presentable; },
+                          .showUpdate = [this](const ShelfItemUpdate& update) { updates.append(update.name); }}};
+
+    void watchItems(const QStringList& names) const
+    {
+        edit([&](ShelfPreferences& shelf) {
+            for (const QString& name : names)
+                shelf.extras.watchedItems.push_back({u"org.example."_s + name, name});
+        });
+    }
+
+    void paint(const QString& name, QColor colour) const
+    {
+        items[name]->setImage(StatusImage::fromImage(solid(colour), false));
+    }
+
+    bool presentable = true;
+    QStringList updates;
+};
+
+TEST_F(ShelfItemWatchTest, TellsOfANewLookOfAHiddenWatchedItemAtMostOnceAMinute)
+{
+    rig.startLaunched();
+    watchItems({u"mail"_s, u"sync"_s});
+    watch.check();
+    EXPECT_EQ(updates, QStringList());
+
+    // A visible item is never watched; a hidden one alerts once its look changes.
+    paint(u"sync"_s, Qt::red);
+    paint(u"mail"_s, Qt::red);
+    rig.bar.clock.advance(1s);
+    watch.check();
+    EXPECT_EQ(updates, QStringList{u"mail"_s});
+
+    // Blinking between known looks, or a new one within the minute, tells nothing; after it, a new look does.
+    for (const QColor colour : {QColor(Qt::blue), QColor(Qt::red), QColor(Qt::green)}) {
+        paint(u"mail"_s, colour);
+        rig.bar.clock.advance(5s);
+        watch.check();
+    }
+    EXPECT_EQ(updates.size(), 1);
+    rig.bar.clock.advance(60s);
+    paint(u"mail"_s, Qt::yellow);
+    watch.check();
+    EXPECT_EQ(updates.size(), 2);
+}
+
+TEST_F(ShelfItemWatchTest, NeitherTheAppearanceNorAnUnpresentableShelfRaisesAnAlert)
+{
+    rig.startLaunched();
+    watchItems({u"mail"_s});
+    watch.check();
+
+    rig.bar.desktop.theme.setDark(true);
+    paint(u"mail"_s, Qt::red);
+    rig.bar.clock.advance(61s);
+    watch.check();
+    EXPECT_EQ(updates, QStringList());
+
+    presentable = false;
+    paint(u"mail"_s, Qt::blue);
+    watch.check();
+    presentable = true;
+    EXPECT_EQ(updates, QStringList());
+
+    // The loop checks on the five-second tick, and stops with the memory kept.
+    watch.sync(true);
+    ASSERT_TRUE(rig.advanceUntil([&] { return updates.size() == 1; }, 5s));
+    watch.sync(false);
+    EXPECT_FALSE(watch.isChecking());
+    paint(u"mail"_s, Qt::green);
+    rig.bar.clock.advance(70s);
+    EXPECT_EQ(updates.size(), 1);
+}
+
+} // namespace
+} // namespace Pellmora
