@@ -21,7 +21,9 @@ class InactiveMenuBarHiding;
 class KeyboardHold;
 class LoginItemControlling;
 class PowerSourceMonitor;
+class ShelfRuntime;
 class TriggerSensors;
+struct ShelfHost;
 struct TriggerSensorHooks;
 class ViewEngine;
 class WidgetActing;
@@ -51,6 +53,8 @@ struct AppDependencies {
     /// How the triggers run their scripts. Without it, on this computer.
     std::function<Task<ScriptOutcome>(QString script)> runTriggerScript{};
     int systemMajorVersion = 26;
+    /// Makes the shelf and its services, when it is first enabled. Without it, the shelf never runs.
+    std::function<std::unique_ptr<ShelfRuntime>(ShelfHost host)> makeShelf{};
 
     /// Each has an inert twin, which stands in where it is null.
     WidgetActing* widgetActions = nullptr;

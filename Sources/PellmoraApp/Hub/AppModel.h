@@ -63,6 +63,7 @@ class SectionCommands;
 class SectionModel;
 class SettingsNavigation;
 class SettingsTransfer;
+class ShelfBridge;
 class ShownItemsSwapper;
 class StatusItemActions;
 class SystemLoadMonitor;
@@ -192,6 +193,7 @@ public:
     [[nodiscard]] ItemOpener& itemOpener() const;
     [[nodiscard]] TemporaryPlacement& temporaryPlacement() const;
     [[nodiscard]] WidgetCommands& widgets() const;
+    [[nodiscard]] ShelfBridge& shelf() const;
 
     // Features: presets and triggers.
 

@@ -46,6 +46,7 @@
 #include <PellmoraApp/Sections/SectionCommands.h>
 #include <PellmoraApp/Sections/SectionModel.h>
 #include <PellmoraApp/Settings/SettingsNavigation.h>
+#include <PellmoraApp/Shelf/ShelfBridge.h>
 #include <PellmoraApp/Shell/LaunchAtLogin.h>
 #include <PellmoraApp/StatusItem/CustomIcon.h>
 #include <PellmoraApp/StatusItem/ItemSpacing.h>
@@ -542,7 +543,23 @@ struct AppParts {
                             .actions = world.widgetActions,
                             .inputs = world.widgetInputs,
                             .sealKeys = world.widgetSealKeys},
-                           {.postShelfNotice = WidgetModel::withoutShelf}};
+                           {.postShelfNotice = [this](const ShelfNotice& notice) { return shelf.postNotice(notice); }}};
+    ShelfBridge shelf{{.document = model,
+                       .triggers = triggers,
+                       .itemOpener = itemOpener,
+                       .windowRequests = windowRequests,
+                       .secondaryBar = secondaryBar,
+                       .mirror = mirror,
+                       .images = menuBarImages,
+                       .bindings = bindings,
+                       .power = power,
+                       .accessibility = world.menuBar.accessibility,
+                       .screens = world.desktop.screens,
+                       .cursor = world.desktop.cursor,
+                       .theme = world.desktop.theme,
+                       .windows = world.menuBar.windows,
+                       .clock = clock,
+                       .makeShelf = world.makeShelf}};
     Reactions reactions{model};
 
     RehideBlockers rehideBlockers()
@@ -641,6 +658,7 @@ AppReset& AppModel::reset() const { return m_parts->reset; }
 FirstRun& AppModel::firstRun() const { return m_parts->firstRun; }
 InterfacePreview& AppModel::preview() const { return m_parts->preview; }
 WidgetCommands& AppModel::widgets() const { return m_parts->widgets; }
+ShelfBridge& AppModel::shelf() const { return m_parts->shelf; }
 WindowRequests& AppModel::windowRequests() const { return m_parts->windowRequests; }
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include <PellmoraApp/Hub/LiveServices.h>
 
+#include <PellmoraApp/Shelf/ShelfRuntime.h>
 #include <PellmoraApp/Widgets/WidgetInputs.h>
 #include <PellmoraCore/Identity/ProductIdentifiers.h>
 #include <PellmoraCore/Localization/InterfaceLanguageCenter.h>
@@ -74,6 +75,12 @@ AppDependencies LiveServices::dependencies() const
             [this](TriggerSensors::Hooks hooks) {
                 return std::make_unique<TriggerSensors>(m_members->clock, m_members->desktop.facilities(),
                                                         std::move(hooks));
+            },
+        .makeShelf =
+            [this](ShelfHost host) {
+                return std::make_unique<ShelfRuntime>(m_members->clock, m_members->shelfServices,
+                                                      m_members->desktop.facilities().permissions,
+                                                      ShelfRuntime::Services::inert(), std::move(host));
             },
         .widgetActions = &m_members->widgetActions,
         .widgetInputs = &m_members->widgetInputs,

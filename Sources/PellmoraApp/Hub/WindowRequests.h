@@ -12,6 +12,8 @@ Q_SIGNALS:
     void onboardingRequested();
     void permissionsRequested();
     void feedbackRequested();
+    /// The settings, at the shelf's page.
+    void shelfSettingsRequested();
     void quitRequested();
 };
 

@@ -5,7 +5,7 @@
 #include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraPlatform/Discovery/DiscoveredItem.h>
-#include <PellmoraShelf/Model/ShelfItemUpdate.h>
+#include <PellmoraShelf/Model/ShelfHost.h>
 
 #include <optional>
 

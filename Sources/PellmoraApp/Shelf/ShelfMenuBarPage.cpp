@@ -50,19 +50,19 @@ void ShelfMenuBarPage::publish()
     }
 
     const BarContents::Sources sources = m_parts.secondaryBar.contentSources();
-    QList<ShelfMenuBarEntry> entries;
+    std::vector<ShelfMenuBarEntry> entries;
     for (const DiscoveredItem& item : BarContents::of(sources, SecondaryBarContent::allHidden, *screen).items) {
         const auto picture = m_parts.images.image(item);
-        entries.append({.id = item.id,
-                        .image = picture ? picture->image : QImage(),
-                        .size = BarContents::sizeInBar(sources.sightings, item),
-                        .name = LayoutBoard::displayName(item)});
+        entries.push_back({.id = item.id,
+                           .title = LayoutBoard::displayName(item),
+                           .image = picture ? picture->image : QImage(),
+                           .size = BarContents::sizeInBar(sources.sightings, item)});
     }
     setEntries(std::move(entries));
     setNote(std::nullopt);
 }
 
-void ShelfMenuBarPage::setEntries(QList<ShelfMenuBarEntry> entries)
+void ShelfMenuBarPage::setEntries(std::vector<ShelfMenuBarEntry> entries)
 {
     if (entries == m_entries)
         return;

@@ -2,11 +2,10 @@
 
 #include <PellmoraFoundation/Hook.h>
 #include <PellmoraFoundation/Tasks/TaskScope.h>
-#include <PellmoraShelf/Model/ShelfMenuBarEntry.h>
-
-#include <QList>
+#include <PellmoraShelf/Model/ShelfHost.h>
 
 #include <optional>
+#include <vector>
 
 namespace Pellmora {
 
@@ -36,7 +35,7 @@ public:
 
     /// Each is called only when what it is given differs from what it was given last.
     struct Hooks {
-        Hook<void(const QList<ShelfMenuBarEntry>&)> publishEntries;
+        Hook<void(const std::vector<ShelfMenuBarEntry>&)> publishEntries;
         Hook<void(const std::optional<QString>& note)> publishNote;
     };
 
@@ -46,18 +45,18 @@ public:
     void setVisible(bool visible);
     [[nodiscard]] bool isFollowing() const { return m_loop.isRunning(); }
 
-    [[nodiscard]] const QList<ShelfMenuBarEntry>& entries() const { return m_entries; }
+    [[nodiscard]] const std::vector<ShelfMenuBarEntry>& entries() const { return m_entries; }
     [[nodiscard]] const std::optional<QString>& note() const { return m_note; }
 
 private:
     Task<> follow();
     void publish();
-    void setEntries(QList<ShelfMenuBarEntry> entries);
+    void setEntries(std::vector<ShelfMenuBarEntry> entries);
     void setNote(std::optional<QString> note);
 
     Parts m_parts;
     Hooks m_hooks;
-    QList<ShelfMenuBarEntry> m_entries;
+    std::vector<ShelfMenuBarEntry> m_entries;
     std::optional<QString> m_note;
     TaskHandle m_loop;
     TaskScope m_tasks;

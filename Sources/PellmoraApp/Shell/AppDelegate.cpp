@@ -12,6 +12,7 @@
 #include <PellmoraApp/Palette/PaletteController.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
 #include <PellmoraApp/Sections/SectionModel.h>
+#include <PellmoraApp/Shelf/ShelfBridge.h>
 #include <PellmoraApp/Shell/LaunchAtLogin.h>
 #include <PellmoraApp/Shell/MainMenu.h>
 #include <PellmoraApp/Shell/MoveOffer.h>
@@ -151,6 +152,7 @@ void AppDelegate::startMenuBarFeatures()
     m_model.surfaces().applyInactiveHiding();
     m_model.palette().showSaved();
     m_model.widgets().applyWidgets();
+    m_model.shelf().sync();
 }
 
 void AppDelegate::startUpdater()
@@ -205,6 +207,7 @@ void AppDelegate::endWithoutDisplay()
 {
     std::fputs("pellmora: lost the X server\n", stderr);
     m_model.admission().abandonOperations();
+    m_model.shelf().stop();
     saveEditsAndStopWidgets();
     m_model.defaults().synchronize();
     m_model.triggers().apply({.enabled = false});
@@ -222,6 +225,7 @@ void AppDelegate::saveEditsAndStopWidgets()
 void AppDelegate::terminate()
 {
     QCoreApplication::exit(m_exitStatus);
+    m_model.shelf().stop();
     saveEditsAndStopWidgets();
     m_model.hotkeys().stop();
     m_model.surfaces().deactivateMenuBarGestures();

@@ -23,6 +23,8 @@ AppWindows::AppWindows(AppModel& model, ViewEngine& views, DockPresence& dock, c
 {
     connect(&model.windowRequests(), &WindowRequests::onboardingRequested, this, &AppWindows::showOnboarding);
     connect(&model.windowRequests(), &WindowRequests::permissionsRequested, this, &AppWindows::showPermissions);
+    connect(&model.windowRequests(), &WindowRequests::shelfSettingsRequested, this,
+            [this] { showSettings(SettingsPage::varnook); });
     connect(&model.windowRequests(), &WindowRequests::feedbackRequested, this, &AppWindows::showFeedback);
 }
 

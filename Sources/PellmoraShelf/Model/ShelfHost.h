@@ -3,6 +3,7 @@
 #include <PellmoraFoundation/Hook.h>
 
 #include <QImage>
+#include <QSizeF>
 #include <QUuid>
 
 #include <optional>
@@ -10,15 +11,19 @@
 
 namespace Pellmora {
 
-/// One hidden menu bar item, as the tray's menu bar page lists it.
+/// One hidden menu bar item, as the tray's menu bar page lists it. The image carries its scale as its device pixel
+/// ratio, and is null while the item has no picture.
 struct ShelfMenuBarEntry {
     QUuid id{};
     QString title{};
     QImage image{};
+    QSizeF size{}; ///< In points.
 
+    /// Pictures count as the same when they share their pixels, so that a pass that took no new picture changes
+    /// nothing.
     friend bool operator==(const ShelfMenuBarEntry& a, const ShelfMenuBarEntry& b)
     {
-        return a.id == b.id && a.title == b.title && a.image == b.image;
+        return a.id == b.id && a.title == b.title && a.image.cacheKey() == b.image.cacheKey() && a.size == b.size;
     }
 };
 

@@ -1,12 +1,18 @@
 #include <PellmoraApp/Discovery/DiscoveryModel.h>
+#include <PellmoraApp/Hub/WindowRequests.h>
 #include <PellmoraApp/Images/MenuBarImageModel.h>
 #include <PellmoraApp/Layout/LayoutMirror.h>
+#include <PellmoraApp/Opening/ItemOpener.h>
 #include <PellmoraApp/Power/PowerState.h>
+#include <PellmoraApp/Preview/InterfacePreview.h>
 #include <PellmoraApp/SecondaryBar/SecondaryBar.h>
+#include <PellmoraApp/Shelf/ShelfBridge.h>
 #include <PellmoraApp/Shelf/ShelfCompanionPlacement.h>
 #include <PellmoraApp/Shelf/ShelfItemWatch.h>
 #include <PellmoraApp/Shelf/ShelfMenuBarPage.h>
+#include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraCore/Localization/L10n.h>
+#include <PellmoraCore/Shelf/ShelfNotice.h>
 #include <Support/App/AppRig.h>
 #include <Support/Foundation/Printers.h>
 
@@ -43,11 +49,11 @@ protected:
 
     [[nodiscard]] AppModel& model() const { return rig.model(); }
 
-    [[nodiscard]] QStringList names(const QList<ShelfMenuBarEntry>& entries) const
+    [[nodiscard]] QStringList names(const std::vector<ShelfMenuBarEntry>& entries) const
     {
         QStringList found;
         for (const ShelfMenuBarEntry& entry : entries)
-            found.append(entry.name);
+            found.append(entry.title);
         return found;
     }
 
@@ -65,14 +71,14 @@ protected:
                  .screens = rig.bar.desktop.screens,
                  .cursor = rig.bar.desktop.cursor,
                  .clock = rig.bar.clock},
-                {.publishEntries = [this](const QList<ShelfMenuBarEntry>& entries) { published.append(entries); },
+                {.publishEntries = [this](const std::vector<ShelfMenuBarEntry>& entries) { published.append(entries); },
                  .publishNote = [this](const std::optional<QString>& note) { notes.append(note); }}};
     }
 
     AppRig rig;
     Configuration configuration;
     QHash<QString, StatusItem*> items;
-    QList<QList<ShelfMenuBarEntry>> published;
+    QList<std::vector<ShelfMenuBarEntry>> published;
     QList<std::optional<QString>> notes;
 };
 
@@ -97,12 +103,12 @@ TEST_F(ShelfBridgeTest, TheMenuBarPageListsTheHiddenItemsOnlyWhileItIsVisible)
     // Hiding empties the page at once, and a quick hide and show leaves one loop running.
     page.setVisible(false);
     EXPECT_FALSE(page.isFollowing());
-    EXPECT_TRUE(page.entries().isEmpty());
-    EXPECT_TRUE(published.last().isEmpty());
+    EXPECT_TRUE(page.entries().empty());
+    EXPECT_TRUE(published.last().empty());
     page.setVisible(true);
     page.setVisible(false);
     page.setVisible(true);
-    ASSERT_TRUE(rig.advanceUntil([&] { return !page.entries().isEmpty(); }));
+    ASSERT_TRUE(rig.advanceUntil([&] { return !page.entries().empty(); }));
     const qsizetype count = published.size();
     rig.bar.clock.advance(5s);
     EXPECT_EQ(published.size(), count);
@@ -116,10 +122,10 @@ TEST_F(ShelfBridgeTest, TheMenuBarPageSaysWhyItIsEmptyUntilThereAreBoundaries)
     page.setVisible(true);
     ASSERT_TRUE(rig.advanceUntil([&] { return page.note().has_value(); }));
     EXPECT_EQ(*page.note(), L10n::translate(u"分区边界还没建立，暂时分不出哪些项目被隐藏。"_s));
-    EXPECT_TRUE(page.entries().isEmpty());
+    EXPECT_TRUE(page.entries().empty());
 
     rig.startLaunched();
-    ASSERT_TRUE(rig.advanceUntil([&] { return !page.entries().isEmpty(); }, 2s));
+    ASSERT_TRUE(rig.advanceUntil([&] { return !page.entries().empty(); }, 2s));
     EXPECT_EQ(page.note(), std::nullopt);
     EXPECT_EQ(notes.size(), 2);
 }
@@ -281,6 +287,106 @@ TEST_F(ShelfItemWatchTest, NeitherTheAppearanceNorAnUnpresentableShelfRaisesAnAl
     paint(u"mail"_s, Qt::green);
     rig.bar.clock.advance(70s);
     EXPECT_EQ(updates.size(), 1);
+}
+
+class ShelfBridgeHubTest : public ShelfBridgeTest {
+protected:
+    ShelfBridgeHubTest()
+    {
+        rig.makeShelf = [this, make = rig.makeShelf](ShelfHost given) {
+            host.emplace(given);
+            return make(std::move(given));
+        };
+    }
+
+    [[nodiscard]] ShelfBridge& bridge() const { return model().shelf(); }
+
+    std::optional<ShelfHost> host;
+};
+
+TEST_F(ShelfBridgeHubTest, MakesTheShelfWhenItIsFirstEnabledAndRunsItOutsideThePreviewUntilTheEnd)
+{
+    rig.start();
+    bridge().sync();
+    EXPECT_FALSE(bridge().isStarted());
+    const QString off = L10n::translate(u"刘海栏已停用，消息没有显示。"_s);
+    EXPECT_EQ(bridge().postNotice(*ShelfNotice::make(u"hello"_s, u"bell"_s, 3)), off);
+
+    // Turned on in the preview, it waits for the real configuration.
+    model().preview().setPreview(true);
+    edit([](ShelfPreferences& shelf) { shelf.enabled = true; });
+    EXPECT_FALSE(bridge().isStarted());
+    model().preview().setPreview(false);
+    edit([](ShelfPreferences& shelf) { shelf.enabled = true; });
+    ASSERT_TRUE(bridge().isStarted());
+    EXPECT_TRUE(bridge().shelf()->isRunning());
+    EXPECT_TRUE(bridge().shelf()->preferences().enabled);
+
+    model().preview().setPreview(true);
+    EXPECT_FALSE(bridge().shelf()->isRunning());
+    model().preview().setPreview(false);
+    EXPECT_TRUE(bridge().shelf()->isRunning());
+
+    edit([](ShelfPreferences& shelf) { shelf.extras.lyricsEnabled = true; });
+    EXPECT_TRUE(bridge().shelf()->preferences().extras.lyricsEnabled);
+
+    bridge().stop();
+    EXPECT_FALSE(bridge().shelf()->isRunning());
+    EXPECT_FALSE(bridge().shelf()->requestedActive());
+    bridge().sync();
+    EXPECT_FALSE(bridge().shelf()->isRunning());
+}
+
+TEST_F(ShelfBridgeHubTest, RunsTheCompanionAndWatchLoopsOnlyWhileTheShelfWantsThem)
+{
+    rig.start();
+    edit([](ShelfPreferences& shelf) {
+        shelf.enabled = true;
+        shelf.extras.companionEnabled = true;
+    });
+    EXPECT_TRUE(bridge().companionPlacement().isMeasuring());
+    EXPECT_FALSE(bridge().itemWatch().isChecking());
+
+    edit([](ShelfPreferences& shelf) { shelf.extras.watchedItems.push_back({u"org.example.mail"_s, u"mail"_s}); });
+    EXPECT_TRUE(bridge().itemWatch().isChecking());
+
+    model().preview().setPreview(true);
+    EXPECT_FALSE(bridge().companionPlacement().isMeasuring());
+    EXPECT_FALSE(bridge().itemWatch().isChecking());
+    EXPECT_EQ(bridge().shelf()->companionSide(), ShelfCompanionSide::hidden);
+    model().preview().setPreview(false);
+    EXPECT_TRUE(bridge().itemWatch().isChecking());
+
+    edit([](ShelfPreferences& shelf) { shelf.enabled = false; });
+    EXPECT_FALSE(bridge().companionPlacement().isMeasuring());
+    EXPECT_FALSE(bridge().itemWatch().isChecking());
+}
+
+TEST_F(ShelfBridgeHubTest, AnswersTheShelfsHooksWithTheMenuBarAndTheTriggers)
+{
+    rig.start();
+    edit([](ShelfPreferences& shelf) { shelf.enabled = true; });
+    ASSERT_TRUE(host);
+
+    host->focusChanged(true);
+    EXPECT_TRUE(model().triggers().facts().focusActive);
+    host->focusChanged(false);
+    EXPECT_FALSE(model().triggers().facts().focusActive);
+
+    host->menuBarPageVisibilityChanged(true);
+    ASSERT_TRUE(rig.advanceUntil([&] { return !bridge().shelf()->menuBarEntries().empty(); }));
+    EXPECT_EQ(names(bridge().shelf()->menuBarEntries()), (QStringList{u"vault"_s, u"mail"_s, u"chat"_s}));
+    host->menuBarPageVisibilityChanged(false);
+    EXPECT_TRUE(bridge().shelf()->menuBarEntries().empty());
+
+    bool settingsAsked = false;
+    QObject::connect(&model().windowRequests(), &WindowRequests::shelfSettingsRequested, [&] { settingsAsked = true; });
+    host->showSettings();
+    EXPECT_TRUE(settingsAsked);
+
+    const QUuid mail = model().mirror().liveMirror().value(hidden).first().id;
+    host->openHiddenItem(mail, Qt::LeftButton);
+    EXPECT_TRUE(model().itemOpener().hasPendingOpen());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <PellmoraApp/Hub/AppDependencies.h>
 #include <PellmoraApp/Palette/Palette.h>
 #include <PellmoraApp/Reveal/MenuBarSurfaces.h>
+#include <PellmoraApp/Shelf/ShelfRuntime.h>
 #include <PellmoraCore/Configuration/ConfigurationStore.h>
 #include <PellmoraFoundation/Files.h>
 #include <PellmoraFoundation/Json/Coding.h>
@@ -29,6 +30,14 @@ AppRig::AppRig(std::unique_ptr<FakeHotkeyBackend> backend)
         return std::make_unique<TriggerSensors>(bar.clock, bar.desktop.facilities(), std::move(hooks),
                                                 std::make_unique<FakeLocationManager>());
     })
+    , makeShelf([this](ShelfHost host) {
+        return std::make_unique<ShelfRuntime>(bar.clock, shelfServices, bar.desktop.permissions,
+                                              ShelfRuntime::Services::inert(), std::move(host));
+    })
+    , shelfServices({.clock = bar.clock,
+                     .permissions = bar.desktop.permissions,
+                     .adapter = shelfAdapter.paths(),
+                     .openCalendars = [this] { return std::make_unique<FakeCalendarStore>(shelfCalendars); }})
     , m_hotkeyService(std::move(backend))
 {
 }
@@ -58,6 +67,7 @@ AppModel& AppRig::launch()
         .readSystemLoad = readSystemLoad,
         .runTriggerScript = runTriggerScript,
         .systemMajorVersion = systemMajorVersion,
+        .makeShelf = makeShelf,
         .widgetSealKeys = widgetSealKeys,
         .createsBoundariesOnLaunch = createsBoundariesOnLaunch,
     });

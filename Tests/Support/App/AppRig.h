@@ -6,9 +6,12 @@
 #include <PellmoraPlatform/Hotkeys/GlobalHotkeyService.h>
 #include <PellmoraPlatform/Presence/DockPresence.h>
 #include <PellmoraPlatform/Sections/InactiveMenuBarDecoy.h>
+#include <PellmoraShelf/ShelfServices.h>
 #include <PellmoraViews/ViewEngine.h>
 #include <Support/Desktop/MenuBarRig.h>
 #include <Support/Platform/FakeServices.h>
+#include <Support/Shelf/CountingAdapter.h>
+#include <Support/Shelf/FakeCalendarStore.h>
 
 #include <QTemporaryDir>
 
@@ -65,6 +68,11 @@ public:
     /// By default the triggers' scripts run for real.
     decltype(AppDependencies::runTriggerScript) runTriggerScript;
     bool createsBoundariesOnLaunch = true;
+    /// By default the shelf runs on inert services and the rig's music and calendars.
+    decltype(AppDependencies::makeShelf) makeShelf;
+    const CountingAdapter shelfAdapter;
+    FakeCalendarStore::Record shelfCalendars;
+    ShelfServices shelfServices;
     int systemMajorVersion = 26;
     /// Without one, widgets are sealed with a key of the model's own.
     WidgetSealKeyProviding* widgetSealKeys = nullptr;
