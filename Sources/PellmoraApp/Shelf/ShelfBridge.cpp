@@ -59,6 +59,11 @@ ShelfBridge::ShelfBridge(Parts parts)
                    .windows = parts.windows,
                    .clock = parts.clock},
                   {.canPresent = [this] { return canPresent(); },
+                   .side =
+                       [this] {
+                           const ShelfModel* model = shelf();
+                           return model ? model->companionSide() : ShelfCompanionSide::hidden;
+                       },
                    .publishSide =
                        [this](ShelfCompanionSide side) {
                            if (ShelfModel* model = shelf())

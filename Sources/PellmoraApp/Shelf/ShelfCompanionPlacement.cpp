@@ -77,7 +77,7 @@ void ShelfCompanionPlacement::measure()
 
 void ShelfCompanionPlacement::setSide(ShelfCompanionSide side)
 {
-    if (std::exchange(m_side, side) != side)
+    if (m_hooks.side() != side)
         m_hooks.publishSide(side);
 }
 

@@ -35,7 +35,9 @@ public:
     struct Hooks {
         /// Whether the shelf runs and has a screen to show on.
         Hook<bool()> canPresent;
-        /// Called only with a side that differs from the last one.
+        /// Where the shelf has the companion now. The shelf hides it by itself when it stops.
+        Hook<ShelfCompanionSide()> side;
+        /// Called only with a side that differs from the shelf's.
         Hook<void(ShelfCompanionSide)> publishSide;
     };
 
@@ -44,7 +46,6 @@ public:
     /// Starts measuring, unless it already does; or stops and hides the companion at once.
     void sync(bool wanted);
     [[nodiscard]] bool isMeasuring() const { return m_loop.isRunning(); }
-    [[nodiscard]] ShelfCompanionSide side() const { return m_side; }
 
     /// One measurement. Leaves the side as it was when there is nothing to measure.
     void measure();
@@ -55,7 +56,6 @@ private:
 
     Parts m_parts;
     Hooks m_hooks;
-    ShelfCompanionSide m_side = ShelfCompanionSide::hidden;
     TaskHandle m_loop;
     TaskScope m_tasks;
 };

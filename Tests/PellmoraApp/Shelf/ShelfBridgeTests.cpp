@@ -142,16 +142,20 @@ TEST_F(ShelfBridgeTest, AnItemWithoutPictureOrFrameIsListedAtTheSizeOfAnUnknownI
 
 class ShelfCompanionPlacementTest : public ShelfBridgeTest {
 protected:
-    ShelfCompanionPlacement placement{{.document = rig.launch(),
-                                       .mirror = model().mirror(),
-                                       .images = model().menuBarImages(),
-                                       .power = model().power(),
-                                       .accessibility = rig.bar.facilities().accessibility,
-                                       .screens = rig.bar.desktop.screens,
-                                       .windows = rig.bar.facilities().windows,
-                                       .clock = rig.bar.clock},
-                                      {.canPresent = [this] { return presentable; },
-                                       .publishSide = [this](ShelfCompanionSide side) { sides.append(side); }}};
+    ShelfCompanionPlacement placement{
+        {.document = rig.launch(),
+         .mirror = model().mirror(),
+         .images = model().menuBarImages(),
+         .power = model().power(),
+         .accessibility = rig.bar.facilities().accessibility,
+         .screens = rig.bar.desktop.screens,
+         .windows = rig.bar.facilities().windows,
+         .clock = rig.bar.clock},
+        {.canPresent = [this] { return presentable; },
+         .side = [this] { return sides.value(sides.size() - 1, ShelfCompanionSide::hidden); },
+         .publishSide = [this](ShelfCompanionSide side) { sides.append(side); }}};
+    [[nodiscard]] ShelfCompanionSide side() const { return sides.value(sides.size() - 1, ShelfCompanionSide::hidden); }
+
     bool presentable = true;
     QList<ShelfCompanionSide> sides;
 };
@@ -163,11 +167,11 @@ TEST_F(ShelfCompanionPlacementTest, SitsWhereTheMenuBarLeavesRoomAndHidesWhenNot
 
     // Without a notched screen there is nothing to measure.
     placement.measure();
-    EXPECT_EQ(placement.side(), hidden);
+    EXPECT_EQ(side(), hidden);
 
     rig.bar.desktop.screens.setScreens({FakeScreens::screen(1, {0, 0, 1440, 900}, 200)});
     placement.sync(true);
-    ASSERT_TRUE(rig.advanceUntil([&] { return placement.side() == right; }));
+    ASSERT_TRUE(rig.advanceUntil([&] { return side() == right; }));
     EXPECT_TRUE(placement.isMeasuring());
 
     // Items that reach into the right seat take it; the menus of the program in front end far left of the left seat.
@@ -183,20 +187,20 @@ TEST_F(ShelfCompanionPlacementTest, SitsWhereTheMenuBarLeavesRoomAndHidesWhenNot
         model().discovery().scan();
         rig.finishOperations();
     }
-    ASSERT_TRUE(rig.advanceUntil([&] { return placement.side() == left; }, 4s));
+    ASSERT_TRUE(rig.advanceUntil([&] { return side() == left; }, 4s));
     while (leftmostVisible() < 900) {
         rig.bar.remove(*filling.takeLast());
         model().discovery().scan();
         rig.finishOperations();
     }
-    ASSERT_TRUE(rig.advanceUntil([&] { return placement.side() == right; }, 4s));
+    ASSERT_TRUE(rig.advanceUntil([&] { return side() == right; }, 4s));
 
     // A shelf that can't show anything leaves the side as it was.
     presentable = false;
     filling.append(&rig.bar.add(u"org.example.again"_s, u"fill"_s));
     model().discovery().scan();
     rig.bar.clock.advance(7s);
-    EXPECT_EQ(placement.side(), right);
+    EXPECT_EQ(side(), right);
 
     placement.sync(false);
     EXPECT_FALSE(placement.isMeasuring());
@@ -339,6 +343,7 @@ TEST_F(ShelfBridgeHubTest, MakesTheShelfWhenItIsFirstEnabledAndRunsItOutsideTheP
 
 TEST_F(ShelfBridgeHubTest, RunsTheCompanionAndWatchLoopsOnlyWhileTheShelfWantsThem)
 {
+    rig.bar.desktop.screens.setScreens({FakeScreens::screen(1, {0, 0, 1440, 900}, 200)});
     rig.start();
     edit([](ShelfPreferences& shelf) {
         shelf.enabled = true;
@@ -346,6 +351,9 @@ TEST_F(ShelfBridgeHubTest, RunsTheCompanionAndWatchLoopsOnlyWhileTheShelfWantsTh
     });
     EXPECT_TRUE(bridge().companionPlacement().isMeasuring());
     EXPECT_FALSE(bridge().itemWatch().isChecking());
+    const auto seated = [&] { return bridge().shelf()->companionSide() == ShelfCompanionSide::right; };
+    bridge().shelf()->setPresentationAvailable(true);
+    ASSERT_TRUE(rig.advanceUntil(seated, 4s));
 
     edit([](ShelfPreferences& shelf) { shelf.extras.watchedItems.push_back({u"org.example.mail"_s, u"mail"_s}); });
     EXPECT_TRUE(bridge().itemWatch().isChecking());
@@ -356,6 +364,9 @@ TEST_F(ShelfBridgeHubTest, RunsTheCompanionAndWatchLoopsOnlyWhileTheShelfWantsTh
     EXPECT_EQ(bridge().shelf()->companionSide(), ShelfCompanionSide::hidden);
     model().preview().setPreview(false);
     EXPECT_TRUE(bridge().itemWatch().isChecking());
+    // The shelf hid the companion when it stopped, so the seat is given again.
+    bridge().shelf()->setPresentationAvailable(true);
+    ASSERT_TRUE(rig.advanceUntil(seated, 4s));
 
     edit([](ShelfPreferences& shelf) { shelf.enabled = false; });
     EXPECT_FALSE(bridge().companionPlacement().isMeasuring());
