@@ -543,7 +543,7 @@ struct AppParts {
                             .actions = world.widgetActions,
                             .inputs = world.widgetInputs,
                             .sealKeys = world.widgetSealKeys},
-                           {.postShelfNotice = [this](const ShelfNotice& notice) { return shelf.postNotice(notice); }}};
+                           {.postShelfNotice = WidgetModel::withoutShelf}};
     ShelfBridge shelf{{.document = model,
                        .triggers = triggers,
                        .itemOpener = itemOpener,

@@ -4,8 +4,6 @@
 #include <PellmoraApp/Hub/WindowRequests.h>
 #include <PellmoraApp/Opening/ItemOpener.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
-#include <PellmoraApp/Widgets/WidgetModel.h>
-#include <PellmoraCore/Shelf/ShelfNotice.h>
 
 namespace Pellmora {
 namespace {
@@ -17,16 +15,6 @@ MouseButton buttonOf(Qt::MouseButton button)
     case Qt::MiddleButton: return MouseButton::center;
     default: return MouseButton::left;
     }
-}
-
-void presentItemUpdate(ShelfModel& model, const ShelfItemUpdate&)
-{
-    model.activities().show(ShelfActivityKind::itemUpdate, toSeconds(ShelfItemWatch::updateDuration));
-}
-
-std::optional<QString> postNoticeTo(ShelfModel&, const ShelfNotice& notice)
-{
-    return WidgetModel::withoutShelf(notice);
 }
 
 } // namespace
@@ -82,7 +70,7 @@ ShelfBridge::ShelfBridge(Parts parts)
                    .showUpdate =
                        [this](const ShelfItemUpdate& update) {
                            if (ShelfModel* model = shelf(); model && model->isRunning())
-                               presentItemUpdate(*model, update);
+                               model->showItemUpdate(update);
                        }})
     , m_wasPreview(parts.document.isPreview())
 {
@@ -140,13 +128,6 @@ void ShelfBridge::stop()
         model->apply(model->preferences(), false);
         model->stopServices();
     }
-}
-
-std::optional<QString> ShelfBridge::postNotice(const ShelfNotice& notice)
-{
-    if (ShelfModel* model = shelf(); model && model->isRunning())
-        return postNoticeTo(*model, notice);
-    return WidgetModel::withoutShelf(notice);
 }
 
 bool ShelfBridge::canPresent() const

@@ -24,7 +24,6 @@ class SecondaryBar;
 class TriggerModel;
 class WindowList;
 class WindowRequests;
-struct ShelfNotice;
 
 /// Brings the shelf to life the first time it is enabled outside the preview, keeps it in step with the preferences in
 /// force, and gives it what only the menu bar manager knows: the hidden items for the tray, a seat for the companion
@@ -66,9 +65,6 @@ public:
     [[nodiscard]] bool isStarted() const { return m_runtime != nullptr; }
     /// None until the shelf is started.
     [[nodiscard]] ShelfModel* shelf() const { return m_runtime ? &m_runtime->model() : nullptr; }
-
-    /// For the widgets' notice node: none when the shelf took the notice or let it pass as a repeat, else why not.
-    [[nodiscard]] std::optional<QString> postNotice(const ShelfNotice& notice);
 
     [[nodiscard]] const ShelfMenuBarPage& menuBarPage() const { return m_menuBarPage; }
     [[nodiscard]] const ShelfCompanionPlacement& companionPlacement() const { return m_companion; }

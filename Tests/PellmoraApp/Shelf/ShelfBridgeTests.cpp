@@ -12,7 +12,6 @@
 #include <PellmoraApp/Shelf/ShelfMenuBarPage.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraCore/Localization/L10n.h>
-#include <PellmoraCore/Shelf/ShelfNotice.h>
 #include <Support/App/AppRig.h>
 #include <Support/Foundation/Printers.h>
 
@@ -313,8 +312,6 @@ TEST_F(ShelfBridgeHubTest, MakesTheShelfWhenItIsFirstEnabledAndRunsItOutsideTheP
     rig.start();
     bridge().sync();
     EXPECT_FALSE(bridge().isStarted());
-    const QString off = L10n::translate(u"刘海栏已停用，消息没有显示。"_s);
-    EXPECT_EQ(bridge().postNotice(*ShelfNotice::make(u"hello"_s, u"bell"_s, 3)), off);
 
     // Turned on in the preview, it waits for the real configuration.
     model().preview().setPreview(true);
@@ -398,6 +395,26 @@ TEST_F(ShelfBridgeHubTest, AnswersTheShelfsHooksWithTheMenuBarAndTheTriggers)
     const QUuid mail = model().mirror().liveMirror().value(hidden).first().id;
     host->openHiddenItem(mail, Qt::LeftButton);
     EXPECT_TRUE(model().itemOpener().hasPendingOpen());
+}
+
+TEST_F(ShelfBridgeHubTest, GivesTheShelfANewLookOfAWatchedItemAsAnUpdateThatShowsForSixSeconds)
+{
+    rig.start();
+    edit([](ShelfPreferences& shelf) {
+        shelf.enabled = true;
+        shelf.extras.watchedItems.push_back({u"org.example.mail"_s, u"mail"_s});
+    });
+    ShelfModel& shelf = *bridge().shelf();
+    shelf.setPresentationAvailable(true);
+    rig.bar.clock.advance(6s); // The first look is learnt.
+    items[u"mail"_s]->setImage(StatusImage::fromImage(solid(Qt::red), false));
+
+    ASSERT_TRUE(rig.advanceUntil([&] { return shelf.itemUpdates().current().has_value(); }, 6s));
+    EXPECT_EQ(shelf.itemUpdates().current()->name, u"mail"_s);
+    EXPECT_EQ(shelf.itemUpdates().current()->id, model().mirror().liveMirror().value(hidden).first().id);
+    EXPECT_EQ(shelf.activities().current(), ShelfActivityKind::itemUpdate);
+    EXPECT_FALSE(rig.advanceUntil([&] { return !shelf.activities().current(); }, 5900ms));
+    EXPECT_TRUE(rig.advanceUntil([&] { return !shelf.activities().current(); }, 1100ms));
 }
 
 } // namespace
