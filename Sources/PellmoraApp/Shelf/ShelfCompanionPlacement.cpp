@@ -13,27 +13,15 @@ namespace Pellmora {
 ShelfCompanionPlacement::ShelfCompanionPlacement(Parts parts, Hooks hooks)
     : m_parts(parts)
     , m_hooks(std::move(hooks))
+    , m_loop(parts.clock, [this] { return m_parts.power.pollingInterval(measureInterval); }, [this] { measure(); })
 {
 }
 
 void ShelfCompanionPlacement::sync(bool wanted)
 {
-    if (wanted) {
-        if (!m_loop.isRunning())
-            m_loop = m_tasks.start(follow());
-        return;
-    }
-    m_loop = TaskHandle();
-    m_tasks.cancelAll();
-    setSide(ShelfCompanionSide::hidden);
-}
-
-Task<> ShelfCompanionPlacement::follow()
-{
-    while (true) {
-        measure();
-        co_await m_parts.clock.nextTick(m_parts.power.pollingInterval(measureInterval));
-    }
+    m_loop.setWanted(wanted);
+    if (!wanted)
+        setSide(ShelfCompanionSide::hidden);
 }
 
 void ShelfCompanionPlacement::measure()
@@ -44,7 +32,7 @@ void ShelfCompanionPlacement::measure()
     const auto notched = std::ranges::find_if(screens, [](const Screen& screen) { return screen.notchWidth > 0; });
     if (notched == screens.end())
         return;
-    const Screen screen = *notched;
+    const Screen& screen = *notched;
 
     m_parts.images.refreshLivePositions();
     QList<DiscoveredItem> shown;

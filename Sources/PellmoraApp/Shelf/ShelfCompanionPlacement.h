@@ -1,8 +1,8 @@
 #pragma once
 
+#include <PellmoraApp/Shelf/ShelfTickLoop.h>
 #include <PellmoraCore/Shelf/Activities/ShelfVocabulary.h>
 #include <PellmoraFoundation/Hook.h>
-#include <PellmoraFoundation/Tasks/TaskScope.h>
 
 namespace Pellmora {
 
@@ -51,13 +51,11 @@ public:
     void measure();
 
 private:
-    Task<> follow();
     void setSide(ShelfCompanionSide side);
 
     Parts m_parts;
     Hooks m_hooks;
-    TaskHandle m_loop;
-    TaskScope m_tasks;
+    ShelfTickLoop m_loop;
 };
 
 } // namespace Pellmora

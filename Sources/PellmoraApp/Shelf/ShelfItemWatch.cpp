@@ -18,26 +18,13 @@ namespace Pellmora {
 ShelfItemWatch::ShelfItemWatch(Parts parts, Hooks hooks)
     : m_parts(parts)
     , m_hooks(std::move(hooks))
+    , m_loop(parts.clock, [this] { return m_parts.power.pollingInterval(checkInterval); }, [this] { check(); })
 {
 }
 
 void ShelfItemWatch::sync(bool wanted)
 {
-    if (wanted) {
-        if (!m_loop.isRunning())
-            m_loop = m_tasks.start(follow());
-        return;
-    }
-    m_loop = TaskHandle();
-    m_tasks.cancelAll();
-}
-
-Task<> ShelfItemWatch::follow()
-{
-    while (true) {
-        check();
-        co_await m_parts.clock.nextTick(m_parts.power.pollingInterval(checkInterval));
-    }
+    m_loop.setWanted(wanted);
 }
 
 QList<std::pair<DiscoveredItem, KeyedItem>> ShelfItemWatch::candidates() const

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <PellmoraApp/Shelf/ShelfTickLoop.h>
 #include <PellmoraCore/Layout/KeyedItem.h>
 #include <PellmoraCore/Shelf/Items/ShelfItemWatcher.h>
 #include <PellmoraFoundation/Hook.h>
-#include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraPlatform/Discovery/DiscoveredItem.h>
 #include <PellmoraShelf/Model/ShelfHost.h>
 
@@ -56,7 +56,6 @@ public:
     void check();
 
 private:
-    Task<> follow();
     [[nodiscard]] QList<std::pair<DiscoveredItem, KeyedItem>> candidates() const;
 
     Parts m_parts;
@@ -64,8 +63,7 @@ private:
     ShelfItemWatcher<KeyedItem> m_watcher;
     /// Whether the looks were learnt in the dark appearance: a switch changes every look at once.
     std::optional<bool> m_learntInDark;
-    TaskHandle m_loop;
-    TaskScope m_tasks;
+    ShelfTickLoop m_loop;
 };
 
 } // namespace Pellmora

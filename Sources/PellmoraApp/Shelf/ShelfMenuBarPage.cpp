@@ -13,31 +13,26 @@ namespace Pellmora {
 ShelfMenuBarPage::ShelfMenuBarPage(Parts parts, Hooks hooks)
     : m_parts(parts)
     , m_hooks(std::move(hooks))
+    , m_loop(
+          parts.clock, [this] { return m_parts.power.pollingInterval(refreshInterval); },
+          [this] {
+              // Every list follows a fresh reading of the bar, the first one included.
+              m_parts.images.refresh();
+              publish();
+          })
 {
 }
 
 void ShelfMenuBarPage::setVisible(bool visible)
 {
-    m_loop = TaskHandle();
-    m_tasks.cancelAll();
+    m_loop.setWanted(false);
     if (!visible) {
         setEntries({});
         setNote(std::nullopt);
         return;
     }
-    m_loop = m_tasks.start(follow());
-}
-
-Task<> ShelfMenuBarPage::follow()
-{
-    // Every list follows a fresh reading of the bar, the first one included.
     m_parts.images.retryMissingImages();
-    while (true) {
-        m_parts.images.refresh();
-        ThisTask::throwIfCancelled();
-        publish();
-        co_await m_parts.clock.nextTick(m_parts.power.pollingInterval(refreshInterval));
-    }
+    m_loop.setWanted(true);
 }
 
 void ShelfMenuBarPage::publish()

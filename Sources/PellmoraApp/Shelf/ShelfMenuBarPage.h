@@ -1,7 +1,7 @@
 #pragma once
 
+#include <PellmoraApp/Shelf/ShelfTickLoop.h>
 #include <PellmoraFoundation/Hook.h>
-#include <PellmoraFoundation/Tasks/TaskScope.h>
 #include <PellmoraShelf/Model/ShelfHost.h>
 
 #include <optional>
@@ -49,7 +49,6 @@ public:
     [[nodiscard]] const std::optional<QString>& note() const { return m_note; }
 
 private:
-    Task<> follow();
     void publish();
     void setEntries(std::vector<ShelfMenuBarEntry> entries);
     void setNote(std::optional<QString> note);
@@ -58,8 +57,7 @@ private:
     Hooks m_hooks;
     std::vector<ShelfMenuBarEntry> m_entries;
     std::optional<QString> m_note;
-    TaskHandle m_loop;
-    TaskScope m_tasks;
+    ShelfTickLoop m_loop;
 };
 
 } // namespace Pellmora
