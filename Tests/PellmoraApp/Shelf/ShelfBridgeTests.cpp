@@ -10,6 +10,7 @@
 #include <PellmoraApp/Shelf/ShelfCompanionPlacement.h>
 #include <PellmoraApp/Shelf/ShelfItemWatch.h>
 #include <PellmoraApp/Shelf/ShelfMenuBarPage.h>
+#include <PellmoraApp/Shelf/ShelfTickLoop.h>
 #include <PellmoraApp/Triggers/TriggerModel.h>
 #include <PellmoraCore/Localization/L10n.h>
 #include <Support/App/AppRig.h>
@@ -30,6 +31,41 @@ QImage solid(QColor colour)
     QImage image(18, 18, QImage::Format_ARGB32_Premultiplied);
     image.fill(colour);
     return image;
+}
+
+TEST(ShelfTickLoop, PassesOnTheSharedTicksAtThePaceAskedBeforeEachWaitAndOnlyWhileWanted)
+{
+    ManualClock clock;
+    clock.advance(300ms); // Off the tick, so that the first wait is short.
+    Duration interval = 1s;
+    QList<Instant> passes;
+    ShelfTickLoop loop(clock, [&] { return interval; }, [&] { passes.append(clock.now()); });
+
+    loop.setWanted(true);
+    loop.setWanted(true);
+    clock.advance(2s);
+    const Instant start = passes.value(0);
+    EXPECT_EQ(passes, (QList<Instant>{start, Clock::tickAfter(start, 1s), Clock::tickAfter(start, 1s) + 1s}));
+
+    // On battery, with energy saved, the pace halves from the next wait on.
+    interval = 2s;
+    clock.advance(1s);
+    passes.clear();
+    clock.advance(6s);
+    ASSERT_EQ(passes.size(), 3);
+    for (qsizetype index = 0; index < passes.size(); ++index) {
+        EXPECT_EQ(passes[index], Clock::tickAfter(passes[index] - 1ms, 2s));
+        EXPECT_EQ(passes[index], passes[0] + index * 2s);
+    }
+
+    // Stopped before its first turn, a loop makes no pass.
+    loop.setWanted(false);
+    loop.setWanted(true);
+    loop.setWanted(false);
+    passes.clear();
+    clock.advance(10s);
+    EXPECT_TRUE(passes.isEmpty());
+    EXPECT_FALSE(loop.isRunning());
 }
 
 /// "vault" is always hidden, "mail" and "chat" are hidden, and "sync" is visible.
