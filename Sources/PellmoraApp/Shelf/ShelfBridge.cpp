@@ -99,7 +99,7 @@ void ShelfBridge::sync()
     const AppDocument& document = m_parts.document;
     const ShelfPreferences& preferences = document.appliedPreferences().shelf;
     if (!m_runtime) {
-        // The shelf is made only for a real desktop, and only once someone wants it.
+        // Made once it is wanted, and never for the preview, whose configuration is not the user's.
         if (!preferences.enabled || document.isPreview() || !m_parts.makeShelf)
             return;
         m_runtime = m_parts.makeShelf(host());
