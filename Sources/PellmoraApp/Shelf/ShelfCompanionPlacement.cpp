@@ -6,6 +6,7 @@
 #include <PellmoraApp/Opening/Sightings.h>
 #include <PellmoraApp/Power/PowerState.h>
 #include <PellmoraCore/Shelf/Companion/ShelfCompanionRules.h>
+#include <PellmoraCore/Shelf/Geometry/ShelfGeometry.h>
 #include <PellmoraPlatform/Discovery/ApplicationMenuBar.h>
 
 namespace Pellmora {
@@ -52,7 +53,7 @@ void ShelfCompanionPlacement::measure()
 
     const ShelfScreen shelfScreen{screen.id, screen.frame, screen.notchWidth, screen.menuBarFrame().height()};
     const bool lyricStrip = m_parts.document.appliedPreferences().shelf.extras.lyricsEnabled;
-    const auto seats = ShelfCompanionRules::seats(shelfScreen, lyricStrip);
+    const auto seats = ShelfGeometry::companionSlots(shelfScreen, lyricStrip);
 
     // The menus belong to whichever program owns the bar; a read that outlived that ownership says nothing.
     const ApplicationMenuBar menus(m_parts.accessibility);

@@ -11,17 +11,6 @@
 /// program's menus leave free.
 namespace Pellmora::ShelfCompanionRules {
 
-struct Seats {
-    QRectF right;
-    QRectF left;
-
-    friend bool operator==(const Seats&, const Seats&) = default;
-};
-
-/// The two places beside a notched screen's notch, each as high as the menu bar and hanging from the screen's top. The
-/// lyric strip, when it fits, widens the island and pushes them outwards.
-[[nodiscard]] Seats seats(const ShelfScreen& screen, bool lyricStrip);
-
 /// Only horizontal positions count. The right slot wins when it is free and the menus end at or before it; without a
 /// known end of the menus the left slot is never taken, since the menus might run under it.
 [[nodiscard]] ShelfCompanionSide side(const QRectF& right, const QRectF& left, const QList<QRectF>& occupied,

@@ -38,32 +38,5 @@ TEST(ShelfCompanionRules, TakesTheSideThatItemsAndMenusLeaveFree)
         EXPECT_EQ(ShelfCompanionRules::side(rightSlot, leftSlot, c.occupied, c.menuEdge), c.side) << c.name;
 }
 
-TEST(ShelfCompanionRules, SeatsHangBesideTheNotchAndMakeWayForTheLyricStrip)
-{
-    // A 1600-wide screen at x 100: the middle is 900. The menu bar is 24 high, so each seat gains round(27.6) × 0.84.
-    const ShelfScreen screen{1, {100, 50, 1600, 900}, 200, 24};
-    const double extra = 28 * 0.84;
-    struct Case {
-        const char* name;
-        ShelfScreen screen;
-        bool lyricStrip;
-        double inner;
-        double wide;
-    };
-    const Case cases[] = {
-        {"plain island", screen, false, 198, 288},
-        {"lyric strip fits", screen, true, 198, 392},
-        {"lyric strip too wide for the notch", {1, {100, 50, 1600, 900}, 310, 24}, true, 308, 398},
-        {"narrow screen caps both", {1, {100, 50, 200, 900}, 200, 24}, true, 176, 176},
-    };
-    for (const Case& c : cases) {
-        const auto seats = ShelfCompanionRules::seats(c.screen, c.lyricStrip);
-        const double width = (c.wide - c.inner) / 2 + extra;
-        const double middle = c.screen.frame.center().x();
-        EXPECT_EQ(seats.right, QRectF(middle + c.inner / 2, 50, width, 24)) << c.name;
-        EXPECT_EQ(seats.left, QRectF(middle - c.inner / 2 - width, 50, width, 24)) << c.name;
-    }
-}
-
 } // namespace
 } // namespace Pellmora
