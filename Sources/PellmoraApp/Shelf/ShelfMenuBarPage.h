@@ -48,8 +48,10 @@ public:
     [[nodiscard]] const std::vector<ShelfMenuBarEntry>& entries() const { return m_entries; }
     [[nodiscard]] const std::optional<QString>& note() const { return m_note; }
 
-private:
+    /// One pass over the bar as it was last read, as the loop makes after each reading.
     void publish();
+
+private:
     void setEntries(std::vector<ShelfMenuBarEntry> entries);
     void setNote(std::optional<QString> note);
 
