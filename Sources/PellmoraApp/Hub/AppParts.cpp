@@ -68,6 +68,7 @@
 #include <PellmoraPlatform/Reveal/MenuBarPointerMonitor.h>
 #include <PellmoraPlatform/StatusItems/PaletteStatusItems.h>
 #include <PellmoraPlatform/StatusItems/WidgetStatusItems.h>
+#include <PellmoraShelf/Model/ShelfModel.h>
 
 namespace Pellmora {
 namespace {
@@ -543,7 +544,10 @@ struct AppParts {
                             .actions = world.widgetActions,
                             .inputs = world.widgetInputs,
                             .sealKeys = world.widgetSealKeys},
-                           {.postShelfNotice = WidgetModel::withoutShelf}};
+                           {.postShelfNotice = [this](const ShelfNotice& notice) {
+                               ShelfModel* running = shelf.shelf();
+                               return running ? running->notices().post(notice) : WidgetModel::withoutShelf(notice);
+                           }}};
     ShelfBridge shelf{{.document = model,
                        .triggers = triggers,
                        .itemOpener = itemOpener,

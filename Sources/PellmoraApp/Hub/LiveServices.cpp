@@ -19,6 +19,11 @@
 #include <PellmoraPlatform/Triggers/TriggerSensors.h>
 #include <PellmoraPlatform/Widgets/WidgetActions.h>
 #include <PellmoraPlatform/Widgets/WidgetSealKey.h>
+#include <PellmoraShelf/Desktop/DesktopShelfOpener.h>
+#include <PellmoraShelf/Desktop/DesktopShelfPointer.h>
+#include <PellmoraShelf/Desktop/RecordingShelfHaptics.h>
+#include <PellmoraShelf/Services/System/HardwareShelfSystemMonitor.h>
+#include <PellmoraShelf/Services/System/SystemShelfDeviceUseReader.h>
 #include <PellmoraShelf/ShelfServices.h>
 #include <PellmoraViews/ViewEngine.h>
 
@@ -78,9 +83,20 @@ AppDependencies LiveServices::dependencies() const
             },
         .makeShelf =
             [this](ShelfHost host) {
+                const DesktopFacilities facilities = m_members->desktop.facilities();
+                ShelfRuntime::Services services = ShelfRuntime::Services::inert();
+                services.system = std::make_unique<HardwareShelfSystemMonitor>(
+                    HardwareShelfSystemMonitor::Parts{.clock = m_members->clock, .permissions = facilities.permissions},
+                    HardwareShelfSystemMonitor::liveDevices(m_members->clock));
+                services.deviceUse = std::make_unique<SystemShelfDeviceUseReader>();
+                services.haptics = std::make_unique<RecordingShelfHaptics>();
+                services.opener = std::make_unique<DesktopShelfOpener>(
+                    DesktopShelfOpener::Parts{.launcher = facilities.launcher,
+                                              .installed = facilities.installedApplications},
+                    DesktopShelfOpener::Hooks{.showPermissions = [show = host.showPermissions] { show(); }});
+                services.pointer = std::make_unique<DesktopShelfPointer>(facilities.input);
                 return std::make_unique<ShelfRuntime>(m_members->clock, m_members->shelfServices,
-                                                      m_members->desktop.facilities().permissions,
-                                                      ShelfRuntime::Services::inert(), std::move(host));
+                                                      facilities.permissions, std::move(services), std::move(host));
             },
         .widgetActions = &m_members->widgetActions,
         .widgetInputs = &m_members->widgetInputs,

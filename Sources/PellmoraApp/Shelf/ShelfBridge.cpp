@@ -86,6 +86,7 @@ ShelfBridge::~ShelfBridge() = default;
 ShelfHost ShelfBridge::host()
 {
     return {.showSettings = [this] { Q_EMIT m_parts.windowRequests.shelfSettingsRequested(); },
+            .showPermissions = [this] { Q_EMIT m_parts.windowRequests.permissionsRequested(); },
             .focusChanged = [this](bool running) { m_parts.triggers.setFocusActive(running); },
             .menuBarPageVisibilityChanged = [this](bool visible) { m_menuBarPage.setVisible(visible); },
             .openHiddenItem = [this](const QUuid& item,

@@ -45,6 +45,8 @@ struct ShelfItemUpdate {
 struct ShelfHost {
     /// Opens the settings window at the shelf's page.
     Hook<void()> showSettings;
+    /// Opens Pellmora's own permissions window, which stands for the system's privacy settings here.
+    Hook<void()> showPermissions;
     /// A focus session started (true) or ended.
     Hook<void(bool running)> focusChanged;
     /// The tray's menu bar page became visible or hidden: its list needs refreshing only while it shows.

@@ -7,8 +7,8 @@
 #include <PellmoraShelf/Model/ShelfDeviceUseWatch.h>
 #include <PellmoraShelf/Model/ShelfDisplay.h>
 #include <PellmoraShelf/Model/ShelfFocusTimer.h>
-#include <PellmoraShelf/Model/ShelfGestures.h>
 #include <PellmoraShelf/Model/ShelfFolderWatching.h>
+#include <PellmoraShelf/Model/ShelfGestures.h>
 #include <PellmoraShelf/Model/ShelfHost.h>
 #include <PellmoraShelf/Model/ShelfItemUpdates.h>
 #include <PellmoraShelf/Model/ShelfLyricsSync.h>

@@ -31,6 +31,7 @@ ShelfModelRig::ShelfModelRig()
                .deviceUse = deviceUse,
                .pointer = pointer},
               {.showSettings = [this] { ++settingsShown; },
+               .showPermissions = [this] { ++permissionsShown; },
                .focusChanged = [this](bool running) { focusChanges.push_back(running); },
                .menuBarPageVisibilityChanged = [this](bool visible) { menuBarPageVisibility.push_back(visible); },
                .openHiddenItem = [this](const QUuid& item, Qt::MouseButton) { openedItems.push_back(item); }})

@@ -141,6 +141,7 @@ public:
     FakePanel panel;
     std::vector<bool> menuBarPageVisibility;
     int settingsShown = 0;
+    int permissionsShown = 0;
     std::vector<bool> focusChanges;
     std::vector<QUuid> openedItems;
     ShelfPreferences preferences;
