@@ -25,11 +25,10 @@ TEST(ShelfBluetoothProfileParser, ReadsARowByItsKeysWhereverItStands)
     const auto records = ShelfBluetoothProfileParser::parse(reportWith(
         R"({"device_address":"AA:BB:CC:DD:EE:FF","device_productID":"0x2014","device_batteryLevelLeft":"85%"})"));
     ASSERT_TRUE(records);
-    EXPECT_EQ(*records, (std::vector{Record{.identity = u"aa:bb:cc:dd:ee:ff"_s,
-                                            .kind = Kind::airPods,
-                                            .name = u"AirPods Pro"_s,
-                                            .connected = true,
-                                            .leftPercent = 85}}));
+    EXPECT_EQ(*records,
+              (std::vector{Record{
+                  .identity = u"aa:bb:cc:dd:ee:ff"_s,
+                  .device = {.kind = Kind::airPods, .name = u"AirPods Pro"_s, .connected = true, .leftPercent = 85}}}));
 }
 
 TEST(ShelfBluetoothProfileParser, TakesTheConnectionFromTheRowBeforeItsList)
@@ -56,7 +55,7 @@ TEST(ShelfBluetoothProfileParser, TakesTheConnectionFromTheRowBeforeItsList)
             continue;
         }
         ASSERT_EQ(records->size(), 1U) << c.list.constData() << c.flag.constData();
-        EXPECT_EQ(records->front().connected, *c.connected) << c.list.constData() << c.flag.constData();
+        EXPECT_EQ(records->front().device.connected, *c.connected) << c.list.constData() << c.flag.constData();
     }
 }
 
@@ -84,7 +83,8 @@ TEST(ShelfBluetoothProfileParser, RecognisesTheFamilyByProductModelVendorOrName)
     for (const Case& c : cases) {
         const auto records = ShelfBluetoothProfileParser::parse(reportWith(c.row));
         ASSERT_TRUE(records) << c.row.constData();
-        EXPECT_EQ(records->empty() ? std::nullopt : std::optional(records->front().kind), c.kind) << c.row.constData();
+        EXPECT_EQ(records->empty() ? std::nullopt : std::optional(records->front().device.kind), c.kind)
+            << c.row.constData();
     }
 }
 
@@ -107,7 +107,7 @@ TEST(ShelfBluetoothProfileParser, TakesAPercentageFromTheFirstKeyThatGivesOne)
         const auto records =
             ShelfBluetoothProfileParser::parse(reportWith(R"({"device_productID":8212,)" + c.battery + "}"));
         ASSERT_TRUE(records && records->size() == 1) << c.battery.constData();
-        EXPECT_EQ(records->front().overallPercent, c.percent) << c.battery.constData();
+        EXPECT_EQ(records->front().device.overallPercent, c.percent) << c.battery.constData();
     }
 }
 
@@ -119,7 +119,7 @@ TEST(ShelfBluetoothProfileParser, NumbersRowsWithoutAnAddressInTheOrderOfTheRepo
     ASSERT_TRUE(records);
     std::vector<QString> identities;
     for (const Record& record : *records)
-        identities.push_back(record.identity + u'/' + record.name.value_or(QString()));
+        identities.push_back(record.identity + u'/' + record.device.name.value_or(QString()));
     EXPECT_EQ(identities, (std::vector{u"airPods-0/A"_s, u"airPods-2002-1/C"_s, u"airPods-2/B"_s}));
 }
 

@@ -346,13 +346,13 @@ std::optional<Record> parseDevice(const Json& row, const std::optional<QString>&
         identity = caseName(*kind) + u'-' + QString::number(ordinal);
     }
     return Record{.identity = identity,
-                  .kind = *kind,
-                  .name = name,
-                  .connected = *connected,
-                  .leftPercent = percent(row, batteryKeys[0]),
-                  .rightPercent = percent(row, batteryKeys[1]),
-                  .casePercent = percent(row, batteryKeys[2]),
-                  .overallPercent = percent(row, batteryKeys[3])};
+                  .device = {.kind = *kind,
+                             .name = name,
+                             .connected = *connected,
+                             .leftPercent = percent(row, batteryKeys[0]),
+                             .rightPercent = percent(row, batteryKeys[1]),
+                             .casePercent = percent(row, batteryKeys[2]),
+                             .overallPercent = percent(row, batteryKeys[3])}};
 }
 
 void walk(const Json& value, std::optional<bool> connected, const std::optional<QString>& displayName,

@@ -18,13 +18,8 @@ namespace Pellmora::ShelfBluetoothProfileParser {
 struct Record {
     /// The lower-cased address, or else the kind, the product identifier and the position in the report.
     QString identity;
-    ShelfBluetoothDevice::Kind kind = ShelfBluetoothDevice::Kind::airPods;
-    std::optional<QString> name{};
-    bool connected = false;
-    std::optional<int> leftPercent{};
-    std::optional<int> rightPercent{};
-    std::optional<int> casePercent{};
-    std::optional<int> overallPercent{};
+    /// The headphones as the shelf shows them, still without an identifier: the reader gives each identity its own.
+    ShelfBluetoothDevice device;
 
     friend bool operator==(const Record&, const Record&) = default;
 };

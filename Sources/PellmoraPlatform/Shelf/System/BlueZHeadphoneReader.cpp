@@ -134,14 +134,8 @@ void BlueZHeadphoneReader::update(const std::optional<std::vector<ShelfBluetooth
             QUuid& id = m_ids[record.identity];
             if (id.isNull())
                 id = QUuid::createUuid();
-            devices->push_back({.id = id,
-                                .kind = record.kind,
-                                .name = record.name,
-                                .connected = record.connected,
-                                .leftPercent = record.leftPercent,
-                                .rightPercent = record.rightPercent,
-                                .casePercent = record.casePercent,
-                                .overallPercent = record.overallPercent});
+            devices->push_back(record.device);
+            devices->back().id = id;
         }
     }
     if (devices == m_devices && !reportAlways)
