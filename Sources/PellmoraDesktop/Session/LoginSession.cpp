@@ -106,7 +106,7 @@ Task<> LoginSession::followLogind()
     const RemoteObject session = manager.sibling(path, sessionInterface);
     session.subscribe(u"Lock"_s, *this, SLOT(takeLockRequest()));
     session.subscribe(u"Unlock"_s, *this, SLOT(takeUnlockRequest()));
-    takeProperties(sessionInterface, resultOf(co_await manager.sibling(path, sessionInterface).properties()).toMap());
+    takeProperties(sessionInterface, resultOf(co_await session.properties()).toMap());
 }
 
 Task<> LoginSession::followLocker(QString service)
