@@ -86,24 +86,38 @@ void X11Screens::handle(const xcb_generic_event_t& event)
         refreshScreens();
 }
 
-double X11Screens::topStrut(const QScreen& screen)
+namespace {
+
+enum StrutField { top = 2, topStartX = 8, topEndX = 9, partialFields = 12 };
+
+} // namespace
+
+QList<QList<std::uint32_t>> X11Screens::dockStruts()
+{
+    QList<QList<std::uint32_t>> struts;
+    for (const xcb_window_t window : m_docks) {
+        auto strut = m_x11.values(window, "_NET_WM_STRUT_PARTIAL");
+        if (strut.size() < partialFields) {
+            // The older form reaches across all screens.
+            strut = m_x11.values(window, "_NET_WM_STRUT");
+            if (strut.size() < 4)
+                continue;
+            strut.resize(partialFields);
+            strut[topEndX] = std::numeric_limits<std::uint32_t>::max();
+        }
+        struts.append(std::move(strut));
+    }
+    return struts;
+}
+
+double X11Screens::topStrut(const QScreen& screen, const QList<QList<std::uint32_t>>& struts)
 {
     // Qt scales a screen's size but not its origin, which is therefore in pixels already.
     const QRect frame = screen.geometry();
     const double left = frame.left();
     const double right = frame.left() + frame.width() * screen.devicePixelRatio();
-    enum Field { top = 2, topStartX = 8, topEndX = 9 };
     double reach = 0;
-    for (const xcb_window_t window : m_docks) {
-        auto strut = m_x11.values(window, "_NET_WM_STRUT_PARTIAL");
-        if (strut.size() < 12) {
-            // The older form reaches across all screens.
-            strut = m_x11.values(window, "_NET_WM_STRUT");
-            if (strut.size() < 4)
-                continue;
-            strut.resize(12);
-            strut[topEndX] = std::numeric_limits<std::uint32_t>::max();
-        }
+    for (const QList<std::uint32_t>& strut : struts) {
         if (strut[top] > 0 && strut[topStartX] < right && strut[topEndX] >= left)
             reach = std::max(reach, strut[top] - double(frame.top()));
     }
@@ -119,9 +133,10 @@ void X11Screens::watch(const QScreen* screen)
 
 void X11Screens::refreshScreens()
 {
+    const QList<QList<std::uint32_t>> struts = dockStruts();
     QList<Screen> screens;
     for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(describe(*screen, topStrut(*screen)));
+        screens.append(describe(*screen, topStrut(*screen, struts)));
     if (!screens.isEmpty() && m_notchWidth > 0)
         screens.first().notchWidth = std::min(m_notchWidth, screens.first().frame.width() / 2);
     setScreens(std::move(screens));

@@ -26,8 +26,10 @@ private:
     void refreshActiveSpace();
     void refreshDocks();
     void handle(const xcb_generic_event_t& event);
-    /// How far, in pixels, the struts of other programs' docks reach down into the screen from its top.
-    [[nodiscard]] double topStrut(const QScreen& screen);
+    /// The struts of other programs' docks, each in the partial form, in pixels. Read once for all the screens.
+    [[nodiscard]] QList<QList<std::uint32_t>> dockStruts();
+    /// How far, in pixels, the struts reach down into the screen from its top.
+    [[nodiscard]] static double topStrut(const QScreen& screen, const QList<QList<std::uint32_t>>& struts);
 
     X11Connection& m_x11;
     const X11ActiveWindow& m_activeWindow;
