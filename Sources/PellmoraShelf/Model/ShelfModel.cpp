@@ -247,10 +247,8 @@ void ShelfModel::configureServices(bool wasRunning, bool trayTurnedOff)
                            .downloads = preferences.extras.autoTrayDownloads,
                            .screenshots = preferences.extras.autoTrayScreenshots});
 
-    if (trayTurnedOff && m_presentation.isExpanded() && m_presentation.interactionDepth() == 0) {
-        m_presentation.collapse();
-        m_presentation.setHoverTraySuppressed(m_panel && m_panel->pointerIsOverPanel());
-    }
+    if (trayTurnedOff && m_presentation.isExpanded())
+        m_presentation.collapseIfIdle();
     m_lyrics.sync();
     m_activities.reselect();
     presentationChanged();
@@ -421,10 +419,7 @@ void ShelfModel::retry(ShelfCapability capability)
 
 void ShelfModel::showSettings()
 {
-    if (m_presentation.interactionDepth() == 0) {
-        m_presentation.collapse();
-        m_presentation.setHoverTraySuppressed(m_panel && m_panel->pointerIsOverPanel());
-    }
+    m_presentation.collapseIfIdle();
     m_host.showSettings();
 }
 

@@ -201,10 +201,7 @@ void ShelfPresentation::toggleTray(ShelfScreenId screen)
     if (!m_hooks.isRunning() || !m_hooks.preferences().tray.enabled)
         return;
     if (m_expanded && m_activeScreen == screen) {
-        if (m_interactionDepth != 0)
-            return;
-        collapse();
-        m_hoverTraySuppressed = m_hooks.pointerIsOverPanel();
+        collapseIfIdle();
         return;
     }
     openTray(std::nullopt, screen, false, std::nullopt, false);
@@ -217,12 +214,18 @@ void ShelfPresentation::scheduleClose(double seconds)
         return;
     m_closeTask = m_tasks.start([this, seconds]() -> Task<> {
         co_await m_parts.clock.sleep(fromSeconds(seconds));
-        if (m_pointerInside || m_interactionDepth != 0 || m_hooks.pointerIsOverPanel() || m_hooks.inputIsInUse()
-            || m_interactionDepth != 0)
+        if (m_pointerInside || m_hooks.pointerIsOverPanel() || m_hooks.inputIsInUse())
             co_return;
-        collapse();
-        m_hoverTraySuppressed = m_hooks.pointerIsOverPanel();
+        collapseIfIdle();
     });
+}
+
+void ShelfPresentation::collapseIfIdle()
+{
+    if (m_interactionDepth != 0)
+        return;
+    collapse();
+    m_hoverTraySuppressed = m_hooks.pointerIsOverPanel();
 }
 
 void ShelfPresentation::collapse()

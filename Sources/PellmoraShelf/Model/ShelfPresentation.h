@@ -87,6 +87,8 @@ public:
                   std::optional<ShelfTrayPeek> peek, bool forFiles);
     void toggleTray(ShelfScreenId screen);
     void collapse();
+    /// Collapses unless an interaction holds the tray open; a pointer left over the panel opens no hover tray.
+    void collapseIfIdle();
     void retargetExpandedTray(ShelfScreenId screen);
     void selectPage(ShelfDefaultPage page);
     void openWidgetDetail(ShelfActivityKind kind);
