@@ -34,27 +34,14 @@ Q_SIGNALS:
     void sharingPickerVisibilityChanged(bool visible);
 };
 
-/// Keeps nothing and reports nothing: a file handed to it is noted and dropped.
+/// Keeps nothing and reports nothing: a file handed to it is dropped.
 class InertShelfHistoryService final : public ShelfHistoryService {
 public:
-    void configure(const ShelfHistoryConfiguration& given) override { configuration = given.bounded(); }
-    Task<> start() override
-    {
-        ++starts;
-        co_return;
-    }
-    void stop() override { ++stops; }
-    Task<std::expected<ShelfHistoryRecord, QString>> addFile(QUrl file) override
-    {
-        handed.push_back(std::move(file));
-        co_return ShelfHistoryRecord{};
-    }
+    void configure(const ShelfHistoryConfiguration&) override {}
+    Task<> start() override { co_return; }
+    void stop() override {}
+    Task<std::expected<ShelfHistoryRecord, QString>> addFile(QUrl) override { co_return ShelfHistoryRecord{}; }
     void clearThumbnails() override {}
-
-    ShelfHistoryConfiguration configuration{};
-    int starts = 0;
-    int stops = 0;
-    std::vector<QUrl> handed{};
 };
 
 } // namespace Pellmora

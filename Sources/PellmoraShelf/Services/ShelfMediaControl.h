@@ -18,14 +18,11 @@ public:
 /// Controls no player: every command is one the player does not support.
 class InertShelfMediaControl final : public ShelfMediaControl {
 public:
-    Task<ShelfMediaCommandResult> perform(ShelfMediaCommand command) override
+    Task<ShelfMediaCommandResult> perform(ShelfMediaCommand) override
     {
-        performed.push_back(command);
         co_return ShelfMediaCommandFailure::unsupported;
     }
     Task<ShelfMediaCommandResult> openPlayer() override { co_return ShelfMediaCommandFailure::unsupported; }
-
-    std::vector<ShelfMediaCommand> performed{};
 };
 
 } // namespace Pellmora

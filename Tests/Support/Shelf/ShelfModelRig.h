@@ -27,6 +27,19 @@ public:
     std::vector<Pattern> patterns;
 };
 
+/// Keeps the commands it was given and, as a machine without a player would, supports none of them.
+class RecordingMediaControl final : public ShelfMediaControl {
+public:
+    Task<ShelfMediaCommandResult> perform(ShelfMediaCommand command) override
+    {
+        performed.push_back(command);
+        co_return ShelfMediaCommandFailure::unsupported;
+    }
+    Task<ShelfMediaCommandResult> openPlayer() override { co_return ShelfMediaCommandFailure::unsupported; }
+
+    std::vector<ShelfMediaCommand> performed;
+};
+
 /// Raises whichever alert the test sets.
 class FakeWeatherService final : public ShelfWeatherService {
 public:
@@ -127,7 +140,7 @@ public:
     const CountingAdapter adapter;
     FakeCalendarStore::Record calendarStore;
     ShelfServices shared;
-    InertShelfMediaControl media;
+    RecordingMediaControl media;
     InertShelfSystemMonitor system;
     FakeWeatherService weather;
     FakeHistoryService history{clock};
