@@ -214,7 +214,7 @@ void ShelfModel::configureServices(bool wasRunning, bool trayTurnedOff)
 {
     const ShelfPreferences& preferences = m_preferences;
     ShelfSystemMonitor& system = m_services.system;
-    system.setVolumeKeyInterceptionEnabled(preferences.indicators.volumeHUDEnabled && m_presentationAvailable);
+    syncVolumeKeys();
     system.setBrightnessKeyMonitoringEnabled(preferences.indicators.brightnessHUDEnabled);
     system.setHeadphoneMonitoringEnabled(preferences.indicators.airPodsActivityEnabled
                                          || preferences.indicators.airPodsLowBatteryAlertEnabled);
@@ -301,10 +301,15 @@ void ShelfModel::setPresentationAvailable(bool available)
     if (available == m_presentationAvailable)
         return;
     m_presentationAvailable = available;
-    m_services.system.setVolumeKeyInterceptionEnabled(available && m_running
-                                                      && m_preferences.indicators.volumeHUDEnabled);
+    syncVolumeKeys();
     Q_EMIT presentationAvailableChanged();
     handBackInvisibleApprovals();
+}
+
+void ShelfModel::syncVolumeKeys()
+{
+    m_services.system.setVolumeKeyInterceptionEnabled(m_running && m_presentationAvailable
+                                                      && m_preferences.indicators.volumeHUDEnabled);
 }
 
 void ShelfModel::watchMusic()

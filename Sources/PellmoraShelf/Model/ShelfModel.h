@@ -166,6 +166,8 @@ private:
     /// The connections between the parts, all in one place.
     void connectParts();
     void configureServices(bool wasRunning, bool trayTurnedOff);
+    /// The volume keys are taken only while the shelf runs, shows and has its volume indicator on.
+    void syncVolumeKeys();
     void watchMusic();
     void watchCalendar();
     void startHistory();
